@@ -1,0 +1,126 @@
+#include "driver/run.h"
+
+#include <optional>
+#include <string>
+
+#include "driver/command_line.h"
+#include "driver/error_trap.h"
+#include "driver/line_printer.h"
+#include "driver/report_heading.h"
+#include "driver/report_texts.h"
+#include "driver/run_context.h"
+#include "driver/settings_file.h"
+#include "driver/trapped_error.h"
+#include "gamedata/game_files.h"
+#include "gamedata/routes.h"
+#include "report/analyse_planet.h"
+
+namespace keldran::driver {
+namespace {
+using platform::Colour;
+
+void ShowBanner(platform::Console& console) {
+  console.SetColours(Colour::BrightWhite, Colour::Black);
+  WriteEmptyLine(console);
+  WriteLine(console, kBannerLine1);
+  WriteLine(console, kBannerLine2);
+  WriteEmptyLine(console);
+  console.SetColours(Colour::Grey, Colour::Black);
+}
+
+gamedata::GameFolders FoldersOf(const RunOptions& options) {
+  return {options.ProgramDir, options.GameDir, options.PlayerRace, options.WinPlanGame};
+}
+
+// The names, the race names, the WinPlan game and the game status.
+bool LoadGameStatus(RunContext& run) {
+  gamedata::GameFolders folders = FoldersOf(run.Options);
+  if (!gamedata::LoadPlanetNames(folders, run.Console, run.Game)) return false;
+  if (!gamedata::LoadRaceNames(folders, run.Console, run.Game)) return false;
+  if (run.Options.WinPlanGame != 0) gamedata::LoadGameName(folders, run.Console, run.Game);
+  return gamedata::LoadGameStatus(folders, run.Console, run.Game);
+}
+
+// Creates the report file with its heading, then closes it again.
+void CreateReport(const RunContext& run, const std::string& name) {
+  platform::ReportFile heading(name, platform::ReportFile::Mode::Create);
+  WriteReportHeading(run, heading);
+  heading.Close();
+}
+
+void RunPasses(RunContext& run) {
+  platform::TextOutput& report = *run.ReportChannel;
+  report::ReportContext context{run.Game, run.Settings, run.Options.PlayerRace, report,
+                                run.Console};
+  using report::ReportPass;
+  for (const gamedata::PlanetRecord& planet : run.Game.PlanetTable)
+    report::AnalysePlanet(planet, ReportPass::StarbaseCandidatesPass, context);
+  WriteLine(report, "Planetas nuevos");
+  WriteLine(report, kDashLine);
+  for (const gamedata::PlanetRecord& planet : run.Game.PlanetTable)
+    report::AnalysePlanet(planet, ReportPass::NewPlanetsPass, context);
+  gamedata::RunRoutePass(run.Routes, run.Game, report,
+                         [&context](const gamedata::PlanetRecord& planet) {
+                           report::AnalysePlanet(planet, ReportPass::RoutePass, context);
+                         });
+}
+
+int CommandLineExit(const CommandLine& commandLine, platform::Console& console) {
+  switch (commandLine.Outcome) {
+    case CommandLineOutcome::HelpAsked:
+      return kExitSuccess;
+    case CommandLineOutcome::Version:
+      WriteLine(console, "keldran " KELDRAN_VERSION);
+      return kExitSuccess;
+    default:
+      return kExitUsage;
+  }
+}
+
+// Configuring: the command line, the settings and the routes. Returns the
+// exit status when the run ends here.
+std::optional<int> Configure(RunContext& run, std::string_view commandText) {
+  CommandLine commandLine = ReadCommandLine(commandText, run.Console);
+  if (commandLine.Outcome != CommandLineOutcome::Run)
+    return CommandLineExit(commandLine, run.Console);
+  run.Options = commandLine.Options;
+  run.Settings = rules::DefaultSettings(run.Options.PlayerRace);
+  if (ReadSettingsFile(run.Options, run.Settings, run.Console) != SettingsOutcome::Read)
+    return kExitFailure;
+  run.Routes = gamedata::ReadRoutesFile(run.Options.GameId, run.Console);
+  return std::nullopt;
+}
+
+// The stages of the run in their fixed order; returns the exit status.
+int RunStages(RunContext& run, std::string_view commandText) {
+  ShowBanner(run.Console);
+  if (std::optional<int> ended = Configure(run, commandText)) return *ended;
+  if (!LoadGameStatus(run)) return kExitFailure;
+  std::string reportName = ReportFileName(run.Options, run.Game.TurnNumber);
+  CreateReport(run, reportName);
+  if (!gamedata::LoadPlanets(FoldersOf(run.Options), run.Console, run.Game))
+    return kExitFailure;
+  WriteConsoleHeading(run);
+  run.ReportChannel =
+      std::make_unique<platform::ReportFile>(reportName, platform::ReportFile::Mode::Append);
+  WriteLine(*run.ReportChannel, kDashLine);
+  RunPasses(run);
+  run.ReportChannel->Close();  // a full disk shows here at the latest
+  WriteEmptyLine(run.Console);   // ends the line of progress dots
+  return kExitSuccess;
+}
+
+}  // namespace
+
+int Run(std::string_view commandText, platform::Console& console) {
+  RunContext run(console);
+  try {
+    return RunStages(run, commandText);
+  } catch (const TrappedError& error) {
+    ReportError(error.Number(), console);
+    return kExitFailure;
+  }
+  // The end step: the run context's destructor closes every open file.
+}
+
+}  // namespace keldran::driver

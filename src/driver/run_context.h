@@ -1,0 +1,26 @@
+// The state of one run, owned by the driver and handed down by reference.
+#pragma once
+
+#include <memory>
+
+#include "driver/command_line.h"
+#include "gamedata/game_data.h"
+#include "gamedata/routes.h"
+#include "platform/console.h"
+#include "platform/report_file.h"
+#include "rules/settings.h"
+
+namespace keldran::driver {
+
+struct RunContext {
+  explicit RunContext(platform::Console& console) : Console(console) {}
+
+  platform::Console& Console;
+  RunOptions Options;
+  rules::Settings Settings;
+  gamedata::RouteTable Routes;
+  gamedata::GameData Game;
+  std::unique_ptr<platform::ReportFile> ReportChannel;  // open while appending
+};
+
+}  // namespace keldran::driver

@@ -1,0 +1,21 @@
+// The settings file "KELDRAN" + game + ".INI", else "KELDRAN.INI".
+#pragma once
+
+#include "driver/command_line.h"
+#include "platform/console.h"
+#include "rules/settings.h"
+
+namespace keldran::driver {
+
+enum class SettingsOutcome {
+  Read,      // "Hecho" printed; settings filled
+  NotFound,  // " no encontrado." printed; the run ends
+  BadValue,  // "Hecho" and the value's message printed; the run ends
+};
+
+// Reads the settings file of the current directory into settings (which
+// hold the defaults already) and may fill empty directories of options.
+SettingsOutcome ReadSettingsFile(RunOptions& options, rules::Settings& settings,
+                                 platform::Console& console);
+
+}  // namespace keldran::driver

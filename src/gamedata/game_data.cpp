@@ -1,0 +1,17 @@
+#include "gamedata/game_data.h"
+
+namespace keldran::gamedata {
+
+std::string_view GameData::PlanetName(int16_t planetId) const {
+  static const std::string kBlankName(kPlanetNameSize, ' ');
+  if (planetId < 1 || planetId > kPlanetNameCount) return kBlankName;
+  return PlanetNames[static_cast<std::size_t>(planetId)];
+}
+
+std::string_view GameData::RaceFullName(int16_t race) const {
+  static const std::string kBlankName(30, ' ');
+  if (race < 0 || race >= static_cast<int16_t>(RaceNames.size())) return kBlankName;
+  return RaceNames[static_cast<std::size_t>(race)].FullName;
+}
+
+}  // namespace keldran::gamedata

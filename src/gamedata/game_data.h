@@ -1,0 +1,38 @@
+// What the game left on disk for the player, loaded into memory.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gamedata/planet_record.h"
+
+namespace keldran::gamedata {
+
+inline constexpr int kPlanetNameCount = 500;
+inline constexpr int kPlanetNameSize = 20;
+
+struct RaceName {
+  std::string FullName;   // 30 characters
+  std::string ShortName;  // 20 characters
+  std::string Adjective;  // 12 characters
+};
+
+struct GameData {
+  // Index 1 to 500 (index 0 unused); 20 blanks where the file has no name.
+  std::vector<std::string> PlanetNames =
+      std::vector<std::string>(kPlanetNameCount + 1, std::string(kPlanetNameSize, ' '));
+  // Index 0 ("Ninguno") to 11.
+  std::array<RaceName, 12> RaceNames{};
+  std::string GameName = std::string(22, ' ');
+  int16_t TurnNumber = 0;
+  std::vector<PlanetRecord> PlanetTable;  // file order
+
+  // The planet's name; 20 blanks for an id outside 1..500.
+  std::string_view PlanetName(int16_t planetId) const;
+  // The race's 30-character full name; 30 blanks outside 0..11.
+  std::string_view RaceFullName(int16_t race) const;
+};
+
+}  // namespace keldran::gamedata

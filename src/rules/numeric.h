@@ -1,0 +1,69 @@
+// Integer widths and real-to-integer conversions of the game's arithmetic.
+//
+// The game was written for 16-bit integers, 32-bit long integers and IEEE
+// single and double reals, with real intermediates in extended precision.
+// Every conversion and every wrapping step goes through a named helper here,
+// so that no conversion is implicit and no signed overflow is ever undefined.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace keldran::rules {
+
+// Extended precision: the 64-bit significand of the x87 format.
+using Extended = long double;
+
+// --- Wrapping two's-complement arithmetic ---------------------------------
+
+constexpr int16_t Wrap16(int64_t value) {
+  return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint64_t>(value)));
+}
+constexpr int32_t Wrap32(int64_t value) {
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+constexpr int16_t Add16(int16_t a, int16_t b) { return Wrap16(int64_t{a} + b); }
+constexpr int16_t Sub16(int16_t a, int16_t b) { return Wrap16(int64_t{a} - b); }
+constexpr int16_t Mul16(int16_t a, int16_t b) { return Wrap16(int64_t{a} * b); }
+constexpr int32_t Add32(int32_t a, int32_t b) { return Wrap32(int64_t{a} + b); }
+constexpr int32_t Sub32(int32_t a, int32_t b) { return Wrap32(int64_t{a} - b); }
+constexpr int32_t Mul32(int32_t a, int32_t b) { return Wrap32(int64_t{a} * b); }
+
+// --- Real to integer -------------------------------------------------------
+// A value out of the target's range saturates at its limit; NaN gives 0.
+
+template <typename Int>
+inline Int Saturate(Extended whole) {
+  if (std::isnan(whole)) return 0;
+  if (whole >= static_cast<Extended>(std::numeric_limits<Int>::max()))
+    return std::numeric_limits<Int>::max();
+  if (whole <= static_cast<Extended>(std::numeric_limits<Int>::min()))
+    return std::numeric_limits<Int>::min();
+  return static_cast<Int>(whole);
+}
+
+// Nearest integer, halves to the even neighbour (the default conversion).
+// The floating-point environment keeps its default round-to-nearest mode.
+inline Extended NearestEven(Extended x) { return std::nearbyint(x); }
+
+// Nearest integer, halves away from zero.
+inline Extended NearestAway(Extended x) { return std::round(x); }
+
+inline int16_t RoundToInt16(Extended x) { return Saturate<int16_t>(NearestEven(x)); }
+inline int32_t RoundToInt32(Extended x) { return Saturate<int32_t>(NearestEven(x)); }
+inline int16_t RoundAwayToInt16(Extended x) { return Saturate<int16_t>(NearestAway(x)); }
+inline int32_t RoundAwayToInt32(Extended x) { return Saturate<int32_t>(NearestAway(x)); }
+inline int16_t TruncateToInt16(Extended x) { return Saturate<int16_t>(std::trunc(x)); }
+inline int32_t TruncateToInt32(Extended x) { return Saturate<int32_t>(std::trunc(x)); }
+
+// Stores an extended intermediate as a single (round to nearest, ties even).
+inline float StoreSingle(Extended x) { return static_cast<float>(x); }
+inline double StoreDouble(Extended x) { return static_cast<double>(x); }
+
+// The figures of the report are verified with the x87 extended format.
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "long double must be the 64-bit-significand extended type "
+              "(x86-64): the report's figures are verified with it");
+
+}  // namespace keldran::rules

@@ -1,0 +1,27 @@
+// The user's choices for the economic model, as the settings file gives them.
+#pragma once
+
+#include <cstdint>
+
+namespace keldran::rules {
+
+struct Settings {
+  int16_t NueCol = 200;    // new clans of the last growth minimum, as colonists
+  int16_t RatioImp = 100;  // per cent applied to native tax income
+  int16_t RatioMin = 100;  // the race's mining rate, per cent
+  int16_t MaxMin = 999;    // mines of the second depletion figure
+  int16_t MaxFac = 999;
+  int16_t MaxDef = 999;
+  int16_t CLP = 1;   // 0 switches the climate limits off
+  int16_t CLD = 1;   // hot-planet rule of race 7
+  int16_t CDR = 10;  // divisor of the colonist maximum on hot and cold planets
+  int16_t CAR = 100; // per cent of their number the colonists assimilate a turn
+  int16_t HIS = 5;
+  int16_t TurnosAnalisis = 0;
+  char TurnosAnalisisMode = '\0';  // 'R', 'A', or none
+};
+
+// The defaults for the player's race: races 1 and 2 mine and tax differently.
+Settings DefaultSettings(int16_t playerRace);
+
+}  // namespace keldran::rules

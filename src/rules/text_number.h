@@ -1,0 +1,21 @@
+// Reading a text as a number, the same way everywhere in the program.
+//
+// The number is the text's leading decimal number: leading blanks, an
+// optional sign, digits, an optional point and digits (".5" is 0.5). No
+// exponent, no hexadecimal, no blanks inside. A text without one gives 0.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace keldran::rules {
+
+// The leading decimal number, as the nearest double.
+double ReadNumber(std::string_view text);
+
+// The number rounded to a 16-bit integer, halves to even; nothing when the
+// rounded value does not fit 16 bits.
+std::optional<int16_t> ReadInt16(std::string_view text);
+
+}  // namespace keldran::rules
