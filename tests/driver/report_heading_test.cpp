@@ -18,9 +18,9 @@ struct NameCase {
 
 TEST(ReportHeadingTest, ReportFileName) {
   const NameCase cases[] = {
-      {'1', 45, false, "KELDRAN1.045"},  {'1', 7, false, "KELDRAN1.007"},
-      {'1', 0, false, "KELDRAN1.000"},   {'2', 120, false, "KELDRAN2.120"},
-      {'2', 120, true, "KELDRAN2.TXT"},  {'1', 1005, false, "KELDRAN1.005"},
+      {'1', 45, false, "KELDRAN1.045"},    {'1', 7, false, "KELDRAN1.007"},
+      {'1', 0, false, "KELDRAN1.000"},     {'2', 120, false, "KELDRAN2.120"},
+      {'2', 120, true, "KELDRAN2.TXT"},    {'1', 1005, false, "KELDRAN1.005"},
       {'1', 32000, false, "KELDRAN1.000"}, {'A', 999, false, "KELDRANA.999"},
   };
   for (const NameCase& c : cases) {
@@ -62,8 +62,9 @@ TEST_F(HeadingTest, WinPlanGameNameOpensTheTurnLine) {
   run.Game.GameName = "Partida de prueba     ";
   platform::MemoryOutput report;
   WriteReportHeading(run, report);
-  EXPECT_NE(report.Bytes().find("\r\nJuego : Partida de prueba      - Turno : 45  - Partida : 1\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      report.Bytes().find("\r\nJuego : Partida de prueba      - Turno : 45  - Partida : 1\r\n"),
+      std::string::npos);
 }
 
 TEST_F(HeadingTest, ConsoleHeading) {
