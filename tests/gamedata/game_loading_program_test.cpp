@@ -115,8 +115,9 @@ TEST(GameLoadingProgramTest, BadGameFilesEndTheRunWithANumberedError) {
     c.spoil(game);
     RunResult run = game.Run("/P1 /R3");
     EXPECT_EQ(run.exitStatus, 1) << c.about;
-    EXPECT_TRUE(EndsWith(run.console, "\r\n" + std::string(c.messageLine) + "\r\n\r\n")) << c.about << "\n"
-                                                                            << run.console;
+    EXPECT_TRUE(EndsWith(run.console, "\r\n" + std::string(c.messageLine) + "\r\n\r\n"))
+        << c.about << "\n"
+        << run.console;
   }
 }
 
