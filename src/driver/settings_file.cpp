@@ -101,22 +101,23 @@ class SettingsReader {
   }
 
   // "R5" counts 5 turns in mode R; any other value is a count in mode A.
-  std::string_view TurnsNumberText(std::string_view value) {
-    bool relative = !value.empty() && (value.front() == 'R' || value.front() == 'r');
-    settings_.TurnosAnalisisMode = relative ? 'R' : 'A';
-    return relative ? value.substr(1) : value;
+  static bool IsRelativeTurns(std::string_view value) {
+    return !value.empty() && (value.front() == 'R' || value.front() == 'r');
   }
 
   // A value is refused when its rounded number is below 0 or does not fit
   // 16 bits; a refused value is not stored.
   std::optional<BadValue> ReadNumeric(const NumericKey& key, std::string_view value) {
-    std::string_view text = key.Field == &Settings::TurnosAnalisis ? TurnsNumberText(value) : value;
-    double number = rules::ReadNumber(text) * key.Scale;
+    bool turns = key.Field == &Settings::TurnosAnalisis;
+    bool relative = turns && IsRelativeTurns(value);
+    double number = rules::ReadNumber(relative ? value.substr(1) : value) * key.Scale;
     std::optional<int16_t> stored = rules::RoundedInt16(number);
-    if (!stored)
-      return BadValue{number < 0 ? key.NegativeTemplate : kTooLargeTemplate, key.DisplayName};
-    if (*stored < 0) return BadValue{key.NegativeTemplate, key.DisplayName};
+    if (!stored || *stored < 0) {
+      bool negative = number < 0;
+      return BadValue{negative ? key.NegativeTemplate : kTooLargeTemplate, key.DisplayName};
+    }
     settings_.*key.Field = *stored;
+    if (turns) settings_.TurnosAnalisisMode = relative ? 'R' : 'A';
     return std::nullopt;
   }
 
@@ -149,16 +150,19 @@ void WriteBadValue(const BadValue& bad, platform::Console& console) {
 
 SettingsOutcome ReadSettingsFile(RunOptions& options, rules::Settings& settings,
                                  platform::Console& console) {
-  LineStatement progress(console);
-  progress.PutText("Leyendo KELDRAN").PutText(std::string_view(&options.GameId, 1));
-  progress.PutText(".INI o KELDRAN.INI ");
+  // The progress text stands before the file is opened, so that an error
+  // trapped while reading it shows which file it was.
+  LineStatement(console)
+      .PutText("Leyendo KELDRAN")
+      .PutText(std::string_view(&options.GameId, 1))
+      .PutText(".INI o KELDRAN.INI ");
   std::optional<std::filesystem::path> path = FindSettingsFile(options.GameId);
   if (!path) {
-    progress.PutText(kNotFound, EndOfLine);
+    LineStatement(console).PutText(kNotFound, EndOfLine);
     return SettingsOutcome::NotFound;
   }
   std::optional<BadValue> bad = ReadLines(platform::ReadWholeFile(*path), options, settings);
-  progress.PutText(kDone, EndOfLine);
+  LineStatement(console).PutText(kDone, EndOfLine);
   if (!bad) return SettingsOutcome::Read;
   WriteBadValue(*bad, console);
   return SettingsOutcome::BadValue;
