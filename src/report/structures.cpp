@@ -1,6 +1,5 @@
 #include "report/structures.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "driver/line_printer.h"
@@ -90,7 +89,7 @@ void WriteSuppliesNextLine(const gamedata::PlanetRecord& planet, int32_t bovinoi
 
 int16_t StructureLimit(int32_t colonistClans, int32_t threshold) {
   if (colonistClans < threshold) return rules::Wrap16(colonistClans);
-  Extended root = std::sqrt(static_cast<Extended>(colonistClans - threshold));
+  Extended root = rules::CountRoot(static_cast<Extended>(colonistClans - threshold));
   return rules::RoundToInt16(static_cast<Extended>(threshold) + root);
 }
 
@@ -101,8 +100,7 @@ StructureLimits ComputeStructureLimits(const gamedata::PlanetRecord& planet) {
 }
 
 float FighterFigure(int16_t defenses) {
-  if (defenses <= 0) return 0.0f;
-  return rules::StoreSingle(std::sqrt(static_cast<Extended>(defenses)));
+  return rules::StoreSingle(rules::CountRoot(static_cast<Extended>(defenses)));
 }
 
 void WriteStructureLines(const gamedata::PlanetRecord& planet, const StructureLimits& limits,

@@ -36,7 +36,8 @@ TEST(StarbaseTurnTest, TurnsPerMineralAreTheCeilingOfShortfallOverExtraction) {
   };
   for (const Case& c : cases) {
     MineralTurns turns = TurnsForMineral(c.cost, c.surface, c.ground, c.extraction);
-    EXPECT_EQ(turns.State, c.kind) << c.surface << "+" << c.ground << " at " << c.extraction;
+    EXPECT_EQ(static_cast<int>(turns.State), static_cast<int>(c.kind))
+        << c.surface << "+" << c.ground << " at " << c.extraction;
     EXPECT_EQ(turns.Count, c.count) << c.surface << "+" << c.ground << " at " << c.extraction;
   }
 }
