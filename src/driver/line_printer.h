@@ -5,12 +5,16 @@
 // Template fields: "#" runs with "," grouping, "." decimals and a leading
 // "+"; "&" for a whole text; "\   \" for a fixed-width text. A number too
 // wide for its field is marked with "%".
+//
+// A statement that ends with Adjacent leaves the line open: the next
+// statement on the same output continues it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "driver/line_template.h"
 #include "platform/text_output.h"
 
 namespace keldran::driver {
@@ -23,7 +27,8 @@ class LineStatement {
  public:
   explicit LineStatement(platform::TextOutput& output) : output_(output) {}
 
-  // The items that follow are formatted through this template.
+  // The items that follow are formatted through this template, its walk
+  // starting at the first character.
   LineStatement& SetTemplate(std::string_view templateText);
 
   LineStatement& PutText(std::string_view text, Separator separator = Adjacent);
@@ -33,11 +38,23 @@ class LineStatement {
   LineStatement& PutDouble(double value, Separator separator = Adjacent);
 
  private:
-  // Filled by the implementation (template walk position and pending text).
+  struct NumberItem {
+    DecimalDigits Digits;
+    int PlainSignificant;  // 0 for integers and longs
+    char ExponentLetter;
+  };
+
+  LineStatement& PutNumber(const NumberItem& item, Separator separator);
+  // The template's next field, after writing the literal text before it.
+  const TemplateField& BeginField(bool numericItem);
+  // The literal text after the field, then the separator, then the output.
+  LineStatement& EndItem(Separator separator);
+
   platform::TextOutput& output_;
-  std::string template_;
-  std::size_t position_ = 0;
+  LineTemplate template_;
   bool hasTemplate_ = false;
+  std::size_t nextField_ = 0;
+  std::string pending_;  // the bytes of the item being written
 };
 
 // Writes one line: the text and a line end.
