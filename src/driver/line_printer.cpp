@@ -12,6 +12,14 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kSingleDigits = 7;
 constexpr int kDoubleDigits = 16;
 
+// The bytes of the item being written, handed to the output in one piece.
+// Shared by all statements so that its room is allocated once per run.
+std::string& PendingBytes() {
+  thread_local std::string pending;
+  pending.clear();
+  return pending;
+}
+
 bool IsText(FieldKind kind) { return kind != FieldKind::Numeric; }
 
 // A fixed field shows the first characters of the text, padded with blanks.
@@ -24,24 +32,23 @@ void AppendFixedText(std::string& out, std::string_view text, std::size_t width)
 }  // namespace
 
 LineStatement& LineStatement::SetTemplate(std::string_view templateText) {
-  template_ = ParseTemplate(templateText);
-  hasTemplate_ = true;
+  template_ = SharedTemplate(templateText);
   nextField_ = 0;
   return *this;
 }
 
 LineStatement& LineStatement::PutText(std::string_view text, Separator separator) {
-  pending_.clear();
-  if (!hasTemplate_) {
-    pending_.append(text);
-    return EndItem(separator);
+  std::string& out = PendingBytes();
+  if (template_ == nullptr) {
+    out.append(text);
+    return EndItem(out, separator);
   }
-  const TemplateField& field = BeginField(false);
+  const TemplateField& field = BeginField(out, false);
   if (field.Kind == FieldKind::WholeText)
-    pending_.append(text);
+    out.append(text);
   else
-    AppendFixedText(pending_, text, field.TextWidth);
-  return EndItem(separator);
+    AppendFixedText(out, text, field.TextWidth);
+  return EndItem(out, separator);
 }
 
 LineStatement& LineStatement::PutInteger(int16_t value, Separator separator) {
@@ -61,31 +68,31 @@ LineStatement& LineStatement::PutDouble(double value, Separator separator) {
 }
 
 LineStatement& LineStatement::PutNumber(const NumberItem& item, Separator separator) {
-  pending_.clear();
-  if (hasTemplate_)
-    AppendFieldNumber(pending_, BeginField(true).Numeric, item.Digits, item.ExponentLetter);
+  std::string& out = PendingBytes();
+  if (template_ != nullptr)
+    AppendFieldNumber(out, BeginField(out, true).Numeric, item.Digits, item.ExponentLetter);
   else if (item.PlainSignificant == 0)
-    AppendPlainInteger(pending_, item.Digits);
+    AppendPlainInteger(out, item.Digits);
   else
-    AppendPlainReal(pending_, item.Digits, item.PlainSignificant, item.ExponentLetter);
-  return EndItem(separator);
+    AppendPlainReal(out, item.Digits, item.PlainSignificant, item.ExponentLetter);
+  return EndItem(out, separator);
 }
 
-const TemplateField& LineStatement::BeginField(bool numericItem) {
-  const TemplateField& field = template_.Fields[nextField_];
+const TemplateField& LineStatement::BeginField(std::string& out, bool numericItem) {
+  const TemplateField& field = template_->Fields[nextField_];
   if (IsText(field.Kind) == numericItem) throw TrappedError(error_number::kTypeMismatch);
   // Back at the first field, the walk starts again at the first character.
-  if (nextField_ == 0) pending_.append(template_.Leading());
+  if (nextField_ == 0) out.append(template_->Leading());
   return field;
 }
 
-LineStatement& LineStatement::EndItem(Separator separator) {
-  if (hasTemplate_) {
-    pending_.append(template_.LiteralAfter(template_.Fields[nextField_]));
-    nextField_ = (nextField_ + 1) % template_.Fields.size();
+LineStatement& LineStatement::EndItem(std::string& out, Separator separator) {
+  if (template_ != nullptr) {
+    out.append(template_->LiteralAfter(template_->Fields[nextField_]));
+    nextField_ = (nextField_ + 1) % template_->Fields.size();
   }
-  if (separator == EndOfLine) pending_.append(kLineEnd);
-  output_.Write(pending_);
+  if (separator == EndOfLine) out.append(kLineEnd);
+  output_.Write(out);
   return *this;
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -45,16 +46,15 @@ class LineStatement {
   };
 
   LineStatement& PutNumber(const NumberItem& item, Separator separator);
-  // The template's next field, after writing the literal text before it.
-  const TemplateField& BeginField(bool numericItem);
-  // The literal text after the field, then the separator, then the output.
-  LineStatement& EndItem(Separator separator);
+  // The template's next field, after the literal text before it.
+  const TemplateField& BeginField(std::string& out, bool numericItem);
+  // The literal text after the field and the separator; then the item's
+  // bytes go to the output in one piece.
+  LineStatement& EndItem(std::string& out, Separator separator);
 
   platform::TextOutput& output_;
-  LineTemplate template_;
-  bool hasTemplate_ = false;
+  std::shared_ptr<const LineTemplate> template_;  // none: items are written plainly
   std::size_t nextField_ = 0;
-  std::string pending_;  // the bytes of the item being written
 };
 
 // Writes one line: the text and a line end.

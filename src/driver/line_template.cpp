@@ -1,11 +1,16 @@
 #include "driver/line_template.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include "driver/trapped_error.h"
 
 namespace keldran::driver {
 namespace {
+
+// Slots of the template cache, one template each.
+constexpr std::size_t kCacheSlots = 256;
 
 // The widest numeric field the printer accepts.
 constexpr int kMaxNumericWidth = 24;
@@ -52,6 +57,10 @@ std::size_t MatchFixedText(std::string_view text, std::size_t begin) {
   return At(text, end) == '\\' ? end - begin + 1 : 0;
 }
 
+// Only these characters can begin a field; the long literal texts of the
+// report (dot leaders aside) are skipped without looking further.
+bool MayBeginField(char c) { return c == '#' || c == '.' || c == '+' || c == '&' || c == '\\'; }
+
 // The field starting at `begin` and its length, or length 0 for a literal.
 std::size_t MatchField(std::string_view text, std::size_t begin, TemplateField& field) {
   if (text[begin] == '&') {
@@ -88,6 +97,10 @@ LineTemplate ParseTemplate(std::string_view text) {
   std::size_t literalBegin = 0;
   std::size_t i = 0;
   while (i < text.size()) {
+    if (!MayBeginField(text[i])) {
+      ++i;
+      continue;
+    }
     TemplateField field;
     std::size_t length = MatchField(text, i, field);
     if (length == 0) {
@@ -102,6 +115,15 @@ LineTemplate ParseTemplate(std::string_view text) {
   CloseLiteral(parsed, literalBegin, text.size());
   if (parsed.Fields.empty()) throw TrappedError(error_number::kIllegalFunctionCall);
   return parsed;
+}
+
+std::shared_ptr<const LineTemplate> SharedTemplate(std::string_view text) {
+  thread_local std::array<std::shared_ptr<const LineTemplate>, kCacheSlots> cache;
+  std::shared_ptr<const LineTemplate>& slot =
+      cache[std::hash<std::string_view>{}(text) % kCacheSlots];
+  if (slot == nullptr || slot->Text != text)
+    slot = std::make_shared<const LineTemplate>(ParseTemplate(text));
+  return slot;
 }
 
 }  // namespace keldran::driver

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,9 @@ struct LineTemplate {
 // Parses a template. A template without any field, or with a numeric field
 // of 25 positions or more, is a programming error: TrappedError 5.
 LineTemplate ParseTemplate(std::string_view text);
+
+// The parsed template for `text`, kept in a small cache: the report sets the
+// same few dozen templates again for every planet.
+std::shared_ptr<const LineTemplate> SharedTemplate(std::string_view text);
 
 }  // namespace keldran::driver

@@ -12,12 +12,15 @@ namespace {
 constexpr int kRealDigits = 16;
 
 void DropTrailingZeros(DecimalDigits& number) {
-  while (number.Count > 0 && number.Digits[number.Count - 1] == '0') --number.Count;
+  int count = number.Count;
+  while (count > 0 && number.Digits[count - 1] == '0') --count;
+  number.Count = count;
 }
 
 // Takes the digits of `text` (no sign, no point) as the leading digits.
 void StoreDigits(DecimalDigits& number, std::string_view text) {
-  for (char c : text) number.Digits[number.Count++] = c;
+  std::copy(text.begin(), text.end(), number.Digits.begin() + number.Count);
+  number.Count += static_cast<int>(text.size());
   DropTrailingZeros(number);
 }
 
