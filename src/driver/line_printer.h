@@ -7,7 +7,8 @@
 // wide for its field is marked with "%".
 //
 // A statement that ends with Adjacent leaves the line open: the next
-// statement on the same output continues it.
+// statement on the same output continues it. The template is copied, so a
+// template text built on the fly may go away once SetTemplate returns.
 #pragma once
 
 #include <cstdint>

@@ -203,6 +203,16 @@ TEST(LineTemplateWalkTest, RestartsAtTheFirstCharacterForFurtherItems) {
   EXPECT_EQ(Statement("<### &>", {Integer(1), Text("a"), Integer(2)}), "<  1 a><  2 ");
 }
 
+TEST(LineTemplateWalkTest, KeepsItsOwnCopyOfTheTemplate) {
+  platform::MemoryOutput output;
+  LineStatement statement(output);
+  std::string built = "Clanes: ###";
+  statement.SetTemplate(built);
+  built = "Otro texto sin campos, bastante largo";
+  statement.PutInteger(7).PutInteger(8);
+  EXPECT_EQ(output.Bytes(), "Clanes:   7Clanes:   8");
+}
+
 TEST(LineTemplateWalkTest, TakesUnmatchedMarksAsLiterals) {
   EXPECT_EQ(Statement("a\\b ### \\ x\\", {Integer(5)}), "a\\b   5 \\ x\\");
   EXPECT_EQ(Statement("+ ### ,## ###, #", {Integer(5), Integer(6), Integer(7), Integer(8)}),
