@@ -98,15 +98,14 @@ int RunStages(RunContext& run, std::string_view commandText) {
   if (!LoadGameStatus(run)) return kExitFailure;
   std::string reportName = ReportFileName(run.Options, run.Game.TurnNumber);
   CreateReport(run, reportName);
-  if (!gamedata::LoadPlanets(FoldersOf(run.Options), run.Console, run.Game))
-    return kExitFailure;
+  if (!gamedata::LoadPlanets(FoldersOf(run.Options), run.Console, run.Game)) return kExitFailure;
   WriteConsoleHeading(run);
   run.ReportChannel =
       std::make_unique<platform::ReportFile>(reportName, platform::ReportFile::Mode::Append);
   WriteLine(*run.ReportChannel, kDashLine);
   RunPasses(run);
-  run.ReportChannel->Close();  // a full disk shows here at the latest
-  WriteEmptyLine(run.Console);   // ends the line of progress dots
+  run.ReportChannel->Close();   // a full disk shows here at the latest
+  WriteEmptyLine(run.Console);  // ends the line of progress dots
   return kExitSuccess;
 }
 

@@ -56,8 +56,7 @@ std::optional<fs::path> MatchEntry(const fs::path& directory, const std::string&
   fs::path exact = directory / name;
   fs::file_status status = fs::status(exact, error);
   if (!error && fs::exists(status)) return exact;
-  if (error && error != std::errc::no_such_file_or_directory &&
-      error != std::errc::not_a_directory)
+  if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
     ThrowForErrorCode(error);
   if (!fs::is_directory(directory, error)) return std::nullopt;
 

@@ -17,8 +17,7 @@ namespace keldran::platform {
 // directory; "\" and "/" both separate components; empty components are
 // ignored). Nothing when the file or a directory on the way is missing.
 // Throws TrappedError 75 when the name is a directory.
-std::optional<std::filesystem::path> FindFile(std::string_view dirText,
-                                              std::string_view fileName);
+std::optional<std::filesystem::path> FindFile(std::string_view dirText, std::string_view fileName);
 
 // The whole content of a file, opened read-only and closed before return.
 // Host failures throw TrappedError with the matching error number.
