@@ -258,6 +258,66 @@ TEST(AnalysePlanetTest, CandidateBlockOpensWithTheStarbaseLineAndHasNoStarbaseTu
             }));
 }
 
+// A colony of another race, every row of the block written in full.
+TEST(AnalysePlanetTest, FullBlockOfAColony) {
+  BlockFixture fixture;
+  gamedata::PlanetRecord planet = BlockFixture::OwnPlanet();
+  planet.Owner = kOtherRace;
+  planet.PlanetId = 40;
+  planet.FriendlyCode = {'x', '7', 'Q'};
+  planet.ColonistClans = 1000;
+  planet.ColonistTax = 10;
+  planet.ColonistHappiness = 100;
+  planet.Mines = 100;
+  planet.Factories = 50;
+  planet.Defenses = 20;
+  planet.Megacredits = 500;
+  planet.Supplies = 300;
+  planet.SurfaceNeutronium = 50;
+  planet.GroundNeutronium = 800;
+  planet.DensityNeutronium = 40;
+  planet.SurfaceDuranium = 60;
+  planet.GroundDuranium = 900;
+  planet.DensityDuranium = 30;
+  planet.SurfaceTritanium = 302;
+  planet.GroundTritanium = 1000;
+  planet.DensityTritanium = 50;
+  planet.SurfaceMolybdenum = 400;
+  planet.GroundMolybdenum = 200;
+  planet.DensityMolybdenum = 10;
+  EXPECT_EQ(
+      fixture.Analyse(planet, ReportPass::NewPlanetsPass),
+      JoinLines({
+          "Planeta :  40 Vega                  70°  FC x7Q"_cp850,
+          "",
+          "Propietario ...................................: The Bird Men of the Planets   ",
+          "",
+          "Nº Lásers, tipo, nº cazas, nº bahías ..........:       0           4   4"_cp850,
+          "",
+          "Minas, Factorías y Defensas ...................: 100/228  50/130  20/ 81"_cp850,
+          "MCs y Supplies en el planeta ..................:     500     300",
+          "Supplies en el siguiente turno, nuevas.........:     350      50",
+          "",
+          "Col. actuales, Máximos, % Crecimiento, Nuevos .:   1,000  80,902   1.35     13"_cp850,
+          "% Impuestos, Felicidad, MCs, Fel. S turno .....:      10     100     10    100",
+          "Mínimos crecimiento 1, 5, 10 y   2 clanes .....:      38     334    705    112"_cp850,
+          "",
+          "Turno para Starbase, actual, nº turnos ........:  27  25      +2"_cp850,
+          "",
+          "Neutronium sup., plan., % con., s. turno ......:      50     800     40     40",
+          "Duranium   sup., plan., % con., s. turno ......:      60     900     30     30",
+          "Tritanium  sup., plan., % con., s. turno ......:     302   1,000     50     50",
+          "Molybdenum sup., plan., % con., s. turno ......:     400     200     10     10",
+          "",
+          "Turno en el que se agotará el mineral con 100 y 999 minas"_cp850,
+          "Neutronium, ...................................:      45      27",
+          "Duranium, .....................................:      55      28",
+          "Tritanium .....................................:      45      27",
+          "Molybdenum ....................................:      45      27",
+          kDashes,
+      }));
+}
+
 TEST(AnalysePlanetTest, SamePlanetTwiceGivesTheSameBlock) {
   BlockFixture fixture;
   gamedata::PlanetRecord first = CandidatePlanet();
