@@ -83,7 +83,7 @@ BlockValues ComputeBlockValues(const gamedata::PlanetRecord& planet, const Repor
   return values;
 }
 
-// Rows 1 to 16: the planet, its starbase, structures, colonists and natives.
+// Rows 3 to 16: the starbase line, structures, money, colonists and natives.
 void WritePlanetLines(const gamedata::PlanetRecord& planet, const BlockValues& values,
                       const ReportContext& context) {
   if (values.StarbaseCandidate) {
