@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gamedata/file_layouts.h"
 #include "gamedata/planet_record.h"
 
 namespace keldran::gamedata {
@@ -34,7 +35,7 @@ struct GameData {
   // Index 0 ("Ninguno") to 11.
   std::array<RaceName, kRaceCount + 1> RaceNames{};
   // Blanks until GAMESTAT.DAT supplies it, so the heading stays plain text.
-  std::string GameName = std::string(22, ' ');
+  std::string GameName = std::string(kGameNameSize, ' ');
   int16_t TurnNumber = 0;
   std::vector<PlanetRecord> PlanetTable;  // file order
 

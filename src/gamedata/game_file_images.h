@@ -8,17 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "gamedata/file_layouts.h"
 #include "gamedata/game_data.h"
 #include "gamedata/planet_record.h"
 
 namespace keldran::gamedata {
-
-inline constexpr std::size_t kRaceNamesSize = 682;
-inline constexpr std::size_t kGameStatusSize = 155;  // up to and with the turn number
-inline constexpr std::size_t kTurnNumberOffset = 153;
-inline constexpr std::size_t kGamesListRecordSize = 206;
-inline constexpr std::size_t kGameNameOffset = 184;
-inline constexpr std::size_t kGameNameSize = 22;
 
 // "PLANET.NM": names 1, 2, ... of 20 bytes each (padded or cut).
 std::string PlanetNamesImage(const std::vector<std::string>& names);

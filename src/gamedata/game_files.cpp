@@ -1,5 +1,6 @@
 #include "gamedata/game_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -8,7 +9,7 @@
 #include "driver/line_printer.h"
 #include "driver/report_texts.h"
 #include "driver/trapped_error.h"
-#include "gamedata/game_file_images.h"
+#include "gamedata/file_layouts.h"
 #include "gamedata/little_endian.h"
 #include "platform/file_lookup.h"
 
@@ -20,7 +21,6 @@ using driver::LineStatement;
 using driver::TrappedError;
 namespace error_number = driver::error_number;
 
-constexpr std::size_t kCountSize = 2;  // the 16-bit record count of PDATA and BDATA
 constexpr int16_t kBadRecordNumber = 63;
 
 // "Leyendo " + the file's name + " ", the line that "Hecho" or " no encontrado." ends.
@@ -90,6 +90,15 @@ void MarkStarbases(const std::unordered_set<int16_t>& baseIds, std::vector<Plane
     if (baseIds.contains(planet.PlanetId)) planet.BaseFlag = 1;
 }
 
+// Names 1 to 500 of 20 bytes each; one that the end of the file cuts short
+// keeps the bytes that are there, padded with blanks.
+void ReadPlanetNames(std::string_view file, GameData& game) {
+  const std::size_t size = kPlanetNameSize;
+  std::size_t count = std::min<std::size_t>(kPlanetNameCount, (file.size() + size - 1) / size);
+  for (std::size_t id = 1; id <= count; ++id)
+    game.PlanetNames[id] = Padded(file.substr((id - 1) * size, size), size);
+}
+
 struct RaceNameField {
   std::string RaceName::*member;
   std::size_t width;
@@ -114,12 +123,7 @@ bool LoadPlanetNames(const GameFolders& folders, platform::Console& console, Gam
   BeginStep(console, "PLANET.NM");
   std::optional<fs::path> path = FindNameFile(folders, "PLANET.NM");
   if (!path) return NotFound(console);
-  std::string file = platform::ReadWholeFile(*path);
-  // A name that the end of the file cuts short keeps the bytes that are there.
-  std::size_t size = static_cast<std::size_t>(kPlanetNameSize);
-  for (std::size_t id = 1; id <= std::size_t{kPlanetNameCount} && (id - 1) * size < file.size();
-       ++id)
-    game.PlanetNames[id] = Padded(std::string_view(file).substr((id - 1) * size, size), size);
+  ReadPlanetNames(platform::ReadWholeFile(*path), game);
   Done(console);
   return true;
 }
