@@ -225,7 +225,7 @@ std::string SettingsFile() {
       "",
       "# Clanes del último de los mínimos de crecimiento (1, 5, 10 y NUECOL)."_cp850,
       "NUECOL=2",
-      "# Porcentaje de los impuestos de nativos y de la extracción de minerales.",
+      "# Porcentaje de los impuestos de nativos y de la extracción de minerales."_cp850,
       "RATIOIMP=100",
       "RATIOMIN=100",
       "* Minas del segundo cálculo de agotamiento de los minerales."_cp850,
