@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "driver/trapped_error.h"
 #include "support/program_runner.h"
@@ -58,6 +59,22 @@ TEST_F(FileLookupTest, ADirectoryInPlaceOfTheFileIsErrorSeventyFive) {
     FAIL() << "a directory was taken for the file";
   } catch (const driver::TrappedError& error) {
     EXPECT_EQ(error.Number(), 75);
+  }
+}
+
+TEST_F(FileLookupTest, ANameWithANulByteIsErrorSixtyFour) {
+  using namespace std::string_literals;
+  Touch("GAME1/GEN3.DAT");
+  // Cut at the NUL, either name would find "GAME1" or "GEN3.DAT".
+  const std::pair<std::string, std::string> names[] = {{Dir("GAME1\0X\\"s), "GEN3.DAT"},
+                                                       {Dir("GAME1\\"), "GEN3.DAT\0X"s}};
+  for (const auto& [dirText, name] : names) {
+    try {
+      FindFile(dirText, name);
+      ADD_FAILURE() << "a name holding a NUL byte was looked up";
+    } catch (const driver::TrappedError& error) {
+      EXPECT_EQ(error.Number(), 64);
+    }
   }
 }
 
