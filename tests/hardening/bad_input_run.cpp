@@ -12,10 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using rules::operator""_cp850;
 
-// What a folder holds: each entry's path and, for a regular file, its
-// bytes; a directory or a symbolic link is recorded by its kind only.
-using FolderSnapshot = std::map<std::string, std::string>;
-
+// A regular file by its bytes; a directory or a symbolic link by its kind.
 std::string ContentOf(const fs::directory_entry& entry) {
   if (entry.is_symlink()) return "<symbolic link to " + fs::read_symlink(entry).string() + ">";
   if (entry.is_directory()) return "<directory>";
@@ -25,24 +22,11 @@ std::string ContentOf(const fs::directory_entry& entry) {
   return bytes.str();
 }
 
-FolderSnapshot Snapshot(const fs::path& folder) {
-  FolderSnapshot snapshot;
+std::map<std::string, std::string> EntriesOf(const fs::path& folder) {
+  std::map<std::string, std::string> entries;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-    snapshot[fs::relative(entry.path(), folder).string()] = ContentOf(entry);
-  return snapshot;
-}
-
-// The entries that differ between the two snapshots, the report excepted.
-std::string ChangedEntries(FolderSnapshot before, FolderSnapshot after,
-                           const std::string& reportName) {
-  before.erase(reportName);
-  after.erase(reportName);
-  std::string changed;
-  for (const auto& [path, content] : before)
-    if (!after.contains(path) || after[path] != content) changed += " " + path;
-  for (const auto& [path, content] : after)
-    if (!before.contains(path)) changed += " " + path + " (new)";
-  return changed;
+    entries[fs::relative(entry.path(), folder).string()] = ContentOf(entry);
+  return entries;
 }
 
 bool EndsWith(std::string_view text, std::string_view end) {
@@ -82,11 +66,27 @@ std::string_view MessageOf(int16_t number) {
 
 }  // namespace
 
+FolderSnapshot::FolderSnapshot(const fs::path& folder)
+    : folder_(folder), entries_(EntriesOf(folder)) {}
+
+std::string FolderSnapshot::ChangedEntries(const std::string& reportName) const {
+  std::map<std::string, std::string> before = entries_;
+  std::map<std::string, std::string> after = EntriesOf(folder_);
+  before.erase(reportName);
+  after.erase(reportName);
+  std::string changed;
+  for (const auto& [path, content] : before)
+    if (!after.contains(path) || after[path] != content) changed += " " + path;
+  for (const auto& [path, content] : after)
+    if (!before.contains(path)) changed += " " + path + " (new)";
+  return changed;
+}
+
 RunResult RunOnBadInput(const GameFolder& game, std::string_view commandText) {
-  FolderSnapshot before = Snapshot(game.Path());
+  FolderSnapshot before(game.Path());
   RunResult run = game.Run(commandText);
-  std::string changed = ChangedEntries(before, Snapshot(game.Path()), run.reportName);
-  EXPECT_EQ(changed, "") << "the run changed files it should only read";
+  EXPECT_EQ(before.ChangedEntries(run.reportName), "")
+      << "the run changed files it should only read";
   return run;
 }
 

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,18 @@ namespace keldran::testing {
 inline const std::string kDashLine = std::string(80, '-') + "\r\n";
 
 RunResult RunOnBadInput(const GameFolder& game, std::string_view commandText);
+
+// Every entry of a folder as it is now, to be compared after a run.
+class FolderSnapshot {
+ public:
+  explicit FolderSnapshot(const std::filesystem::path& folder);
+  // The entries that differ now, the report excepted; empty if none.
+  std::string ChangedEntries(const std::string& reportName) const;
+
+ private:
+  std::filesystem::path folder_;
+  std::map<std::string, std::string> entries_;
+};
 
 // The console's red line for an error number: "Error Nº :  62 Lectura ...".
 std::string ErrorLine(int16_t number);

@@ -138,6 +138,32 @@ TEST(GameFilesBadInputTest, RecordCountsOutsideTheFile) {
   }
 }
 
+struct TurnCase {
+  int16_t turn;
+  const char* reportName;  // the last three characters of the turn + 1000
+};
+
+TEST(GameFilesBadInputTest, TurnNumbersAtTheEndsOfTheirRange) {
+  const TurnCase cases[] = {
+      {-32768, "KELDRAN1.768"},
+      {-1001, "KELDRAN1.-1"},
+      {-1000, "KELDRAN1.0"},
+      {32767, "KELDRAN1.767"},
+  };
+  for (const TurnCase& c : cases) {
+    SCOPED_TRACE(c.turn);
+    GameFolder game({.turn = c.turn, .gameDir = ""});
+    // The turn is added to every depletion turn and the starbase turn.
+    game.WritePlanets({MakePlanet(12), MakePlanet(45)});
+    RunResult run = RunOnBadInput(game, "/P1 /R3");
+    EXPECT_TRUE(CompleteReport(run, 2));
+    EXPECT_EQ(run.reportName, c.reportName);
+    EXPECT_NE(run.report.find("\r\nTurno :" + std::string(c.turn < 0 ? "" : " ") +
+                              std::to_string(c.turn) + "  - Partida : 1\r\n"),
+              std::string::npos);
+  }
+}
+
 struct DirectoryFile {
   const char* file;
   const char* step;
