@@ -102,7 +102,7 @@ TEST(GameFilesBadInputTest, PlanetNamesCutShortLeaveBlankNames) {
   }
 }
 
-// The count of a planet or starbase file, then its records.
+// A planet or starbase file with its 16-bit record count replaced.
 std::string WithCount(std::string file, int16_t count) {
   file[0] = static_cast<char>(static_cast<uint16_t>(count) & 0xFF);
   file[1] = static_cast<char>(static_cast<uint16_t>(count) >> 8);
