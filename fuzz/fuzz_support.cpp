@@ -114,8 +114,9 @@ bool Expect(bool holds, std::string_view what) {
   }();
   if (holds) return true;
   std::fprintf(stderr, "keldran fuzz: expected %.*s\n", static_cast<int>(what.size()), what.data());
-  if (!crashOnly) std::abort();
-  return false;
+  if (crashOnly) return false;
+  RemoveScratchFolder();  // the crash handler does not run the exit handlers
+  std::abort();
 }
 
 int16_t Int16At(std::string_view bytes, std::size_t offset) {
@@ -132,19 +133,38 @@ int32_t Int32At(std::string_view bytes, std::size_t offset) {
 
 }  // namespace keldran::fuzz
 
-// libFuzzer writes a crashing input relative to the current directory at
-// the moment of the crash, which is then the scratch folder (removed at
-// exit). Unless the command line names a place, crashes go to the directory
-// the fuzzer was started in.
+namespace {
+
+// A flag whose path libFuzzer uses at the moment of a crash, made absolute.
+std::string Absolute(std::string_view argument, std::string_view flag) {
+  std::string_view path = argument.substr(flag.size());
+  if (path.starts_with('/')) return std::string(argument);
+  return std::string(flag) + (fs::current_path() / path).string();
+}
+
+}  // namespace
+
+// libFuzzer writes a crashing, leaking or hanging input to a path relative
+// to the current directory at that moment, which is then the scratch
+// folder. The paths of the artifact flags are therefore made absolute, and
+// without such a flag crashes go to the directory the fuzzer started in.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  for (int i = 1; i < *argc; ++i)
-    if (std::strncmp((*argv)[i], "-artifact_prefix=", 17) == 0) return 0;
-  static std::string prefix = "-artifact_prefix=" + fs::current_path().string() + "/";
+  static std::vector<std::string> texts;
+  bool hasPrefix = false;
+  for (int i = 0; i < *argc; ++i) {
+    std::string text = (*argv)[i];
+    for (std::string_view flag : {"-artifact_prefix=", "-exact_artifact_path="}) {
+      if (i == 0 || !text.starts_with(flag)) continue;
+      hasPrefix = true;
+      text = Absolute(text, flag);
+    }
+    texts.push_back(std::move(text));
+  }
+  if (!hasPrefix) texts.push_back("-artifact_prefix=" + fs::current_path().string() + "/");
   static std::vector<char*> arguments;
-  arguments.assign(*argv, *argv + *argc);
-  arguments.push_back(prefix.data());
+  for (std::string& text : texts) arguments.push_back(text.data());
   arguments.push_back(nullptr);
   *argv = arguments.data();
-  *argc += 1;
+  *argc = static_cast<int>(texts.size());
   return 0;
 }
