@@ -14,6 +14,7 @@
 #include "gamedata/game_files.h"
 #include "gamedata/routes.h"
 #include "report/analyse_planet.h"
+#include "report/route_block_cache.h"
 
 namespace keldran::driver {
 namespace {
@@ -59,9 +60,10 @@ void RunPasses(RunContext& run) {
   WriteLine(report, kDashLine);
   for (const gamedata::PlanetRecord& planet : run.Game.PlanetTable)
     report::AnalysePlanet(planet, ReportPass::NewPlanetsPass, context);
+  report::RouteBlockCache routeBlocks;
   gamedata::RunRoutePass(run.Routes, run.Game, report,
-                         [&context](const gamedata::PlanetRecord& planet) {
-                           report::AnalysePlanet(planet, ReportPass::RoutePass, context);
+                         [&context, &routeBlocks](const gamedata::PlanetRecord& planet) {
+                           routeBlocks.Analyse(planet, context);
                          });
 }
 
