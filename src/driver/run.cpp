@@ -1,5 +1,6 @@
 #include "driver/run.h"
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -119,6 +120,10 @@ int Run(std::string_view commandText, platform::Console& console) {
     return RunStages(run, commandText);
   } catch (const TrappedError& error) {
     ReportError(error.Number(), console);
+    return kExitFailure;
+  } catch (const std::bad_alloc&) {
+    // A file far larger than any game's (a link to an endless device, say).
+    ReportError(error_number::kOutOfMemory, console);
     return kExitFailure;
   }
   // The end step: the run context's destructor closes every open file.
