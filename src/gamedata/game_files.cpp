@@ -12,6 +12,7 @@
 #include "gamedata/file_layouts.h"
 #include "gamedata/little_endian.h"
 #include "platform/file_lookup.h"
+#include "platform/input_file.h"
 
 namespace keldran::gamedata {
 namespace {
@@ -50,27 +51,29 @@ void RequireSize(const std::string& file, std::size_t size) {
   if (file.size() < size) throw TrappedError(error_number::kInputPastEnd);
 }
 
-int16_t RecordCount(const std::string& file) {
-  RequireSize(file, kCountSize);
-  return ReadInt16(AsBytes(file), 0);
+// The next size bytes of the file, which must be there.
+std::string ReadExactly(platform::InputFile& file, std::size_t size) {
+  std::string bytes = file.Read(size);
+  RequireSize(bytes, size);
+  return bytes;
 }
 
-PlanetRecord PlanetRecordAt(const std::string& file, std::size_t index) {
-  std::size_t offset = kCountSize + index * kPlanetRecordSize;
-  RequireSize(file, offset + kPlanetRecordSize);
-  return DecodePlanetRecord(AsBytes(file).subspan(offset).first<kPlanetRecordSize>());
+int16_t RecordCount(platform::InputFile& file) {
+  return ReadInt16(AsBytes(ReadExactly(file, kCountSize)), 0);
+}
+
+PlanetRecord NextPlanetRecord(platform::InputFile& file) {
+  std::string record = ReadExactly(file, kPlanetRecordSize);
+  return DecodePlanetRecord(AsBytes(record).first<kPlanetRecordSize>());
 }
 
 // The BaseId of every starbase record; a negative count reads none.
-std::unordered_set<int16_t> StarbasePlanetIds(const std::string& file) {
+std::unordered_set<int16_t> StarbasePlanetIds(platform::InputFile& file) {
   int16_t count = RecordCount(file);
   std::unordered_set<int16_t> ids;
-  if (count <= 0) return ids;
-  RequireSize(file, kCountSize + static_cast<std::size_t>(count) * kStarbaseRecordSize);
-  for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-    std::size_t offset = kCountSize + i * kStarbaseRecordSize;
-    ids.insert(
-        DecodeStarbaseRecord(AsBytes(file).subspan(offset).first<kStarbaseRecordSize>()).BaseId);
+  for (int16_t i = 0; i < count; ++i) {
+    std::string record = ReadExactly(file, kStarbaseRecordSize);
+    ids.insert(DecodeStarbaseRecord(AsBytes(record).first<kStarbaseRecordSize>()).BaseId);
   }
   return ids;
 }
@@ -80,7 +83,8 @@ bool ReadStarbaseFile(const GameFolders& folders, std::unordered_set<int16_t>& b
   std::optional<fs::path> path =
       platform::FindFile(folders.GameDir, RaceFileName("BDATA", folders.PlayerRace));
   if (!path) return false;
-  baseIds = StarbasePlanetIds(platform::ReadWholeFile(*path));
+  platform::InputFile file(*path);
+  baseIds = StarbasePlanetIds(file);
   return true;
 }
 
@@ -123,7 +127,7 @@ bool LoadPlanetNames(const GameFolders& folders, platform::Console& console, Gam
   BeginStep(console, "PLANET.NM");
   std::optional<fs::path> path = FindNameFile(folders, "PLANET.NM");
   if (!path) return NotFound(console);
-  ReadPlanetNames(platform::ReadWholeFile(*path), game);
+  ReadPlanetNames(platform::InputFile(*path).Read(kPlanetNameCount * kPlanetNameSize), game);
   Done(console);
   return true;
 }
@@ -134,7 +138,7 @@ bool LoadRaceNames(const GameFolders& folders, platform::Console& console, GameD
   BeginStep(console, "RACE.NM");
   std::optional<fs::path> path = FindNameFile(folders, "RACE.NM");
   if (!path) return NotFound(console);
-  ReadRaceNames(platform::ReadWholeFile(*path), game);
+  ReadRaceNames(platform::InputFile(*path).Read(kRaceNamesSize), game);
   Done(console);
   return true;
 }
@@ -147,9 +151,9 @@ void LoadGameName(const GameFolders& folders, platform::Console& console, GameDa
     return;
   }
   if (folders.WinPlanGame < 1) throw TrappedError(kBadRecordNumber);
-  std::string file = platform::ReadWholeFile(*path);
   std::size_t record = static_cast<std::size_t>(folders.WinPlanGame - 1) * kGamesListRecordSize;
-  RequireSize(file, record + kGamesListRecordSize);
+  platform::InputFile input(*path);
+  std::string file = ReadExactly(input, record + kGamesListRecordSize);
   game.GameName = file.substr(record + kGameNameOffset, kGameNameSize);
   Done(console);
 }
@@ -159,8 +163,8 @@ bool LoadGameStatus(const GameFolders& folders, platform::Console& console, Game
   BeginStep(console, fileName);
   std::optional<fs::path> path = platform::FindFile(folders.GameDir, fileName);
   if (!path) return NotFound(console);
-  std::string file = platform::ReadWholeFile(*path);
-  RequireSize(file, kGameStatusSize);
+  platform::InputFile input(*path);
+  std::string file = ReadExactly(input, kGameStatusSize);
   game.TurnNumber = ReadInt16(AsBytes(file), kTurnNumberOffset);
   Done(console);
   return true;
@@ -171,13 +175,14 @@ bool LoadPlanets(const GameFolders& folders, platform::Console& console, GameDat
   BeginStep(console, fileName);
   std::optional<fs::path> path = platform::FindFile(folders.GameDir, fileName);
   if (!path) return NotFound(console);
-  std::string file = platform::ReadWholeFile(*path);
+  platform::InputFile file(*path);
   int16_t count = RecordCount(file);
   if (count < 0) throw TrappedError(error_number::kSubscriptOutOfRange);
   game.PlanetTable.clear();
+  game.PlanetTable.reserve(static_cast<std::size_t>(count));
   std::unordered_set<int16_t> baseIds;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-    game.PlanetTable.push_back(PlanetRecordAt(file, i));
+  for (int16_t i = 0; i < count; ++i) {
+    game.PlanetTable.push_back(NextPlanetRecord(file));
     // The starbase file is read once, right after the first planet record:
     // a planet file without records never opens it.
     if (i == 0 && !ReadStarbaseFile(folders, baseIds)) return NotFound(console);

@@ -24,7 +24,7 @@ class RouteBlockCache {
   // is (an element of the run's planet table) while the cache is used.
   void Analyse(const gamedata::PlanetRecord& planet, const ReportContext& context);
 
-  static constexpr std::size_t kDefaultBudget = 2 * 1024 * 1024;
+  static constexpr std::size_t kDefaultBudget = 1024 * 1024;
 
  private:
   struct Block {
