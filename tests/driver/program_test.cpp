@@ -47,6 +47,9 @@ TEST_F(ProgramTest, VersionLineFollowsTheBanner) {
 }
 
 TEST_F(ProgramTest, Utf8LocaleConvertsTheConsoleText) {
+#ifdef _WIN32
+  GTEST_SKIP() << "on Windows the console's code page decides, not the locale";
+#endif
   ProgramOutput run = RunProgram(folder.Path(), "LC_ALL=C.UTF-8", "");
   EXPECT_NE(run.stdoutBytes.find("N\xC3\xBAmero de raza"), std::string::npos);
   EXPECT_NE(run.stdoutBytes.find("econom\xC3\xAD"
