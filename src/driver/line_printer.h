@@ -5,12 +5,18 @@
 // Template fields: "#" runs with "," grouping, "." decimals and a leading
 // "+"; "&" for a whole text; "\   \" for a fixed-width text. A number too
 // wide for its field is marked with "%".
+//
+// A statement that ends with Adjacent leaves the line open: the next
+// statement on the same output continues it. The template is copied, so a
+// template text built on the fly may go away once SetTemplate returns.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "driver/line_template.h"
 #include "platform/text_output.h"
 
 namespace keldran::driver {
@@ -23,7 +29,8 @@ class LineStatement {
  public:
   explicit LineStatement(platform::TextOutput& output) : output_(output) {}
 
-  // The items that follow are formatted through this template.
+  // The items that follow are formatted through this template, its walk
+  // starting at the first character.
   LineStatement& SetTemplate(std::string_view templateText);
 
   LineStatement& PutText(std::string_view text, Separator separator = Adjacent);
@@ -33,11 +40,22 @@ class LineStatement {
   LineStatement& PutDouble(double value, Separator separator = Adjacent);
 
  private:
-  // Filled by the implementation (template walk position and pending text).
+  struct NumberItem {
+    DecimalDigits Digits;
+    int PlainSignificant;  // 0 for integers and longs
+    char ExponentLetter;
+  };
+
+  LineStatement& PutNumber(const NumberItem& item, Separator separator);
+  // The template's next field, after the literal text before it.
+  const TemplateField& BeginField(std::string& out, bool numericItem);
+  // The literal text after the field and the separator; then the item's
+  // bytes go to the output in one piece.
+  LineStatement& EndItem(std::string& out, Separator separator);
+
   platform::TextOutput& output_;
-  std::string template_;
-  std::size_t position_ = 0;
-  bool hasTemplate_ = false;
+  std::shared_ptr<const LineTemplate> template_;  // none: items are written plainly
+  std::size_t nextField_ = 0;
 };
 
 // Writes one line: the text and a line end.

@@ -1,5 +1,171 @@
-// PLACEHOLDER until the settings file is built.
 #include "driver/settings_file.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/line_printer.h"
+#include "driver/report_texts.h"
+#include "platform/file_lookup.h"
+#include "rules/cp850.h"
+#include "rules/text_number.h"
+#include "rules/text_trim.h"
+
 namespace keldran::driver {
-SettingsOutcome ReadSettingsFile(RunOptions&, rules::Settings&, platform::Console&) { return SettingsOutcome::Read; }
+namespace {
+using rules::operator""_cp850;
+using rules::Settings;
+using rules::TrimBlanks;
+
+// "&" stands for the display name of the parameter.
+constexpr std::string_view kNegativeValueTemplate =
+    "Parámetro '&' incorrecto, valor negativo especificado."_cp850;
+constexpr std::string_view kZeroOrOneTemplate =
+    "Parámetro '&' incorrecto, valor diferente de 0 o 1 especificado."_cp850;
+constexpr std::string_view kTooLargeTemplate =
+    "Parámetro '&' incorrecto, valor demasiado grande."_cp850;
+
+struct NumericKey {
+  std::string_view Key;
+  std::string_view DisplayName;
+  std::string_view NegativeTemplate;
+  int16_t Settings::*Field;
+  double Scale;  // "NUECOL" is given in clans and held in colonists
+};
+
+constexpr NumericKey kNumericKeys[] = {
+    {"NUECOL", "NueCol", kNegativeValueTemplate, &Settings::NueCol, 100.0},
+    {"RATIOIMP", "RatioImp", kNegativeValueTemplate, &Settings::RatioImp, 1.0},
+    {"RATIOMIN", "RatioMin", kNegativeValueTemplate, &Settings::RatioMin, 1.0},
+    {"MAXMIN", "MaxMin", kNegativeValueTemplate, &Settings::MaxMin, 1.0},
+    {"MAXFAC", "MaxFac", kNegativeValueTemplate, &Settings::MaxFac, 1.0},
+    {"MAXDEF", "MAXDEF", kNegativeValueTemplate, &Settings::MaxDef, 1.0},
+    {"CLP", "CLP", kZeroOrOneTemplate, &Settings::CLP, 1.0},
+    {"CLD", "CLD", kZeroOrOneTemplate, &Settings::CLD, 1.0},
+    {"CDR", "CDR", kZeroOrOneTemplate, &Settings::CDR, 1.0},
+    {"CAR", "CAR", kZeroOrOneTemplate, &Settings::CAR, 1.0},
+    {"HIS", "HIS", kZeroOrOneTemplate, &Settings::HIS, 1.0},
+    {"TURNOSANALISIS", "TurnosAnalisis", kNegativeValueTemplate, &Settings::TurnosAnalisis, 1.0},
+};
+
+const NumericKey* FindNumericKey(std::string_view key) {
+  for (const NumericKey& numeric : kNumericKeys)
+    if (numeric.Key == key) return &numeric;
+  return nullptr;
+}
+
+// The lines of the file: CR LF, a lone LF and a lone CR each end a line.
+std::vector<std::string_view> SplitLines(std::string_view content) {
+  std::vector<std::string_view> lines;
+  while (!content.empty()) {
+    std::size_t end = content.find_first_of("\r\n");
+    lines.push_back(content.substr(0, end));
+    if (end == std::string_view::npos) break;
+    std::size_t next = content.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+    content.remove_prefix(next);
+  }
+  return lines;
+}
+
+// The message that stops the reading: a template and the display name.
+struct BadValue {
+  std::string_view Template;
+  std::string_view DisplayName;
+};
+
+class SettingsReader {
+ public:
+  SettingsReader(RunOptions& options, Settings& settings)
+      : options_(options), settings_(settings) {}
+
+  // Acts on one line; the message when its value is refused.
+  std::optional<BadValue> ReadLine(std::string_view line) {
+    if (line.empty() || line.front() == '\'' || line.front() == '*' || line.front() == '#')
+      return std::nullopt;
+    std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    std::string_view value = TrimBlanks(line.substr(equals + 1));
+    std::string key = rules::UpperCaseLetters(TrimBlanks(line.substr(0, equals)));
+    if (key == "DIRPROG") FillDirectory(options_.ProgramDir, value);
+    if (key == "DIRJUE") FillDirectory(options_.GameDir, value);
+    if (const NumericKey* numeric = FindNumericKey(key)) return ReadNumeric(*numeric, value);
+    return std::nullopt;
+  }
+
+ private:
+  // The command line and the first non-empty line of the file win.
+  static void FillDirectory(std::string& directory, std::string_view value) {
+    if (directory.empty()) directory = WithTrailingBackslash(std::string(value));
+  }
+
+  // "R5" counts 5 turns in mode R; any other value is a count in mode A.
+  static bool IsRelativeTurns(std::string_view value) {
+    return !value.empty() && (value.front() == 'R' || value.front() == 'r');
+  }
+
+  // A value is refused when its rounded number is below 0 or does not fit
+  // 16 bits; a refused value is not stored.
+  std::optional<BadValue> ReadNumeric(const NumericKey& key, std::string_view value) {
+    bool turns = key.Field == &Settings::TurnosAnalisis;
+    bool relative = turns && IsRelativeTurns(value);
+    double number = rules::ReadNumber(relative ? value.substr(1) : value) * key.Scale;
+    std::optional<int16_t> stored = rules::RoundedInt16(number);
+    if (!stored || *stored < 0) {
+      bool negative = number < 0;
+      return BadValue{negative ? key.NegativeTemplate : kTooLargeTemplate, key.DisplayName};
+    }
+    settings_.*key.Field = *stored;
+    if (turns) settings_.TurnosAnalisisMode = relative ? 'R' : 'A';
+    return std::nullopt;
+  }
+
+  RunOptions& options_;
+  Settings& settings_;
+};
+
+std::optional<BadValue> ReadLines(std::string_view content, RunOptions& options,
+                                  Settings& settings) {
+  SettingsReader reader(options, settings);
+  for (std::string_view line : SplitLines(content))
+    if (std::optional<BadValue> bad = reader.ReadLine(line)) return bad;
+  return std::nullopt;
+}
+
+// "KELDRAN" + game + ".INI", else "KELDRAN.INI", in the current directory.
+std::optional<std::filesystem::path> FindSettingsFile(char gameId) {
+  std::string gameFile = std::string("KELDRAN") + gameId + ".INI";
+  if (std::optional<std::filesystem::path> path = platform::FindFile("", gameFile)) return path;
+  return platform::FindFile("", "KELDRAN.INI");
+}
+
+void WriteBadValue(const BadValue& bad, platform::Console& console) {
+  std::string message(bad.Template);
+  message.replace(message.find('&'), 1, bad.DisplayName);
+  WriteLine(console, message);
+}
+
+}  // namespace
+
+SettingsOutcome ReadSettingsFile(RunOptions& options, rules::Settings& settings,
+                                 platform::Console& console) {
+  // The progress text stands before the file is opened, so that an error
+  // trapped while reading it shows which file it was.
+  LineStatement(console)
+      .PutText("Leyendo KELDRAN")
+      .PutText(std::string_view(&options.GameId, 1))
+      .PutText(".INI o KELDRAN.INI ");
+  std::optional<std::filesystem::path> path = FindSettingsFile(options.GameId);
+  if (!path) {
+    LineStatement(console).PutText(kNotFound, EndOfLine);
+    return SettingsOutcome::NotFound;
+  }
+  std::optional<BadValue> bad = ReadLines(platform::ReadWholeFile(*path), options, settings);
+  LineStatement(console).PutText(kDone, EndOfLine);
+  if (!bad) return SettingsOutcome::Read;
+  WriteBadValue(*bad, console);
+  return SettingsOutcome::BadValue;
+}
+
 }  // namespace keldran::driver

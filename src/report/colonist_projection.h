@@ -10,9 +10,9 @@
 namespace keldran::report {
 
 struct ColonistValues {
-  int32_t ColonistLimit = 0;      // colonists (persons)
+  int32_t ColonistLimit = 0;  // colonists (persons)
   float ColonistGrowthPct = 0;
-  int32_t NewColonists = 0;       // persons; includes assimilated natives
+  int32_t NewColonists = 0;  // persons; includes assimilated natives
   int16_t ColonistHappinessNext = 0;
   std::array<int32_t, 4> GrowthMinimums{};  // for 1, 5, 10 and NueCol/100 clans
 };

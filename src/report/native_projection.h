@@ -13,7 +13,7 @@ namespace keldran::report {
 struct NativeValues {
   int32_t NativeLimit = 0;  // persons
   float NativeGrowthPct = 0;
-  int32_t NewNatives = 0;   // persons, less the assimilated natives
+  int32_t NewNatives = 0;  // persons, less the assimilated natives
   int16_t NativeHappinessNext = 0;
   int32_t AssimilatedNatives = 0;   // player race 6 only
   int32_t BovinoidSupplyClans = 0;  // 0 without Bovinoid natives
@@ -21,8 +21,8 @@ struct NativeValues {
 
 // Only for a planet with natives (NativeClans != 0). For player race 6 the
 // assimilated natives move into colonists.NewColonists.
-NativeValues ComputeNativeValues(const gamedata::PlanetRecord& planet,
-                                 const ReportContext& context, ColonistValues& colonists);
+NativeValues ComputeNativeValues(const gamedata::PlanetRecord& planet, const ReportContext& context,
+                                 ColonistValues& colonists);
 // Rows 13 to 16 (only for a planet with natives).
 void WriteNativeLines(const gamedata::PlanetRecord& planet, const ColonistValues& colonists,
                       const NativeValues& natives, const ReportContext& context);

@@ -26,6 +26,8 @@ constexpr int32_t Wrap32(int64_t value) {
 constexpr int16_t Add16(int16_t a, int16_t b) { return Wrap16(int64_t{a} + b); }
 constexpr int16_t Sub16(int16_t a, int16_t b) { return Wrap16(int64_t{a} - b); }
 constexpr int16_t Mul16(int16_t a, int16_t b) { return Wrap16(int64_t{a} * b); }
+// The absolute value in 16 bits: |-32768| wraps to itself.
+constexpr int16_t Abs16(int16_t a) { return Wrap16(a < 0 ? -int64_t{a} : int64_t{a}); }
 constexpr int32_t Add32(int32_t a, int32_t b) { return Wrap32(int64_t{a} + b); }
 constexpr int32_t Sub32(int32_t a, int32_t b) { return Wrap32(int64_t{a} - b); }
 constexpr int32_t Mul32(int32_t a, int32_t b) { return Wrap32(int64_t{a} * b); }
@@ -60,6 +62,10 @@ inline int32_t TruncateToInt32(Extended x) { return Saturate<int32_t>(std::trunc
 // Stores an extended intermediate as a single (round to nearest, ties even).
 inline float StoreSingle(Extended x) { return static_cast<float>(x); }
 inline double StoreDouble(Extended x) { return static_cast<double>(x); }
+
+// The square root of a count. A negative count (only a corrupt record holds
+// one) is taken as none, so that no NaN ever reaches a conversion.
+inline Extended CountRoot(Extended count) { return count > 0 ? std::sqrt(count) : 0; }
 
 // The figures of the report are verified with the x87 extended format.
 static_assert(std::numeric_limits<Extended>::digits == 64,

@@ -12,13 +12,15 @@ struct Settings {
   int16_t MaxMin = 999;    // mines of the second depletion figure
   int16_t MaxFac = 999;
   int16_t MaxDef = 999;
-  int16_t CLP = 1;   // 0 switches the climate limits off
-  int16_t CLD = 1;   // hot-planet rule of race 7
-  int16_t CDR = 10;  // divisor of the colonist maximum on hot and cold planets
-  int16_t CAR = 100; // per cent of their number the colonists assimilate a turn
+  int16_t CLP = 1;    // 0 switches the climate limits off
+  int16_t CLD = 1;    // hot-planet rule of race 7
+  int16_t CDR = 10;   // divisor of the colonist maximum on hot and cold planets
+  int16_t CAR = 100;  // per cent of their number the colonists assimilate a turn
   int16_t HIS = 5;
   int16_t TurnosAnalisis = 0;
   char TurnosAnalisisMode = '\0';  // 'R', 'A', or none
+
+  bool operator==(const Settings&) const = default;
 };
 
 // The defaults for the player's race: races 1 and 2 mine and tax differently.

@@ -11,11 +11,16 @@
 
 namespace keldran::rules {
 
-// The leading decimal number, as the nearest double.
+// The leading decimal number, as the nearest double (a number beyond the
+// double range gives an infinity of its sign).
 double ReadNumber(std::string_view text);
 
 // The number rounded to a 16-bit integer, halves to even; nothing when the
 // rounded value does not fit 16 bits.
 std::optional<int16_t> ReadInt16(std::string_view text);
+
+// A real rounded to a 16-bit integer, halves to even; nothing when the
+// rounded value does not fit 16 bits.
+std::optional<int16_t> RoundedInt16(double value);
 
 }  // namespace keldran::rules

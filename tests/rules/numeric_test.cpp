@@ -17,11 +17,9 @@ struct ConversionCase {
 
 TEST(NumericTest, RealToIntegerConversions) {
   const ConversionCase cases[] = {
-      {2.5L, 2, 3, 2},         {3.5L, 4, 4, 3},
-      {-2.5L, -2, -3, -2},     {-0.5L, 0, -1, 0},
-      {0.4999999999L, 0, 0, 0}, {-1.4999999L, -1, -1, -1},
-      {1.5L, 2, 2, 1},         {0.0L, 0, 0, 0},
-      {12.5L, 12, 13, 12},     {-3.7L, -4, -4, -3},
+      {2.5L, 2, 3, 2},          {3.5L, 4, 4, 3},           {-2.5L, -2, -3, -2}, {-0.5L, 0, -1, 0},
+      {0.4999999999L, 0, 0, 0}, {-1.4999999L, -1, -1, -1}, {1.5L, 2, 2, 1},     {0.0L, 0, 0, 0},
+      {12.5L, 12, 13, 12},      {-3.7L, -4, -4, -3},
   };
   for (const ConversionCase& c : cases) {
     EXPECT_EQ(RoundToInt32(c.value), c.nearestEven) << static_cast<double>(c.value);
@@ -49,6 +47,23 @@ TEST(NumericTest, IntegerArithmeticWraps) {
   EXPECT_EQ(Wrap16(40000), -25536);
   EXPECT_EQ(Add32(std::numeric_limits<int32_t>::max(), 1), std::numeric_limits<int32_t>::min());
   EXPECT_EQ(Mul32(100000, 100000), 1410065408);
+  EXPECT_EQ(Abs16(-50), 50);
+  EXPECT_EQ(Abs16(-32768), -32768);
+}
+
+TEST(NumericTest, RootOfANegativeCountIsZero) {
+  EXPECT_EQ(CountRoot(4.0L), 2.0L);
+  EXPECT_EQ(CountRoot(0.0L), 0.0L);
+  EXPECT_EQ(CountRoot(-4.0L), 0.0L);
+  EXPECT_EQ(CountRoot(std::numeric_limits<Extended>::quiet_NaN()), 0.0L);
+}
+
+// The figures are verified with the x87 extended format; numeric.h refuses to
+// build without it, and this shows the arithmetic really keeps its 64 bits.
+TEST(NumericTest, ExtendedKeepsSixtyFourSignificantBits) {
+  EXPECT_EQ(std::numeric_limits<Extended>::digits, 64);
+  const Extended one = 1;
+  EXPECT_NE(one + std::ldexp(one, -63), one);
 }
 
 TEST(NumericTest, StoringAsSingleRoundsToNearest) {

@@ -1,0 +1,49 @@
+// A report line template, parsed once: its fields and the literal texts
+// between them.
+//
+// Fields: a numeric run of "#" (with "," grouping, a "." decimal point and a
+// leading "+"), "&" for a whole text, and "\", blanks, "\" for a text of fixed
+// width. Every other character is a literal.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/number_format.h"
+
+namespace keldran::driver {
+
+enum class FieldKind { Numeric, WholeText, FixedText };
+
+struct TemplateField {
+  FieldKind Kind = FieldKind::Numeric;
+  NumericField Numeric;       // for a numeric field
+  std::size_t TextWidth = 0;  // for a fixed text field
+  // The literal text after the field, up to the next field or the end.
+  std::size_t LiteralBegin = 0;
+  std::size_t LiteralLength = 0;
+};
+
+struct LineTemplate {
+  std::string Text;
+  std::size_t LeadingLength = 0;  // the literal text before the first field
+  std::vector<TemplateField> Fields;
+
+  std::string_view Leading() const { return std::string_view(Text).substr(0, LeadingLength); }
+  std::string_view LiteralAfter(const TemplateField& field) const {
+    return std::string_view(Text).substr(field.LiteralBegin, field.LiteralLength);
+  }
+};
+
+// Parses a template. A template without any field, or with a numeric field
+// of 25 positions or more, is a programming error: TrappedError 5.
+LineTemplate ParseTemplate(std::string_view text);
+
+// The parsed template for `text`, kept in a small cache: the report sets the
+// same few dozen templates again for every planet.
+std::shared_ptr<const LineTemplate> SharedTemplate(std::string_view text);
+
+}  // namespace keldran::driver

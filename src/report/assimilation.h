@@ -1,0 +1,26 @@
+// Colonists absorbing the natives of their planet: each turn they turn CAR
+// per cent of their own number of natives into colonists.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "gamedata/planet_record.h"
+#include "report/analyse_planet.h"
+
+namespace keldran::report {
+
+// The natives absorbed in one turn: CAR x colonists / 100 (halves to even),
+// but no more than there are natives. Formed in 64 bits so that no CAR
+// wraps; the result is held within the 32-bit range.
+int64_t AssimilatedInTurn(int16_t car, int64_t colonists, int64_t natives);
+
+// Turns until no natives are left, the absorbed natives counting as
+// colonists from the next turn on. None when the count cannot end: a turn
+// that absorbs nothing (or a negative number) while natives remain.
+std::optional<int16_t> AssimilationTurns(int16_t car, int32_t colonists, int32_t natives);
+
+// The empty line and the turns line; nothing when the count cannot end.
+void WriteAssimilationLines(const gamedata::PlanetRecord& planet, const ReportContext& context);
+
+}  // namespace keldran::report
