@@ -35,13 +35,6 @@ void Emit(std::string_view bytes) {
   std::fflush(stdout);
 }
 
-void EmitConverted(std::string_view bytes, bool utf8) {
-  if (!utf8) return Emit(bytes);
-  std::string converted;
-  rules::AppendCp850AsUtf8(bytes, converted);
-  Emit(converted);
-}
-
 #ifdef _WIN32
 
 constexpr UINT kCodePage850 = 850;
@@ -59,6 +52,7 @@ class StandardConsole : public Console {
     handle_ = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD mode = 0;
     if (handle_ == INVALID_HANDLE_VALUE || GetConsoleMode(handle_, &mode) == 0) return;
+    console_ = true;
     ChooseCodePage();
     CONSOLE_SCREEN_BUFFER_INFO info;
     colours_ = !NoColorAsked() && GetConsoleScreenBufferInfo(handle_, &info) != 0;
@@ -73,7 +67,13 @@ class StandardConsole : public Console {
   StandardConsole(const StandardConsole&) = delete;
   StandardConsole& operator=(const StandardConsole&) = delete;
 
-  void Write(std::string_view bytes) override { EmitConverted(bytes, utf8_); }
+  void Write(std::string_view bytes) override {
+    if (!console_) return Emit(bytes);
+    if (!utf8_) return EmitToConsole(bytes);
+    std::string converted;
+    rules::AppendCp850AsUtf8(bytes, converted);
+    EmitToConsole(converted);
+  }
 
   void SetColours(Colour foreground, Colour background) override {
     if (!colours_) return;
@@ -82,6 +82,18 @@ class StandardConsole : public Console {
   }
 
  private:
+  // In one piece: the C library writes an unbuffered console byte by byte,
+  // which would cut a UTF-8 character in two.
+  void EmitToConsole(std::string_view bytes) {
+    std::fflush(stdout);
+    while (!bytes.empty()) {
+      DWORD written = 0;
+      DWORD size = static_cast<DWORD>(bytes.size());  // console texts are short
+      if (WriteFile(handle_, bytes.data(), size, &written, nullptr) == 0 || written == 0) return;
+      bytes.remove_prefix(written);
+    }
+  }
+
   void ChooseCodePage() {
     UINT current = GetConsoleOutputCP();
     utf8_ = current == CP_UTF8;
@@ -97,6 +109,7 @@ class StandardConsole : public Console {
   }
 
   HANDLE handle_ = INVALID_HANDLE_VALUE;
+  bool console_ = false;
   bool colours_ = false;
   bool utf8_ = false;
   WORD originalAttributes_ = 0;
@@ -124,7 +137,12 @@ class StandardConsole : public Console {
  public:
   StandardConsole() : colours_(ColoursWanted()), utf8_(LocaleIsUtf8()) {}
 
-  void Write(std::string_view bytes) override { EmitConverted(bytes, utf8_); }
+  void Write(std::string_view bytes) override {
+    if (!utf8_) return Emit(bytes);
+    std::string converted;
+    rules::AppendCp850AsUtf8(bytes, converted);
+    Emit(converted);
+  }
 
   void SetColours(Colour foreground, Colour background) override {
     if (colours_) Emit(SgrFor(foreground, background));
