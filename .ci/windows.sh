@@ -83,3 +83,48 @@ if ! diff -r "$compare/linux" "$compare/windows"; then
 fi
 reports=$(cd "$compare/windows" && find . -maxdepth 1 -name 'KELDRAN*' ! -name '*.INI' ! -name '*.RUT')
 echo "identical: exit status $windows_status, console output, files (reports: ${reports:-none})"
+
+# On a console Wine shows what a player sees, as a terminal's escape codes.
+# Code page 1252 would show the code-page-850 "Nº" as "N§": keldran must
+# switch to 850 for the run and back; a UTF-8 console gets UTF-8.
+echo "== windows: keldran.exe on a console"
+if ! command -v script >/dev/null; then
+  echo "skipped: script(1) is not installed"
+  exit 0
+fi
+windows_path() { # PATH: the path as Wine names it, on drive Z:
+  local path
+  path=$(realpath "$1")
+  echo "Z:${path//\//\\}"
+}
+on_console() { # CODE_PAGE [VARIABLE=VALUE...]: the screen, colours as escape codes
+  local code_page=$1 batch
+  shift
+  batch=$compare/console-$code_page.bat
+  printf '@chcp %s >NUL\r\n@"%s" HELLO\r\n@chcp\r\n' "$code_page" \
+    "$(windows_path build/windows/keldran.exe)" >"$batch"
+  env -u NO_COLOR "$@" LC_ALL=C.UTF-8 \
+    script -qec "$(printf '%q ' "$wine_run" "$WINEPREFIX" cmd.exe /c "$(windows_path "$batch")")" \
+    /dev/null </dev/null | sed 's/\x1b\[?25[lh]//g; s/\x1b\[K\x1b\[1C/ /g' | tr -d '\r'
+}
+expect() { # SCREEN TEXT: the screen shows TEXT
+  if ! grep -qF -- "$2" <<<"$1"; then
+    echo "keldran.exe on a console: \"$2\" is not on the screen:" >&2
+    cat -A <<<"$1" >&2
+    exit 1
+  fi
+}
+red=$'\x1b[41m'
+for code_page in 1252 65001; do
+  screen=$(on_console $code_page)
+  expect "$screen" "${red}Error Nº"
+  expect "$screen" "Llamada errónea"
+  expect "$screen" "Active code page: $code_page"
+done
+screen=$(on_console 437 NO_COLOR=1)
+expect "$screen" "Error Nº"
+if grep -qF "$red" <<<"$screen"; then
+  echo "keldran.exe on a console: colours despite NO_COLOR" >&2
+  exit 1
+fi
+echo "colours, code page 850 and UTF-8 consoles, NO_COLOR: as expected"
