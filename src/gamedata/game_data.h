@@ -4,19 +4,28 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "gamedata/file_layouts.h"
 #include "gamedata/planet_record.h"
 
 namespace keldran::gamedata {
 
 inline constexpr int kPlanetNameCount = 500;
 inline constexpr int kPlanetNameSize = 20;
+inline constexpr std::size_t kFullNameSize = 30;
+inline constexpr std::size_t kShortNameSize = 20;
+inline constexpr std::size_t kAdjectiveSize = 12;
+inline constexpr int kRaceCount = 11;  // races 1 to 11; entry 0 is "Ninguno"
+
+// text cut or padded with blanks to width.
+std::string Padded(std::string_view text, std::size_t width);
 
 struct RaceName {
-  std::string FullName;   // 30 characters
-  std::string ShortName;  // 20 characters
-  std::string Adjective;  // 12 characters
+  std::string FullName = std::string(kFullNameSize, ' ');
+  std::string ShortName = std::string(kShortNameSize, ' ');
+  std::string Adjective = std::string(kAdjectiveSize, ' ');
 };
 
 struct GameData {
@@ -24,8 +33,9 @@ struct GameData {
   std::vector<std::string> PlanetNames =
       std::vector<std::string>(kPlanetNameCount + 1, std::string(kPlanetNameSize, ' '));
   // Index 0 ("Ninguno") to 11.
-  std::array<RaceName, 12> RaceNames{};
-  std::string GameName = std::string(22, ' ');
+  std::array<RaceName, kRaceCount + 1> RaceNames{};
+  // Blanks until GAMESTAT.DAT supplies it, so the heading stays plain text.
+  std::string GameName = std::string(kGameNameSize, ' ');
   int16_t TurnNumber = 0;
   std::vector<PlanetRecord> PlanetTable;  // file order
 
