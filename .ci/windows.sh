@@ -9,7 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++-mingw-w64-x86-64-posix wine64 googletest)
+# The preloader keeps Wine's fixed addresses free; without it one start in a
+# few thousand fails ("failed to map the shared user data").
+packages=(g++-mingw-w64-x86-64-posix wine64 wine64-preloader googletest)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
@@ -30,18 +32,18 @@ fi
 wine_run=$PWD/cmake/wine-run.sh
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/keldran-wine.XXXXXX")
 export WINEPREFIX
+wineserver=
+for server in /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver "$(command -v wineserver)"; do
+  if [ -n "$server" ] && [ -x "$server" ]; then
+    wineserver=$server
+    break
+  fi
+done
 finish() {
-  for server in /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver "$(command -v wineserver)"; do
-    if [ -n "$server" ] && [ -x "$server" ]; then
-      "$server" -k 2>/dev/null || true
-      break
-    fi
-  done
+  if [ -n "$wineserver" ]; then "$wineserver" -k 2>/dev/null || true; fi
   rm -rf "$WINEPREFIX"
 }
 trap finish EXIT
-# The prefix is made once, here, so that its messages stay out of the build.
-"$wine_run" "$WINEPREFIX" wineboot.exe --init >/dev/null 2>&1 || true
 
 echo "== windows: build and tests under Wine"
 cmake --workflow --preset windows
