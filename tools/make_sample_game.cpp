@@ -163,11 +163,12 @@ void AddOwnPlanets(std::vector<PlanetRecord>& planets) {
   planets.push_back(
       Inhabited(Own(160, {1200, 7, 90, 120, 60, 20, 400, 150}), {3, 9, 2500, 10, 80}));
   planets.push_back(Inhabited(Own(175, {700, 5, 92, 40, 45, 10, 200, 80}), {4, 1, 1800, 4, 95}));
-  // Amorphous natives at the happiness limits of their appetite.
+  // Amorphous natives at the happiness limits of their appetite; on 204 the
+  // colonists are too unhappy to grow.
   planets.push_back(Inhabited(Own(201, {500, 5, 90, 20, 30, 5, 100, 50}), {5, 6, 4000, 0, 70}));
   planets.push_back(Inhabited(Own(202, {500, 5, 90, 20, 30, 5, 100, 50}), {5, 6, 4000, 0, 69}));
   planets.push_back(Inhabited(Own(203, {300, 5, 90, 15, 20, 5, 80, 40}), {5, 6, 3500, 0, 50}));
-  planets.push_back(Inhabited(Own(204, {300, 5, 90, 15, 20, 5, 80, 40}), {5, 6, 3500, 0, 49}));
+  planets.push_back(Inhabited(Own(204, {300, 5, 60, 15, 20, 5, 80, 40}), {5, 6, 3500, 0, 49}));
   planets.push_back(Inhabited(Own(230, {1100, 6, 91, 70, 60, 15, 380, 120}), {6, 2, 2200, 6, 88}));
   // Colonies without natives: a fresh one, a large one taxed hard, an outpost.
   planets.push_back(Own(7, {1, 0, 100, 0, 0, 0, 0, 5}));
@@ -225,7 +226,7 @@ std::string SettingsFile() {
       "",
       "# Clanes del último de los mínimos de crecimiento (1, 5, 10 y NUECOL)."_cp850,
       "NUECOL=2",
-      "# Porcentaje de los impuestos de nativos y de la extracción de minerales.",
+      "# Porcentaje de los impuestos de nativos y de la extracción de minerales."_cp850,
       "RATIOIMP=100",
       "RATIOMIN=100",
       "* Minas del segundo cálculo de agotamiento de los minerales."_cp850,

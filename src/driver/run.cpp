@@ -1,5 +1,6 @@
 #include "driver/run.h"
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "gamedata/game_files.h"
 #include "gamedata/routes.h"
 #include "report/analyse_planet.h"
+#include "report/route_block_cache.h"
 
 namespace keldran::driver {
 namespace {
@@ -59,9 +61,10 @@ void RunPasses(RunContext& run) {
   WriteLine(report, kDashLine);
   for (const gamedata::PlanetRecord& planet : run.Game.PlanetTable)
     report::AnalysePlanet(planet, ReportPass::NewPlanetsPass, context);
+  report::RouteBlockCache routeBlocks;
   gamedata::RunRoutePass(run.Routes, run.Game, report,
-                         [&context](const gamedata::PlanetRecord& planet) {
-                           report::AnalysePlanet(planet, ReportPass::RoutePass, context);
+                         [&context, &routeBlocks](const gamedata::PlanetRecord& planet) {
+                           routeBlocks.Analyse(planet, context);
                          });
 }
 
@@ -117,6 +120,10 @@ int Run(std::string_view commandText, platform::Console& console) {
     return RunStages(run, commandText);
   } catch (const TrappedError& error) {
     ReportError(error.Number(), console);
+    return kExitFailure;
+  } catch (const std::bad_alloc&) {
+    // A file far larger than any game's (a link to an endless device, say).
+    ReportError(error_number::kOutOfMemory, console);
     return kExitFailure;
   }
   // The end step: the run context's destructor closes every open file.

@@ -12,6 +12,7 @@ namespace keldran::driver {
 // Error numbers that other parts of the program rely on.
 namespace error_number {
 inline constexpr int16_t kIllegalFunctionCall = 5;
+inline constexpr int16_t kOutOfMemory = 7;
 inline constexpr int16_t kSubscriptOutOfRange = 9;
 inline constexpr int16_t kTypeMismatch = 13;
 inline constexpr int16_t kFileNotFound = 53;

@@ -161,8 +161,8 @@ std::unique_ptr<Console> MakeStandardConsole() { return std::make_unique<Standar
 
 void MemoryConsole::SetColours(Colour foreground, Colour background) {
   if (!showColours_) return;
-  bytes_ += "{" + std::to_string(static_cast<int>(foreground)) + "/" +
-            std::to_string(static_cast<int>(background)) + "}";
+  bytes_.append("{").append(std::to_string(static_cast<int>(foreground)));
+  bytes_.append("/").append(std::to_string(static_cast<int>(background))).append("}");
 }
 
 }  // namespace keldran::platform

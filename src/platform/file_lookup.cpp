@@ -149,6 +149,9 @@ std::FILE* OpenForReading(const fs::path& path) { return std::fopen(path.string(
 }  // namespace
 
 std::optional<fs::path> FindFile(std::string_view dirText, std::string_view fileName) {
+  // The host's calls would end the name at the NUL and look up another one.
+  if (dirText.find('\0') != std::string_view::npos || fileName.find('\0') != std::string_view::npos)
+    throw TrappedError(error_number::kBadFileName);
   fs::path current = StartOf(dirText);
   for (const std::string& part : SplitDirectory(dirText)) {
     std::optional<fs::path> next = MatchEntry(current, part);

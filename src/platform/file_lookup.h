@@ -16,7 +16,8 @@ namespace keldran::platform {
 // The path of fileName inside directory dirText ("" is the current
 // directory; "\" and "/" both separate components; empty components are
 // ignored). Nothing when the file or a directory on the way is missing.
-// Throws TrappedError 75 when the name is a directory.
+// Throws TrappedError 75 when the name is a directory, 64 when the names
+// hold a NUL byte, which no file system takes.
 std::optional<std::filesystem::path> FindFile(std::string_view dirText, std::string_view fileName);
 
 // The whole content of a file, opened read-only and closed before return.

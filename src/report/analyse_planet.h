@@ -22,8 +22,8 @@ struct ReportContext {
   const gamedata::GameData& Game;
   const rules::Settings& Settings;
   int16_t PlayerRace;
-  platform::TextOutput& Report;    // the report file
-  platform::Console& Console;      // one progress dot per analysed planet
+  platform::TextOutput& Report;  // the report file
+  platform::Console& Console;    // one progress dot per analysed planet
 };
 
 void AnalysePlanet(const gamedata::PlanetRecord& planet, ReportPass pass,

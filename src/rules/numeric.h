@@ -47,7 +47,7 @@ inline Int Saturate(Extended whole) {
 
 // Nearest integer, halves to the even neighbour (the default conversion).
 // The floating-point environment keeps its default round-to-nearest mode.
-inline Extended NearestEven(Extended x) { return std::nearbyint(x); }
+inline Extended NearestEven(Extended x) { return std::rint(x); }
 
 // Nearest integer, halves away from zero.
 inline Extended NearestAway(Extended x) { return std::round(x); }

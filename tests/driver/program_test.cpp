@@ -1,6 +1,8 @@
 // The program as a player runs it: its console bytes and exit status.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/program_runner.h"
@@ -73,6 +75,20 @@ TEST_F(ProgramTest, TerminalGetsColoursUnlessNoColor) {
   ProgramOutput plain = RunProgram(folder.Path(), "LC_ALL=C NO_COLOR=1", "HELLO", true);
   EXPECT_EQ(plain.stdoutBytes.find('\x1b'), std::string::npos);
   EXPECT_NE(plain.stdoutBytes.find("Error N"), std::string::npos);
+}
+
+TEST_F(ProgramTest, EndlessInputFileRunsOutOfMemoryWithItsMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#else
+  std::ofstream(folder.Path() / "KELDRAN.INI") << "CAR=100\r\n";
+  std::filesystem::create_symlink("/dev/zero", folder.Path() / "KELDRAN1.RUT");
+  ProgramOutput run = RunProgram(folder.Path(), "ulimit -v 400000; LC_ALL=C", "/P1 /R3");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_NE(run.stdoutBytes.find("Leyendo KELDRAN1.RUT \r\nError N\xA7 :   7 Sin memoria.\r\n"),
+            std::string::npos)
+      << run.stdoutBytes;
+#endif
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "driver/run.h"
 #include "gamedata/game_file_images.h"
@@ -14,7 +15,9 @@ namespace {
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  std::ostringstream bytes;  // in one piece: reports run to megabytes
+  bytes << file.rdbuf();
+  return bytes.str();
 }
 
 bool IsReportName(const std::string& name, char gameId) {
