@@ -28,6 +28,12 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
   throw TrappedError(ErrorNumberForErrno(error.value()));
 }
 
+// The host's calls would end the name at the NUL and look up another one.
+void RefuseNulBytes(std::string_view dirText, std::string_view fileName) {
+  if (dirText.find('\0') != std::string_view::npos || fileName.find('\0') != std::string_view::npos)
+    throw TrappedError(error_number::kBadFileName);
+}
+
 #ifdef _WIN32
 
 // Names typed on the command line arrive in the ANSI code page, and the C
@@ -74,6 +80,17 @@ std::optional<fs::file_status> ExistingStatus(const fs::path& path) {
   return std::nullopt;
 }
 
+// Windows refuses a name of more than 255 characters and a path of MAX_PATH
+// (260) or more; told so, it would only say "not found".
+void RefuseTooLong(const fs::path& path) {
+  constexpr std::size_t kLongestName = 255;
+  std::error_code error;
+  fs::path absolute = fs::absolute(path, error);
+  bool tooLong = !error && absolute.native().size() >= MAX_PATH;
+  for (const fs::path& part : path) tooLong = tooLong || part.native().size() > kLongestName;
+  if (tooLong) throw TrappedError(error_number::kBadFileName);
+}
+
 std::FILE* OpenForReading(const fs::path& path) { return _wfopen(path.c_str(), L"rb"); }
 
 }  // namespace
@@ -81,10 +98,12 @@ std::FILE* OpenForReading(const fs::path& path) { return _wfopen(path.c_str(), L
 // Windows itself matches every component without regard to case: the path
 // is used as given.
 std::optional<fs::path> FindFile(std::string_view dirText, std::string_view fileName) {
+  RefuseNulBytes(dirText, fileName);
   fs::path directory = WindowsDirectory(dirText);
+  fs::path file = directory / FromAnsiCodePage(fileName);
+  RefuseTooLong(file);
   std::optional<fs::file_status> folder = ExistingStatus(directory);
   if (!folder || !fs::is_directory(*folder)) return std::nullopt;
-  fs::path file = directory / FromAnsiCodePage(fileName);
   std::optional<fs::file_status> status = ExistingStatus(file);
   if (!status) return std::nullopt;
   if (fs::is_directory(*status)) throw TrappedError(error_number::kPathFileAccess);
@@ -149,9 +168,7 @@ std::FILE* OpenForReading(const fs::path& path) { return std::fopen(path.string(
 }  // namespace
 
 std::optional<fs::path> FindFile(std::string_view dirText, std::string_view fileName) {
-  // The host's calls would end the name at the NUL and look up another one.
-  if (dirText.find('\0') != std::string_view::npos || fileName.find('\0') != std::string_view::npos)
-    throw TrappedError(error_number::kBadFileName);
+  RefuseNulBytes(dirText, fileName);
   fs::path current = StartOf(dirText);
   for (const std::string& part : SplitDirectory(dirText)) {
     std::optional<fs::path> next = MatchEntry(current, part);

@@ -80,6 +80,8 @@ TEST_F(ProgramTest, TerminalGetsColoursUnlessNoColor) {
 TEST_F(ProgramTest, EndlessInputFileRunsOutOfMemoryWithItsMessage) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#elif defined(_WIN32)
+  GTEST_SKIP() << "Windows has neither /dev/zero nor ulimit";
 #else
   std::ofstream(folder.Path() / "KELDRAN.INI") << "CAR=100\r\n";
   std::filesystem::create_symlink("/dev/zero", folder.Path() / "KELDRAN1.RUT");

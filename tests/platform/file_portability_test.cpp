@@ -109,6 +109,18 @@ TEST_F(FilePortabilityTest, DriveLettersAreTakenAsGiven) {
   fs::path relative = fs::relative(folder.Path() / "GAME1", drive + "\\");
   EXPECT_TRUE(FindFile(drive + "\\" + relative.string(), "RACE.NM").has_value());
 }
+
+// Windows refuses such names; without the check they would read as missing.
+TEST_F(FilePortabilityTest, NamesWindowsRefusesAsTooLongAreError64) {
+  const std::string root = folder.Path().string();
+  const std::string longPath = root + "\\" + std::string(100, 'A') + "\\" + std::string(150, 'B');
+  for (const std::string& dirText : {root + "\\" + std::string(256, 'D'), longPath}) {
+    EXPECT_EQ(ErrorNumberOf([&] { FindFile(dirText, "PLANET.NM"); }),
+              driver::error_number::kBadFileName)
+        << dirText.size();
+  }
+  EXPECT_FALSE(FindFile(root + "\\" + std::string(180, 'D'), "PLANET.NM").has_value());
+}
 #endif
 
 }  // namespace
