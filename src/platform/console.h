@@ -19,7 +19,9 @@ class Console : public TextOutput {
 
 // The process's standard output. Colours are written only to a terminal and
 // only while NO_COLOR is unset or empty; under a UTF-8 locale the bytes are
-// converted from code page 850 to UTF-8.
+// converted from code page 850 to UTF-8. On Windows a UTF-8 console gets them
+// converted too, any other console is set to code page 850 for the run; a
+// pipe or a file gets the bytes unchanged everywhere.
 std::unique_ptr<Console> MakeStandardConsole();
 
 // A console that keeps its bytes, for tests. With showColours, each colour

@@ -7,6 +7,14 @@
 
 #include "driver/trapped_error.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace keldran::platform {
 namespace fs = std::filesystem;
 using driver::TrappedError;
@@ -14,16 +22,95 @@ namespace error_number = driver::error_number;
 
 namespace {
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
+[[noreturn]] void ThrowForErrorCode(const std::error_code& error) {
+  throw TrappedError(ErrorNumberForErrno(error.value()));
 }
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+// The host's calls would end the name at the NUL and look up another one.
+void RefuseNulBytes(std::string_view dirText, std::string_view fileName) {
+  if (dirText.find('\0') != std::string_view::npos || fileName.find('\0') != std::string_view::npos)
+    throw TrappedError(error_number::kBadFileName);
+}
+
+#ifdef _WIN32
+
+// Names typed on the command line arrive in the ANSI code page, and the C
+// library's narrow file functions read them so: the wide path must agree.
+std::wstring FromAnsiCodePage(std::string_view text) {
+  if (text.empty()) return std::wstring();
+  int size = static_cast<int>(text.size());
+  int wideSize = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(wideSize), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), wideSize);
+  return wide;
+}
+
+// The directory as Windows names it: a drive letter kept ("C:\" is the root
+// of C:, "C:" its current directory), a leading "\\" kept (a network share),
+// every other run of separators one "\", and a closing separator dropped
+// except the root's (Windows finds no "GAME1\" to look at).
+fs::path WindowsDirectory(std::string_view dirText) {
+  std::string directory;
+  if (dirText.size() >= 2 && IsSeparator(dirText[0]) && IsSeparator(dirText[1])) {
+    directory = "\\\\";
+    dirText.remove_prefix(2);
+  }
+  for (char c : dirText) {
+    if (!IsSeparator(c))
+      directory += c;
+    else if (directory.empty() || directory.back() != '\\')
+      directory += '\\';
+  }
+  bool closingSeparator = directory.size() > 1 && directory.back() == '\\';
+  if (closingSeparator && directory != "\\\\" && directory[directory.size() - 2] != ':')
+    directory.pop_back();
+  if (directory.empty()) return fs::path(L".");
+  return fs::path(FromAnsiCodePage(directory));
+}
+
+// What a path names, or nothing when it (or a directory on the way) is missing.
+std::optional<fs::file_status> ExistingStatus(const fs::path& path) {
+  std::error_code error;
+  fs::file_status status = fs::status(path, error);
+  if (!error && fs::exists(status)) return status;
+  if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+    ThrowForErrorCode(error);
+  return std::nullopt;
+}
+
+// Windows refuses a name of more than 255 characters and a path of MAX_PATH
+// (260) or more; told so, it would only say "not found".
+void RefuseTooLong(const fs::path& path) {
+  constexpr std::size_t kLongestName = 255;
+  std::error_code error;
+  fs::path absolute = fs::absolute(path, error);
+  bool tooLong = !error && absolute.native().size() >= MAX_PATH;
+  for (const fs::path& part : path) tooLong = tooLong || part.native().size() > kLongestName;
+  if (tooLong) throw TrappedError(error_number::kBadFileName);
+}
+
+std::FILE* OpenForReading(const fs::path& path) { return _wfopen(path.c_str(), L"rb"); }
+
+}  // namespace
+
+// Windows itself matches every component without regard to case: the path
+// is used as given.
+std::optional<fs::path> FindFile(std::string_view dirText, std::string_view fileName) {
+  RefuseNulBytes(dirText, fileName);
+  fs::path directory = WindowsDirectory(dirText);
+  fs::path file = directory / FromAnsiCodePage(fileName);
+  RefuseTooLong(file);
+  std::optional<fs::file_status> folder = ExistingStatus(directory);
+  if (!folder || !fs::is_directory(*folder)) return std::nullopt;
+  std::optional<fs::file_status> status = ExistingStatus(file);
+  if (!status) return std::nullopt;
+  if (fs::is_directory(*status)) throw TrappedError(error_number::kPathFileAccess);
+  return file;
+}
+
+#else
 
 std::vector<std::string> SplitDirectory(std::string_view dirText) {
   std::vector<std::string> parts;
@@ -40,13 +127,18 @@ std::vector<std::string> SplitDirectory(std::string_view dirText) {
   return parts;
 }
 
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
 fs::path StartOf(std::string_view dirText) {
   if (!dirText.empty() && IsSeparator(dirText.front())) return fs::path("/");
   return fs::path(".");
-}
-
-[[noreturn]] void ThrowForErrorCode(const std::error_code& error) {
-  throw TrappedError(ErrorNumberForErrno(error.value()));
 }
 
 // What a name in a directory resolves to: the exact entry, else the first
@@ -71,12 +163,12 @@ std::optional<fs::path> MatchEntry(const fs::path& directory, const std::string&
   return directory / *best;
 }
 
+std::FILE* OpenForReading(const fs::path& path) { return std::fopen(path.string().c_str(), "rb"); }
+
 }  // namespace
 
 std::optional<fs::path> FindFile(std::string_view dirText, std::string_view fileName) {
-  // The host's calls would end the name at the NUL and look up another one.
-  if (dirText.find('\0') != std::string_view::npos || fileName.find('\0') != std::string_view::npos)
-    throw TrappedError(error_number::kBadFileName);
+  RefuseNulBytes(dirText, fileName);
   fs::path current = StartOf(dirText);
   for (const std::string& part : SplitDirectory(dirText)) {
     std::optional<fs::path> next = MatchEntry(current, part);
@@ -90,11 +182,13 @@ std::optional<fs::path> FindFile(std::string_view dirText, std::string_view file
   return file;
 }
 
+#endif
+
 std::string ReadWholeFile(const fs::path& path) {
   std::error_code error;
   if (fs::is_directory(path, error)) throw TrappedError(error_number::kPathFileAccess);
   errno = 0;
-  std::FILE* file = std::fopen(path.string().c_str(), "rb");
+  std::FILE* file = OpenForReading(path);
   if (file == nullptr) throw TrappedError(ErrorNumberForErrno(errno));
   std::string content;
   char buffer[65536];

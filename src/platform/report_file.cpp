@@ -5,12 +5,38 @@
 #include "driver/trapped_error.h"
 #include "platform/file_lookup.h"
 
-namespace keldran::platform {
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
+namespace keldran::platform {
+namespace {
+
+// The error number for a report file that would not open. Windows refuses a
+// directory of that name as "permission denied": it is named for what it is,
+// as elsewhere.
+int16_t OpenErrorNumber([[maybe_unused]] const std::string& name, int openErrno) {
+#ifdef _WIN32
+  DWORD attributes = GetFileAttributesA(name.c_str());
+  if (openErrno == EACCES && attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    return driver::error_number::kPathFileAccess;
+#endif
+  return ErrorNumberForErrno(openErrno);
+}
+
+}  // namespace
+
+// Binary mode everywhere, so that Windows adds no carriage return of its own:
+// the line printer writes CR LF, and the file holds exactly its bytes.
 ReportFile::ReportFile(const std::string& name, Mode mode) : name_(name) {
   errno = 0;
   file_ = std::fopen(name.c_str(), mode == Mode::Create ? "wb" : "ab");
-  if (file_ == nullptr) throw driver::TrappedError(ErrorNumberForErrno(errno));
+  if (file_ == nullptr) throw driver::TrappedError(OpenErrorNumber(name, errno));
 }
 
 ReportFile::~ReportFile() {

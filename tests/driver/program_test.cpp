@@ -49,6 +49,9 @@ TEST_F(ProgramTest, VersionLineFollowsTheBanner) {
 }
 
 TEST_F(ProgramTest, Utf8LocaleConvertsTheConsoleText) {
+#ifdef _WIN32
+  GTEST_SKIP() << "on Windows the console's code page decides, not the locale";
+#endif
   ProgramOutput run = RunProgram(folder.Path(), "LC_ALL=C.UTF-8", "");
   EXPECT_NE(run.stdoutBytes.find("N\xC3\xBAmero de raza"), std::string::npos);
   EXPECT_NE(run.stdoutBytes.find("econom\xC3\xAD"
@@ -77,6 +80,8 @@ TEST_F(ProgramTest, TerminalGetsColoursUnlessNoColor) {
 TEST_F(ProgramTest, EndlessInputFileRunsOutOfMemoryWithItsMessage) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#elif defined(_WIN32)
+  GTEST_SKIP() << "Windows has neither /dev/zero nor ulimit";
 #else
   std::ofstream(folder.Path() / "KELDRAN.INI") << "CAR=100\r\n";
   std::filesystem::create_symlink("/dev/zero", folder.Path() / "KELDRAN1.RUT");

@@ -25,7 +25,25 @@ class FileLookupTest : public ::testing::Test {
   std::string Dir(const std::string& below = "") { return folder.Path().string() + "\\" + below; }
   std::string Found(const std::string& dirText, const std::string& name) {
     std::optional<fs::path> path = FindFile(dirText, name);
-    return path ? fs::relative(*path, folder.Path()).generic_string() : "(none)";
+    return path ? OwnSpelling(fs::relative(*path, folder.Path())).generic_string() : "(none)";
+  }
+  // The names as the folder holds them: Windows finds a file whatever the
+  // case asked for and keeps the name as asked.
+  fs::path OwnSpelling(const fs::path& relative) {
+#ifdef _WIN32
+    fs::path spelled;
+    for (const fs::path& part : relative) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path() / spelled)) {
+        if (_wcsicmp(entry.path().filename().c_str(), part.c_str()) == 0) {
+          spelled /= entry.path().filename();
+          break;
+        }
+      }
+    }
+    return spelled;
+#else
+    return relative;
+#endif
   }
   testing::ScratchFolder folder;
 };
@@ -40,6 +58,9 @@ TEST_F(FileLookupTest, MatchesEveryComponentWithoutRegardToCase) {
 }
 
 TEST_F(FileLookupTest, ExactNameFirstThenFirstInByteOrder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a Windows folder holds no two names that differ only in case";
+#endif
   Touch("PLANET.nm");
   Touch("planet.NM");
   EXPECT_EQ(Found(Dir(), "PLANET.NM"), "PLANET.nm");  // "PLANET.nm" < "planet.NM"

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The Windows build: cross-compiles keldran.exe and the tests with MinGW-w64,
+# runs the whole test suite under Wine, and checks that keldran.exe writes the
+# sample game's report byte for byte as the Linux build does.
+#
+# Installs what it needs when run as root; without root and with a package
+# missing, it says so and skips. Wine runs quietly in a fresh prefix in a
+# temporary folder, removed at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The preloader keeps Wine's fixed addresses free; without it one start in a
+# few thousand fails ("failed to map the shared user data").
+packages=(g++-mingw-w64-x86-64-posix wine64 wine64-preloader googletest)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" != 0 ]; then
+    echo "== windows: skipped, not root and missing: ${missing[*]}"
+    exit 0
+  fi
+  if ! { apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+      -o DPkg::Lock::Timeout=300 "${missing[@]}" >/dev/null; }; then
+    echo "== windows: skipped, could not install: ${missing[*]}"
+    exit 0
+  fi
+fi
+
+wine_run=$PWD/cmake/wine-run.sh
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/keldran-wine.XXXXXX")
+export WINEPREFIX
+wineserver=
+for server in /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver "$(command -v wineserver)"; do
+  if [ -n "$server" ] && [ -x "$server" ]; then
+    wineserver=$server
+    break
+  fi
+done
+finish() {
+  if [ -n "$wineserver" ]; then "$wineserver" -k 2>/dev/null || true; fi
+  rm -rf "$WINEPREFIX"
+}
+trap finish EXIT
+
+echo "== windows: build and tests under Wine"
+cmake --workflow --preset windows
+
+echo "== windows: sample game, keldran.exe against keldran"
+cmake --preset debug >/dev/null
+cmake --build --preset debug --target keldran make_sample_game >/dev/null
+compare=$PWD/build/windows/compare
+rm -rf "$compare"
+mkdir -p "$compare/game" "$compare/game-windows"
+build/debug/make_sample_game "$compare/game"
+(cd "$compare/game-windows" && "$wine_run" "$WINEPREFIX" ../../make_sample_game.exe .)
+if ! diff -r "$compare/game" "$compare/game-windows"; then
+  echo "make_sample_game.exe writes another sample game than make_sample_game" >&2
+  exit 1
+fi
+
+# The same game, the same command, each in its own copy.
+cp -r "$compare/game" "$compare/linux"
+cp -r "$compare/game" "$compare/windows"
+arguments=(/P1 /R3 /DJPARTIDA)
+linux_status=0
+(cd "$compare/linux" && LC_ALL=C NO_COLOR=1 ../../../debug/keldran "${arguments[@]}") \
+  >"$compare/linux.console" || linux_status=$?
+windows_status=0
+(cd "$compare/windows" && NO_COLOR=1 "$wine_run" "$WINEPREFIX" ../../keldran.exe "${arguments[@]}") \
+  >"$compare/windows.console" || windows_status=$?
+if [ "$linux_status" != "$windows_status" ]; then
+  echo "exit status: keldran $linux_status, keldran.exe $windows_status" >&2
+  exit 1
+fi
+if ! cmp "$compare/linux.console" "$compare/windows.console"; then
+  echo "the console output of keldran.exe differs from that of keldran" >&2
+  exit 1
+fi
+if ! diff -r "$compare/linux" "$compare/windows"; then
+  echo "the files keldran.exe leaves differ from those of keldran" >&2
+  exit 1
+fi
+reports=$(cd "$compare/windows" && find . -maxdepth 1 -name 'KELDRAN*' ! -name '*.INI' ! -name '*.RUT')
+echo "identical: exit status $windows_status, console output, files (reports: ${reports:-none})"
+
+# On a console Wine shows what a player sees, as a terminal's escape codes.
+# Code page 1252 would show the code-page-850 "Nº" as "N§": keldran must
+# switch to 850 for the run and back; a UTF-8 console gets UTF-8.
+echo "== windows: keldran.exe on a console"
+if ! command -v script >/dev/null; then
+  echo "skipped: script(1) is not installed"
+  exit 0
+fi
+windows_path() { # PATH: the path as Wine names it, on drive Z:
+  local path
+  path=$(realpath "$1")
+  echo "Z:${path//\//\\}"
+}
+on_console() { # CODE_PAGE [VARIABLE=VALUE...]: the screen, colours as escape codes
+  local code_page=$1 batch
+  shift
+  batch=$compare/console-$code_page.bat
+  printf '@chcp %s >NUL\r\n@"%s" HELLO\r\n@chcp\r\n' "$code_page" \
+    "$(windows_path build/windows/keldran.exe)" >"$batch"
+  env -u NO_COLOR "$@" LC_ALL=C.UTF-8 \
+    script -qec "$(printf '%q ' "$wine_run" "$WINEPREFIX" cmd.exe /c "$(windows_path "$batch")")" \
+    /dev/null </dev/null | sed 's/\x1b\[?25[lh]//g; s/\x1b\[K\x1b\[1C/ /g' | tr -d '\r'
+}
+expect() { # SCREEN TEXT: the screen shows TEXT
+  if ! grep -qF -- "$2" <<<"$1"; then
+    echo "keldran.exe on a console: \"$2\" is not on the screen:" >&2
+    cat -A <<<"$1" >&2
+    exit 1
+  fi
+}
+red=$'\x1b[41m'
+for code_page in 1252 65001; do
+  screen=$(on_console $code_page)
+  expect "$screen" "${red}Error Nº"
+  expect "$screen" "Llamada errónea"
+  expect "$screen" "Active code page: $code_page"
+done
+screen=$(on_console 437 NO_COLOR=1)
+expect "$screen" "Error Nº"
+if grep -qF "$red" <<<"$screen"; then
+  echo "keldran.exe on a console: colours despite NO_COLOR" >&2
+  exit 1
+fi
+echo "colours, code page 850 and UTF-8 consoles, NO_COLOR: as expected"
