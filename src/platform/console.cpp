@@ -1,5 +1,6 @@
 #include "platform/console.h"
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -30,9 +31,18 @@ bool NoColorAsked() {
 }
 
 // Console output is best effort: a closed standard output ends nothing.
+// A line shows as soon as it ends; the progress dots within a line show at
+// least every tenth of a second, without a system call for each dot.
 void Emit(std::string_view bytes) {
+  using Clock = std::chrono::steady_clock;
+  static Clock::time_point lastFlush;
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  Clock::time_point now = Clock::now();
+  if (bytes.find('\n') == std::string_view::npos &&
+      now - lastFlush < std::chrono::milliseconds(100))
+    return;
   std::fflush(stdout);
+  lastFlush = now;
 }
 
 #ifdef _WIN32
