@@ -116,16 +116,6 @@ std::vector<std::string> PlanetNames() {
   return names;
 }
 
-std::string RaceNames() {
-  std::vector<std::string> full, brief, adjective;
-  for (int race = 1; race <= 11; ++race) {
-    full.push_back("Imperio de la raza " + std::to_string(race));
-    brief.push_back("Raza " + std::to_string(race));
-    adjective.push_back("racial " + std::to_string(race));
-  }
-  return tools::RaceNamesFile(full, brief, adjective);
-}
-
 const char* kSettings =
     "' Partida de prueba del banco de pruebas\r\n"
     "NUECOL=2\r\nRATIOIMP=100\r\nRATIOMIN=100\r\nMAXMIN=999\r\nCAR=100\r\n";
@@ -164,7 +154,7 @@ int main(int argc, char** argv) {
   write("KELDRAN1.INI", kSettings);
   write("KELDRAN1.RUT", RoutesFile(listed, entries));
   write("PLANET.NM", tools::PlanetNamesFile(PlanetNames()));
-  write("RACE.NM", RaceNames());
+  write("RACE.NM", tools::NumberedRaceNamesFile());
   write("GEN3.DAT", tools::GameStatusFile(42));
   write("PDATA3.DAT", tools::PlanetFile(planets));
   write("BDATA3.DAT", tools::StarbaseFile(bases));

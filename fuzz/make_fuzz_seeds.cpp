@@ -64,21 +64,11 @@ std::vector<std::string> PlanetNames() {
   return names;
 }
 
-std::string RaceNames() {
-  std::vector<std::string> full, brief, adjective;
-  for (int race = 1; race <= 11; ++race) {
-    full.push_back("Imperio de la raza " + std::to_string(race));
-    brief.push_back("Raza " + std::to_string(race));
-    adjective.push_back("racial " + std::to_string(race));
-  }
-  return tools::RaceNamesFile(full, brief, adjective);
-}
-
 std::vector<Section> GameFiles(const std::string& dir, const std::vector<PlanetRecord>& planets,
                                const std::vector<int16_t>& bases) {
   std::vector<Section> files{
       {dir + "PLANET.NM", tools::PlanetNamesFile(PlanetNames())},
-      {dir + "RACE.NM", RaceNames()},
+      {dir + "RACE.NM", tools::NumberedRaceNamesFile()},
       {dir + "GEN3.DAT", tools::GameStatusFile(45)},
       {dir + "PDATA3.DAT", tools::PlanetFile(planets)},
   };
@@ -100,7 +90,7 @@ std::vector<std::pair<std::string, PackedFolder>> RecordSeeds() {
   PackedFolder empty{"", GameFiles("", {}, {})};
   PackedFolder lowerCase{"",
                          {{"planet.nm", tools::PlanetNamesFile({"Solo"})},
-                          {"Race.Nm", RaceNames()},
+                          {"Race.Nm", tools::NumberedRaceNamesFile()},
                           {"gen3.dat", tools::GameStatusFile(7)},
                           {"pdata3.DAT", tools::PlanetFile({Planet(1, 3, 10, 3)})},
                           {"BDATA3.dat", tools::StarbaseFile({1})}}};

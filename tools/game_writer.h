@@ -98,6 +98,17 @@ inline Bytes RaceNamesFile(const std::vector<std::string>& fullNames,
   return b;
 }
 
+// "RACE.NM" with plain numbered names: "Imperio de la raza 1", "Raza 1", "racial 1".
+inline Bytes NumberedRaceNamesFile() {
+  std::vector<std::string> full, brief, adjective;
+  for (int race = 1; race <= 11; ++race) {
+    full.push_back("Imperio de la raza " + std::to_string(race));
+    brief.push_back("Raza " + std::to_string(race));
+    adjective.push_back("racial " + std::to_string(race));
+  }
+  return RaceNamesFile(full, brief, adjective);
+}
+
 // "GENn.DAT": 153 bytes the report does not read, the turn, and the rest of
 // the game status that the game writes after it.
 inline Bytes GameStatusFile(int16_t turn, std::size_t totalSize = 157) {
