@@ -53,6 +53,8 @@ Settings Turns(char mode, int16_t turns) {
 using Files = std::vector<std::pair<std::string, std::string>>;
 
 // Each test runs in a fresh empty current directory.
+struct ContentCase;
+
 class SettingsFileTest : public ::testing::Test {
  protected:
   SettingsFileTest() : previous_(fs::current_path()) { fs::current_path(folder_.Path()); }
@@ -74,6 +76,9 @@ class SettingsFileTest : public ::testing::Test {
     return outcome;
   }
 
+  // Reads the case's KELDRAN1.INI for game 1 and race 3 in a cleared folder.
+  void ExpectReading(const ContentCase& c);
+
  private:
   keldran::testing::ScratchFolder folder_;
   fs::path previous_;
@@ -85,6 +90,18 @@ struct ContentCase {
   SettingsOutcome outcome;
   Settings settings;
 };
+
+void SettingsFileTest::ExpectReading(const ContentCase& c) {
+  Clear();
+  Write({{"KELDRAN1.INI", c.content}});
+  RunOptions options;
+  options.GameId = '1';
+  Settings settings = rules::DefaultSettings(3);
+  std::string bytes;
+  EXPECT_EQ(Read(options, settings, bytes), c.outcome) << c.content;
+  EXPECT_EQ(bytes, kReading + c.console) << c.content;
+  EXPECT_EQ(settings, c.settings) << c.content;
+}
 
 constexpr SettingsOutcome kRead = SettingsOutcome::Read;
 constexpr SettingsOutcome kBad = SettingsOutcome::BadValue;
@@ -131,17 +148,7 @@ TEST_F(SettingsFileTest, ReadsKeyValueLines) {
       {"TURNOSANALISIS=X3", done, kRead, Turns('A', 0)},
       {"TURNOSANALISIS=", done, kRead, Turns('A', 0)},
   };
-  for (const ContentCase& c : cases) {
-    Clear();
-    Write({{"KELDRAN1.INI", c.content}});
-    RunOptions options;
-    options.GameId = '1';
-    Settings settings = rules::DefaultSettings(3);
-    std::string bytes;
-    EXPECT_EQ(Read(options, settings, bytes), c.outcome) << c.content;
-    EXPECT_EQ(bytes, kReading + c.console) << c.content;
-    EXPECT_EQ(settings, c.settings) << c.content;
-  }
+  for (const ContentCase& c : cases) ExpectReading(c);
 }
 
 TEST_F(SettingsFileTest, RefusedValueStopsTheReading) {
@@ -175,17 +182,7 @@ TEST_F(SettingsFileTest, RefusedValueStopsTheReading) {
       // Below the 16-bit range counts as negative.
       {"MAXMIN=-40000", done + Negative("MaxMin"), kBad, With({})},
   };
-  for (const ContentCase& c : cases) {
-    Clear();
-    Write({{"KELDRAN1.INI", c.content}});
-    RunOptions options;
-    options.GameId = '1';
-    Settings settings = rules::DefaultSettings(3);
-    std::string bytes;
-    EXPECT_EQ(Read(options, settings, bytes), c.outcome) << c.content;
-    EXPECT_EQ(bytes, kReading + c.console) << c.content;
-    EXPECT_EQ(settings, c.settings) << c.content;
-  }
+  for (const ContentCase& c : cases) ExpectReading(c);
 }
 
 TEST_F(SettingsFileTest, EveryKindOfLineEndEndsALine) {
