@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/trapped_error.h"
+#include "base/trapped_error.h"
 #include "fuzz_support.h"
 #include "gamedata/game_data.h"
 #include "gamedata/game_files.h"
@@ -104,7 +104,7 @@ std::optional<std::string> GameFile(std::string_view name) {
     std::optional<std::filesystem::path> path = platform::FindFile("", name);
     if (!path) return std::nullopt;
     return fuzz::ReadIfRegular(*path);
-  } catch (const driver::TrappedError&) {
+  } catch (const base::TrappedError&) {
     return std::nullopt;
   }
 }
@@ -240,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::vector<fuzz::WrittenFile> before = fuzz::FilesOf(folder.Sections);
   try {
     Load(WinPlanGameOf(folder.Preamble));
-  } catch (const driver::TrappedError&) {
+  } catch (const base::TrappedError&) {
     // The error trap's outcome: the run would end with its message.
   }
   fuzz::Expect(fuzz::FilesOf(folder.Sections) == before, "every game file unchanged");

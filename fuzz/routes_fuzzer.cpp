@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/trapped_error.h"
+#include "base/trapped_error.h"
 #include "fuzz_support.h"
 #include "gamedata/game_data.h"
 #include "gamedata/routes.h"
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     gamedata::RouteTable table = gamedata::ReadRoutesFile('1', console);
     CheckTable(table);
     RunPass(table);
-  } catch (const driver::TrappedError&) {
+  } catch (const base::TrappedError&) {
     // The error trap's outcome: the run would end with its message.
   }
   fuzz::Expect(fuzz::FilesOf({file}) == std::vector<fuzz::WrittenFile>{{file.Name, file.Content}},

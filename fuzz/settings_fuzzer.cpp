@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/trapped_error.h"
 #include "driver/command_line.h"
 #include "driver/settings_file.h"
-#include "driver/trapped_error.h"
 #include "fuzz_support.h"
 #include "platform/console.h"
 #include "rules/settings.h"
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     driver::SettingsOutcome outcome = driver::ReadSettingsFile(options, settings, console);
     fuzz::Expect(outcome != driver::SettingsOutcome::NotFound, "the settings file to be found");
     if (outcome == driver::SettingsOutcome::Read) CheckRead(options, settings);
-  } catch (const driver::TrappedError&) {
+  } catch (const base::TrappedError&) {
     // The error trap's outcome: the run would end with its message.
   }
   fuzz::Expect(fuzz::FilesOf({file}) == std::vector<fuzz::WrittenFile>{{file.Name, file.Content}},

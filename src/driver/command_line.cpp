@@ -4,14 +4,18 @@
 #include <optional>
 #include <vector>
 
-#include "driver/line_printer.h"
-#include "driver/trapped_error.h"
+#include "base/trapped_error.h"
+#include "printer/line_printer.h"
 #include "rules/cp850.h"
 #include "rules/text_number.h"
 #include "rules/text_trim.h"
 
 namespace keldran::driver {
+using printer::WriteEmptyLine;
+using printer::WriteLine;
 namespace {
+using base::TrappedError;
+namespace error_number = base::error_number;
 using rules::operator""_cp850;
 using rules::TrimBlanks;
 

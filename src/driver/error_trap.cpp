@@ -3,10 +3,13 @@
 #include <array>
 #include <utility>
 
-#include "driver/line_printer.h"
+#include "printer/line_printer.h"
 #include "rules/cp850.h"
 
 namespace keldran::driver {
+using printer::EndOfLine;
+using printer::LineStatement;
+using printer::WriteEmptyLine;
 namespace {
 using rules::operator""_cp850;
 

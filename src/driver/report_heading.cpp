@@ -1,10 +1,16 @@
 #include "driver/report_heading.h"
 
-#include "driver/line_printer.h"
-#include "driver/report_texts.h"
+#include "driver/banner.h"
+#include "printer/line_printer.h"
+#include "printer/report_texts.h"
 #include "rules/numeric.h"
 
 namespace keldran::driver {
+using printer::EndOfLine;
+using printer::kDashLine;
+using printer::LineStatement;
+using printer::WriteEmptyLine;
+using printer::WriteLine;
 namespace {
 
 // "Juego : " + name + " - " with no line end, then "Turno :" and the game.

@@ -4,21 +4,27 @@
 #include <optional>
 #include <string>
 
+#include "base/trapped_error.h"
+#include "driver/banner.h"
 #include "driver/command_line.h"
 #include "driver/error_trap.h"
-#include "driver/line_printer.h"
 #include "driver/report_heading.h"
-#include "driver/report_texts.h"
 #include "driver/run_context.h"
 #include "driver/settings_file.h"
-#include "driver/trapped_error.h"
 #include "gamedata/game_files.h"
 #include "gamedata/routes.h"
+#include "printer/line_printer.h"
+#include "printer/report_texts.h"
 #include "report/analyse_planet.h"
 #include "report/route_block_cache.h"
 
 namespace keldran::driver {
+using printer::kDashLine;
+using printer::WriteEmptyLine;
+using printer::WriteLine;
 namespace {
+using base::TrappedError;
+namespace error_number = base::error_number;
 using platform::Colour;
 
 void ShowBanner(platform::Console& console) {

@@ -6,14 +6,19 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/line_printer.h"
-#include "driver/report_texts.h"
 #include "platform/file_lookup.h"
+#include "printer/line_printer.h"
+#include "printer/report_texts.h"
 #include "rules/cp850.h"
 #include "rules/text_number.h"
 #include "rules/text_trim.h"
 
 namespace keldran::driver {
+using printer::EndOfLine;
+using printer::kDone;
+using printer::kNotFound;
+using printer::LineStatement;
+using printer::WriteLine;
 namespace {
 using rules::operator""_cp850;
 using rules::Settings;

@@ -6,21 +6,21 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "driver/line_printer.h"
-#include "driver/report_texts.h"
-#include "driver/trapped_error.h"
+#include "base/trapped_error.h"
 #include "gamedata/file_layouts.h"
 #include "gamedata/little_endian.h"
 #include "platform/file_lookup.h"
 #include "platform/input_file.h"
+#include "printer/line_printer.h"
+#include "printer/report_texts.h"
 
 namespace keldran::gamedata {
 namespace {
 namespace fs = std::filesystem;
-using driver::EndOfLine;
-using driver::LineStatement;
-using driver::TrappedError;
-namespace error_number = driver::error_number;
+using base::TrappedError;
+using printer::EndOfLine;
+using printer::LineStatement;
+namespace error_number = base::error_number;
 
 constexpr int16_t kBadRecordNumber = 63;
 
@@ -29,10 +29,10 @@ void BeginStep(platform::Console& console, std::string_view fileName) {
   LineStatement(console).PutText("Leyendo ").PutText(fileName).PutText(" ");
 }
 
-void Done(platform::Console& console) { LineStatement(console).PutText(driver::kDone, EndOfLine); }
+void Done(platform::Console& console) { LineStatement(console).PutText(printer::kDone, EndOfLine); }
 
 bool NotFound(platform::Console& console) {
-  LineStatement(console).PutText(driver::kNotFound, EndOfLine);
+  LineStatement(console).PutText(printer::kNotFound, EndOfLine);
   return false;
 }
 

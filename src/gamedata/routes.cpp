@@ -5,17 +5,17 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "driver/line_printer.h"
-#include "driver/report_texts.h"
 #include "gamedata/route_fields.h"
 #include "platform/file_lookup.h"
+#include "printer/line_printer.h"
+#include "printer/report_texts.h"
 #include "rules/numeric.h"
 #include "rules/text_number.h"
 
 namespace keldran::gamedata {
 namespace {
-using driver::EndOfLine;
-using driver::LineStatement;
+using printer::EndOfLine;
+using printer::LineStatement;
 
 constexpr std::string_view kUnassignedName = "No asignada";
 
@@ -70,7 +70,7 @@ class PlanetIndex {
 
 void WriteRouteHeading(platform::TextOutput& report, std::string_view name) {
   LineStatement(report).PutText("Ruta : ").PutText(name, EndOfLine);
-  driver::WriteLine(report, driver::kDashLine);
+  printer::WriteLine(report, printer::kDashLine);
 }
 
 // Each piece of the list cut at every blank, the last one included.
@@ -93,7 +93,7 @@ RouteTable ReadRoutesFile(char gameId, platform::Console& console) {
   if (!path) return {};
   LineStatement(console).PutText("Leyendo ").PutText(fileName).PutText(" ");
   RouteTable routes = ParseRoutes(platform::ReadWholeFile(*path));
-  LineStatement(console).PutText(driver::kDone, EndOfLine);
+  LineStatement(console).PutText(printer::kDone, EndOfLine);
   return routes;
 }
 

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "driver/trapped_error.h"
+#include "base/trapped_error.h"
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -17,8 +17,8 @@
 
 namespace keldran::platform {
 namespace fs = std::filesystem;
-using driver::TrappedError;
-namespace error_number = driver::error_number;
+using base::TrappedError;
+namespace error_number = base::error_number;
 
 namespace {
 

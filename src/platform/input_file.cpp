@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "driver/trapped_error.h"
+#include "base/trapped_error.h"
 #include "platform/file_lookup.h"
 
 namespace keldran::platform {
@@ -21,10 +21,10 @@ std::FILE* OpenReadOnly(const std::filesystem::path& path) {
 InputFile::InputFile(const std::filesystem::path& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error))
-    throw driver::TrappedError(driver::error_number::kPathFileAccess);
+    throw base::TrappedError(base::error_number::kPathFileAccess);
   errno = 0;
   file_ = OpenReadOnly(path);
-  if (file_ == nullptr) throw driver::TrappedError(ErrorNumberForErrno(errno));
+  if (file_ == nullptr) throw base::TrappedError(ErrorNumberForErrno(errno));
 }
 
 InputFile::~InputFile() { std::fclose(file_); }
@@ -33,7 +33,7 @@ std::string InputFile::Read(std::size_t size) {
   std::string bytes(size, '\0');
   errno = 0;
   std::size_t got = std::fread(bytes.data(), 1, size, file_);
-  if (got < size && std::ferror(file_) != 0) throw driver::TrappedError(ErrorNumberForErrno(errno));
+  if (got < size && std::ferror(file_) != 0) throw base::TrappedError(ErrorNumberForErrno(errno));
   bytes.resize(got);
   return bytes;
 }

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "driver/trapped_error.h"
+#include "base/trapped_error.h"
 #include "platform/file_lookup.h"
 
 #ifdef _WIN32
@@ -24,7 +24,7 @@ int16_t OpenErrorNumber([[maybe_unused]] const std::string& name, int openErrno)
   DWORD attributes = GetFileAttributesA(name.c_str());
   if (openErrno == EACCES && attributes != INVALID_FILE_ATTRIBUTES &&
       (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-    return driver::error_number::kPathFileAccess;
+    return base::error_number::kPathFileAccess;
 #endif
   return ErrorNumberForErrno(openErrno);
 }
@@ -36,7 +36,7 @@ int16_t OpenErrorNumber([[maybe_unused]] const std::string& name, int openErrno)
 ReportFile::ReportFile(const std::string& name, Mode mode) : name_(name) {
   errno = 0;
   file_ = std::fopen(name.c_str(), mode == Mode::Create ? "wb" : "ab");
-  if (file_ == nullptr) throw driver::TrappedError(OpenErrorNumber(name, errno));
+  if (file_ == nullptr) throw base::TrappedError(OpenErrorNumber(name, errno));
 }
 
 ReportFile::~ReportFile() {
@@ -47,7 +47,7 @@ void ReportFile::Write(std::string_view bytes) {
   if (file_ == nullptr || bytes.empty()) return;
   errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-    throw driver::TrappedError(ErrorNumberForErrno(errno));
+    throw base::TrappedError(ErrorNumberForErrno(errno));
 }
 
 void ReportFile::Close() {
@@ -58,8 +58,8 @@ void ReportFile::Close() {
   bool closed = std::fclose(file_) == 0;
   int closeErrno = errno;
   file_ = nullptr;
-  if (!flushed) throw driver::TrappedError(ErrorNumberForErrno(flushErrno));
-  if (!closed) throw driver::TrappedError(ErrorNumberForErrno(closeErrno));
+  if (!flushed) throw base::TrappedError(ErrorNumberForErrno(flushErrno));
+  if (!closed) throw base::TrappedError(ErrorNumberForErrno(closeErrno));
 }
 
 }  // namespace keldran::platform

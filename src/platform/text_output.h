@@ -9,7 +9,7 @@ namespace keldran::platform {
 class TextOutput {
  public:
   virtual ~TextOutput() = default;
-  // Writes code-page-850 bytes. A failure throws driver::TrappedError.
+  // Writes code-page-850 bytes. A failure throws base::TrappedError.
   virtual void Write(std::string_view bytes) = 0;
 };
 

@@ -2,21 +2,25 @@
 
 #include <string_view>
 
-#include "driver/line_printer.h"
-#include "driver/report_texts.h"
+#include "printer/line_printer.h"
+#include "printer/report_texts.h"
 #include "report/colonist_projection.h"
 #include "report/minerals.h"
 #include "report/native_projection.h"
 #include "report/starbase_candidate.h"
 #include "report/starbase_turn.h"
 #include "report/structures.h"
+#include "rules/cp850.h"
 #include "rules/tables.h"
 
 namespace keldran::report {
 namespace {
-using driver::Adjacent;
-using driver::EndOfLine;
-using driver::LineStatement;
+using printer::Adjacent;
+using printer::EndOfLine;
+using printer::LineStatement;
+using rules::operator""_cp850;
+
+constexpr std::string_view kPlanetLineTemplate = "Planeta : ### & ###°  FC &"_cp850;
 
 // Every value the block prints before its mineral lines, all of the planet
 // being analysed.
@@ -38,7 +42,7 @@ void WriteProgressDot(platform::Console& console) { LineStatement(console).PutTe
 void WritePlanetLine(const gamedata::PlanetRecord& planet, const ReportContext& context) {
   std::string_view friendlyCode(planet.FriendlyCode.data(), planet.FriendlyCode.size());
   LineStatement(context.Report)
-      .SetTemplate(driver::kPlanetLineTemplate)
+      .SetTemplate(kPlanetLineTemplate)
       .PutInteger(planet.PlanetId, Adjacent)
       .PutText(context.Game.PlanetName(planet.PlanetId), Adjacent)
       .PutInteger(gamedata::Temperature(planet), Adjacent)
@@ -48,7 +52,7 @@ void WritePlanetLine(const gamedata::PlanetRecord& planet, const ReportContext& 
 // "Humanoides - Feudal -  100 ": race, government and its tax share.
 void WriteNativesSummary(const gamedata::PlanetRecord& planet, platform::TextOutput& report) {
   if (planet.NativeRace == 0) {
-    driver::WriteLine(report, "No hay nativos.");
+    printer::WriteLine(report, "No hay nativos.");
     return;
   }
   rules::GovernmentEntry government = rules::LookupGovernment(planet.NativeGovernment);
@@ -64,10 +68,10 @@ void WriteStarbaseCandidateListing(const gamedata::PlanetRecord& planet,
                                    const ReportContext& context) {
   if (!StarbaseTest(planet)) return;
   WritePlanetLine(planet, context);
-  driver::WriteEmptyLine(context.Report);
+  printer::WriteEmptyLine(context.Report);
   WriteStarbaseLine(planet, context.Report);
   WriteNativesSummary(planet, context.Report);
-  driver::WriteLine(context.Report, driver::kDashLine);
+  printer::WriteLine(context.Report, printer::kDashLine);
 }
 
 // In the order the game's rules need them: the natives' assimilation changes
@@ -88,7 +92,7 @@ void WritePlanetLines(const gamedata::PlanetRecord& planet, const BlockValues& v
                       const ReportContext& context) {
   if (values.StarbaseCandidate) {
     WriteStarbaseLine(planet, context.Report);
-    driver::WriteEmptyLine(context.Report);
+    printer::WriteEmptyLine(context.Report);
   }
   WriteStructureLines(planet, values.Limits, values.Natives.BovinoidSupplyClans, context);
   WriteColonistLines(planet, values.Colonists, context);
@@ -108,11 +112,11 @@ void WriteMiningLines(const gamedata::PlanetRecord& planet, bool starbaseCandida
 
 void WriteFullBlock(const gamedata::PlanetRecord& planet, const ReportContext& context) {
   WritePlanetLine(planet, context);
-  driver::WriteEmptyLine(context.Report);
+  printer::WriteEmptyLine(context.Report);
   BlockValues values = ComputeBlockValues(planet, context);
   WritePlanetLines(planet, values, context);
   WriteMiningLines(planet, values.StarbaseCandidate, context);
-  driver::WriteLine(context.Report, driver::kDashLine);
+  printer::WriteLine(context.Report, printer::kDashLine);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "driver/line_printer.h"
+#include "printer/line_printer.h"
 #include "rules/cp850.h"
 #include "rules/numeric.h"
 
@@ -54,10 +54,10 @@ void WriteAssimilationLines(const gamedata::PlanetRecord& planet, const ReportCo
   const std::optional<int16_t> turns = AssimilationTurns(
       context.Settings.CAR, gamedata::Colonists(planet), gamedata::Natives(planet));
   if (!turns) return;
-  driver::WriteEmptyLine(context.Report);
-  driver::LineStatement line(context.Report);
+  printer::WriteEmptyLine(context.Report);
+  printer::LineStatement line(context.Report);
   line.SetTemplate("Nº de turnos para asimilar los nativos ........: ###,###"_cp850);
-  line.PutInteger(*turns, driver::EndOfLine);
+  line.PutInteger(*turns, printer::EndOfLine);
 }
 
 }  // namespace keldran::report

@@ -1,6 +1,6 @@
 #include "report/colonist_projection.h"
 
-#include "driver/line_printer.h"
+#include "printer/line_printer.h"
 #include "report/population_figures.h"
 #include "rules/cp850.h"
 #include "rules/numeric.h"
@@ -10,8 +10,8 @@
 namespace keldran::report {
 namespace {
 
-using driver::EndOfLine;
 using gamedata::PlanetRecord;
+using printer::EndOfLine;
 using rules::operator""_cp850;
 
 // The growth targets of the first three minimums: 1, 5 and 10 clans.
@@ -36,7 +36,7 @@ int32_t GrowthMinimum(int16_t target, const PlanetRecord& planet, const ReportCo
 
 void WritePopulationLine(const PlanetRecord& planet, const ColonistValues& colonists,
                          platform::TextOutput& report) {
-  driver::LineStatement line(report);
+  printer::LineStatement line(report);
   line.SetTemplate(
       "Col. actuales, Máximos, % Crecimiento, Nuevos .: ###,### ###,###  ##.## ##,###"_cp850);
   line.PutLong(planet.ColonistClans)
@@ -47,7 +47,7 @@ void WritePopulationLine(const PlanetRecord& planet, const ColonistValues& colon
 
 void WriteTaxLine(const PlanetRecord& planet, const ColonistValues& colonists,
                   platform::TextOutput& report) {
-  driver::LineStatement line(report);
+  printer::LineStatement line(report);
   line.SetTemplate(
       "% Impuestos, Felicidad, MCs, Fel. S turno .....:     ###    #### ##,###   ####");
   line.PutInteger(planet.ColonistTax)
@@ -57,7 +57,7 @@ void WriteTaxLine(const PlanetRecord& planet, const ColonistValues& colonists,
 }
 
 void WriteMinimumsLine(const ColonistValues& colonists, const ReportContext& context) {
-  driver::LineStatement line(context.Report);
+  printer::LineStatement line(context.Report);
   line.SetTemplate(
       "Mínimos crecimiento 1, 5, 10 y ### clanes .....: ###,###  ##,### ##,### ##,###"_cp850);
   // The label's "###" shows the user's number of clans.

@@ -3,16 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "driver/line_printer.h"
+#include "printer/line_printer.h"
 #include "rules/cp850.h"
 #include "rules/numeric.h"
 #include "rules/tables.h"
 
 namespace keldran::report {
 namespace {
-using driver::Adjacent;
-using driver::EndOfLine;
-using driver::LineStatement;
+using printer::Adjacent;
+using printer::EndOfLine;
+using printer::LineStatement;
 using rules::Extended;
 using rules::operator""_cp850;
 
@@ -109,7 +109,7 @@ int32_t DepletionTurn(int32_t ground, int32_t extraction, int32_t threshold, int
 
 void WriteMineralLines(const gamedata::PlanetRecord& planet, const MiningTable& mining,
                        platform::TextOutput& report) {
-  driver::WriteEmptyLine(report);
+  printer::WriteEmptyLine(report);
   for (Mineral mineral : kReportMinerals)
     WriteMineralLine(mineral, StockOf(planet, mineral),
                      mining[static_cast<std::size_t>(mineral)].MineralExtraction, report);
@@ -119,7 +119,7 @@ void WriteDepletionLines(const gamedata::PlanetRecord& planet, const MiningTable
                          const ReportContext& context) {
   const int16_t maxMin = context.Settings.MaxMin;
   const int16_t turnNumber = context.Game.TurnNumber;
-  driver::WriteEmptyLine(context.Report);
+  printer::WriteEmptyLine(context.Report);
   LineStatement(context.Report)
       .SetTemplate(kDepletionHeading)
       .PutInteger(planet.Mines, Adjacent)

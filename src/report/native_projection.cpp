@@ -1,6 +1,6 @@
 #include "report/native_projection.h"
 
-#include "driver/line_printer.h"
+#include "printer/line_printer.h"
 #include "report/assimilation.h"
 #include "report/native_race_lines.h"
 #include "report/native_tax_search.h"
@@ -13,8 +13,8 @@
 namespace keldran::report {
 namespace {
 
-using driver::EndOfLine;
 using gamedata::PlanetRecord;
+using printer::EndOfLine;
 using rules::operator""_cp850;
 
 // The only player race whose colonists absorb natives within one turn.
@@ -34,19 +34,19 @@ void Assimilate(const PlanetRecord& planet, const ReportContext& context, Coloni
 void WriteRaceLines(const PlanetRecord& planet, platform::TextOutput& report) {
   const rules::NativeRaceEntry race = rules::LookupNativeRace(planet.NativeRace);
   const rules::GovernmentEntry government = rules::LookupGovernment(planet.NativeGovernment);
-  driver::LineStatement raceLine(report);
+  printer::LineStatement raceLine(report);
   raceLine.SetTemplate("Nat., Raza, tipo de gobierno, % recaudación ...: & - & - ###"_cp850);
   raceLine.PutText(rules::TrimTrailingBlanks(race.Name))
       .PutText(rules::TrimTrailingBlanks(government.Name))
       .PutSingle(rules::TaxSharePercent(government.TaxFactor), EndOfLine);
-  driver::LineStatement traitLine(report);
+  printer::LineStatement traitLine(report);
   traitLine.SetTemplate("Característica de los nativos .................: &"_cp850);
   traitLine.PutText(race.Trait, EndOfLine);  // all 30 characters
 }
 
 void WritePopulationLine(const PlanetRecord& planet, const NativeValues& natives,
                          platform::TextOutput& report) {
-  driver::LineStatement line(report);
+  printer::LineStatement line(report);
   line.SetTemplate(
       "Nat. actuales, Máximos, % Crecimiento, Nuevos .: ###,### ###,###  ##.## ##,###"_cp850);
   line.PutLong(planet.NativeClans)
@@ -57,7 +57,7 @@ void WritePopulationLine(const PlanetRecord& planet, const NativeValues& natives
 
 void WriteTaxLine(const PlanetRecord& planet, const NativeValues& natives,
                   const ReportContext& context) {
-  driver::LineStatement line(context.Report);
+  printer::LineStatement line(context.Report);
   line.SetTemplate(
       "% Impuestos, Felicidad, MCs y Fel. s. turno ...:     ###    #### ##,###   ####");
   line.PutInteger(planet.NativeTax)
@@ -88,7 +88,7 @@ NativeValues ComputeNativeValues(const PlanetRecord& planet, const ReportContext
 
 void WriteNativeLines(const PlanetRecord& planet, const ColonistValues& colonists,
                       const NativeValues& natives, const ReportContext& context) {
-  driver::WriteEmptyLine(context.Report);
+  printer::WriteEmptyLine(context.Report);
   WriteRaceLines(planet, context.Report);
   WritePopulationLine(planet, natives, context.Report);
   WriteTaxLine(planet, natives, context);

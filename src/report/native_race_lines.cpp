@@ -1,6 +1,6 @@
 #include "report/native_race_lines.h"
 
-#include "driver/line_printer.h"
+#include "printer/line_printer.h"
 #include "rules/cp850.h"
 #include "rules/numeric.h"
 #include "rules/population.h"
@@ -9,7 +9,7 @@
 namespace keldran::report {
 namespace {
 
-using driver::EndOfLine;
+using printer::EndOfLine;
 using rules::operator""_cp850;
 
 // The colonist clans that make up, by their growth, for the clans eaten.
@@ -36,8 +36,8 @@ AmorphousAppetite AmorphousAppetiteAt(int16_t nativeHappiness) {
 
 void WriteBovinoidLines(const gamedata::PlanetRecord& planet, const ColonistValues& colonists,
                         const ReportContext& context) {
-  driver::WriteEmptyLine(context.Report);
-  driver::LineStatement line(context.Report);
+  printer::WriteEmptyLine(context.Report);
+  printer::LineStatement line(context.Report);
   line.SetTemplate("Clanes necesarios para suplies Bovinoides .....: ###,###");
   // The cap is the colonist limit itself, a count of persons.
   line.PutLong(BovinoidSupplies(gamedata::Natives(planet), colonists.ColonistLimit), EndOfLine);
@@ -46,8 +46,8 @@ void WriteBovinoidLines(const gamedata::PlanetRecord& planet, const ColonistValu
 void WriteAmorphousLines(const gamedata::PlanetRecord& planet, const ColonistValues& colonists,
                          const ReportContext& context) {
   const AmorphousAppetite appetite = AmorphousAppetiteAt(planet.NativeHappiness);
-  driver::WriteEmptyLine(context.Report);
-  driver::LineStatement line(context.Report);
+  printer::WriteEmptyLine(context.Report);
+  printer::LineStatement line(context.Report);
   if (!(colonists.ColonistGrowthPct > 0)) {
     line.SetTemplate("Los colonos no crecen, clanes devorados .......: ###,###");
     line.PutInteger(appetite.ClansEaten, EndOfLine);

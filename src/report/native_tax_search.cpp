@@ -1,6 +1,6 @@
 #include "report/native_tax_search.h"
 
-#include "driver/line_printer.h"
+#include "printer/line_printer.h"
 #include "report/population_figures.h"
 #include "rules/numeric.h"
 #include "rules/tables.h"
@@ -43,13 +43,13 @@ NativeTaxChoice SearchNativeTax(const gamedata::PlanetRecord& planet,
 
 void WriteNativeTaxSearchLines(const gamedata::PlanetRecord& planet, const ReportContext& context) {
   const NativeTaxChoice choice = SearchNativeTax(planet, context);
-  driver::WriteEmptyLine(context.Report);
-  driver::LineStatement line(context.Report);
+  printer::WriteEmptyLine(context.Report);
+  printer::LineStatement line(context.Report);
   line.SetTemplate(
       "Imp., MCs y Felicidad Futuras .................: ###,###        ###,### ##,###");
   line.PutInteger(choice.BestNativeTax)
       .PutLong(choice.BestNativeIncome)
-      .PutInteger(choice.FutureNativeHappiness, driver::EndOfLine);
+      .PutInteger(choice.FutureNativeHappiness, printer::EndOfLine);
 }
 
 }  // namespace keldran::report

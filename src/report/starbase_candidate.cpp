@@ -1,13 +1,13 @@
 #include "report/starbase_candidate.h"
 
-#include "driver/line_printer.h"
+#include "printer/line_printer.h"
 #include "rules/cp850.h"
 #include "rules/numeric.h"
 
 namespace keldran::report {
 namespace {
-using driver::Adjacent;
-using driver::EndOfLine;
+using printer::Adjacent;
+using printer::EndOfLine;
 using rules::operator""_cp850;
 
 constexpr std::string_view kStarbaseLine = "Se puede construir la ¡¡¡ STARBASE !!!"_cp850;
@@ -28,10 +28,10 @@ int32_t StarbaseFunds(const gamedata::PlanetRecord& planet) {
 void WriteStarbaseLine(const gamedata::PlanetRecord& planet, platform::TextOutput& report) {
   int32_t funds = StarbaseFunds(planet);
   if (funds >= kStarbaseMegacredits) {
-    driver::WriteLine(report, kStarbaseLine);
+    printer::WriteLine(report, kStarbaseLine);
     return;
   }
-  driver::LineStatement(report)
+  printer::LineStatement(report)
       .PutText(kStarbaseLineShort, Adjacent)
       .PutLong(rules::Sub32(kStarbaseMegacredits, funds), Adjacent)
       .PutText("MCs", EndOfLine);

@@ -4,15 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "driver/line_printer.h"
+#include "printer/line_printer.h"
 #include "report/starbase_candidate.h"
 #include "rules/cp850.h"
 #include "rules/numeric.h"
 
 namespace keldran::report {
 namespace {
-using driver::Adjacent;
-using driver::EndOfLine;
+using printer::Adjacent;
+using printer::EndOfLine;
 using rules::operator""_cp850;
 
 constexpr std::string_view kLabel = "Turno para Starbase, actual, nº turnos ........: "_cp850;
@@ -65,19 +65,19 @@ StarbaseTurn ComputeStarbaseTurn(const gamedata::PlanetRecord& planet, const Min
 
 void WriteStarbaseTurnLines(const StarbaseTurn& turn, int16_t turnNumber,
                             platform::TextOutput& report) {
-  driver::WriteEmptyLine(report);
+  printer::WriteEmptyLine(report);
   switch (turn.State) {
     case StarbaseTurn::Kind::Short:
-      driver::WriteLine(report, std::string(kLabel) + std::string(kShort));
+      printer::WriteLine(report, std::string(kLabel) + std::string(kShort));
       return;
     case StarbaseTurn::Kind::Unavailable:
-      driver::WriteLine(report, std::string(kLabel) + std::string(kUnavailable));
+      printer::WriteLine(report, std::string(kLabel) + std::string(kUnavailable));
       return;
     case StarbaseTurn::Kind::Turns:
       break;
   }
   int16_t starbaseTurn = rules::Add16(turn.Count, turnNumber);
-  driver::LineStatement(report)
+  printer::LineStatement(report)
       .SetTemplate(std::string(kLabel) + std::string(kTurnsFields))
       .PutInteger(starbaseTurn, Adjacent)
       .PutInteger(turnNumber, Adjacent)

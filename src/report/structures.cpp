@@ -2,15 +2,15 @@
 
 #include <string_view>
 
-#include "driver/line_printer.h"
+#include "printer/line_printer.h"
 #include "rules/cp850.h"
 #include "rules/numeric.h"
 
 namespace keldran::report {
 namespace {
-using driver::Adjacent;
-using driver::EndOfLine;
-using driver::LineStatement;
+using printer::Adjacent;
+using printer::EndOfLine;
+using printer::LineStatement;
 using rules::Extended;
 using rules::operator""_cp850;
 
@@ -30,8 +30,8 @@ constexpr std::string_view kSuppliesNextTemplate =
 
 void WriteBaseLine(const gamedata::PlanetRecord& planet, platform::TextOutput& report) {
   if (planet.BaseFlag != 1) return;
-  driver::WriteLine(report, "Starbase en el Planeta");
-  driver::WriteEmptyLine(report);
+  printer::WriteLine(report, "Starbase en el Planeta");
+  printer::WriteEmptyLine(report);
 }
 
 void WriteOwnerLine(const gamedata::PlanetRecord& planet, const ReportContext& context) {
@@ -39,7 +39,7 @@ void WriteOwnerLine(const gamedata::PlanetRecord& planet, const ReportContext& c
   LineStatement(context.Report)
       .PutText(kOwnerLabel, Adjacent)
       .PutText(context.Game.RaceFullName(planet.Owner), EndOfLine);
-  driver::WriteEmptyLine(context.Report);
+  printer::WriteEmptyLine(context.Report);
 }
 
 // The planet has no lasers and no type of its own: those columns stay 0 and
@@ -52,7 +52,7 @@ void WriteDefenceLine(const gamedata::PlanetRecord& planet, platform::TextOutput
       .PutText("", Adjacent)
       .PutSingle(fighters, Adjacent)
       .PutSingle(fighters, EndOfLine);
-  driver::WriteEmptyLine(report);
+  printer::WriteEmptyLine(report);
 }
 
 void WriteStructuresLine(const gamedata::PlanetRecord& planet, const StructureLimits& limits,
@@ -82,7 +82,7 @@ void WriteSuppliesNextLine(const gamedata::PlanetRecord& planet, int32_t bovinoi
       .SetTemplate(kSuppliesNextTemplate)
       .PutLong(rules::Add32(planet.Supplies, planet.Factories), Adjacent)
       .PutLong(rules::Add32(planet.Factories, bovinoidSupplyClans), EndOfLine);
-  driver::WriteEmptyLine(report);
+  printer::WriteEmptyLine(report);
 }
 
 }  // namespace

@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "base/trapped_error.h"
 #include "driver/run.h"
-#include "driver/trapped_error.h"
 #include "platform/console.h"
 #include "rules/cp850.h"
 
 namespace keldran::driver {
 namespace {
+using base::TrappedError;
+namespace error_number = base::error_number;
 using rules::operator""_cp850;
 
 // The colours change to bright white on black, then an empty line and the

@@ -9,14 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "base/trapped_error.h"
 #include "driver/run.h"
-#include "driver/trapped_error.h"
 #include "platform/console.h"
 #include "rules/cp850.h"
 #include "support/program_runner.h"
 
 namespace keldran::driver {
 namespace {
+using base::TrappedError;
+namespace error_number = base::error_number;
 namespace fs = std::filesystem;
 using rules::operator""_cp850;
 using rules::Settings;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/trapped_error.h"
+#include "base/trapped_error.h"
 #include "gamedata/game_file_images.h"
 #include "platform/console.h"
 #include "support/game_folder.h"
@@ -32,7 +32,7 @@ class GameFilesTest : public ::testing::Test {
   static int ErrorOf(Step step) {
     try {
       step();
-    } catch (const driver::TrappedError& error) {
+    } catch (const base::TrappedError& error) {
       return error.Number();
     }
     return 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/trapped_error.h"
+#include "base/trapped_error.h"
 #include "platform/console.h"
 #include "support/game_folder.h"
 
@@ -101,7 +101,7 @@ TEST_F(RoutesFileReadingTest, DirectoryInPlaceOfTheFileIsErrorSeventyFive) {
   try {
     ReadRoutesFile('1', console);
     FAIL() << "no error";
-  } catch (const driver::TrappedError& error) {
+  } catch (const base::TrappedError& error) {
     EXPECT_EQ(error.Number(), 75);
   }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "driver/trapped_error.h"
+#include "base/trapped_error.h"
 #include "support/program_runner.h"
 
 namespace keldran::platform {
@@ -78,7 +78,7 @@ TEST_F(FileLookupTest, ADirectoryInPlaceOfTheFileIsErrorSeventyFive) {
   try {
     FindFile(Dir(), "GEN3.DAT");
     FAIL() << "a directory was taken for the file";
-  } catch (const driver::TrappedError& error) {
+  } catch (const base::TrappedError& error) {
     EXPECT_EQ(error.Number(), 75);
   }
 }
@@ -93,7 +93,7 @@ TEST_F(FileLookupTest, ANameWithANulByteIsErrorSixtyFour) {
     try {
       FindFile(dirText, name);
       ADD_FAILURE() << "a name holding a NUL byte was looked up";
-    } catch (const driver::TrappedError& error) {
+    } catch (const base::TrappedError& error) {
       EXPECT_EQ(error.Number(), 64);
     }
   }

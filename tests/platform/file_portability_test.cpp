@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "driver/trapped_error.h"
+#include "base/trapped_error.h"
 #include "platform/file_lookup.h"
 #include "platform/report_file.h"
 #include "support/program_runner.h"
@@ -29,7 +29,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 int16_t ErrorNumberOf(const std::function<void()>& action) {
   try {
     action();
-  } catch (const driver::TrappedError& error) {
+  } catch (const base::TrappedError& error) {
     return error.Number();
   }
   return 0;
@@ -66,7 +66,7 @@ TEST_F(FilePortabilityTest, ReportFileReplacesAnOlderReport) {
 TEST_F(FilePortabilityTest, DirectoryInPlaceOfTheReportIsError75) {
   fs::create_directories(folder.Path() / "KELDRAN1.045");
   EXPECT_EQ(ErrorNumberOf([&] { ReportFile(Name("KELDRAN1.045"), ReportFile::Mode::Create); }),
-            driver::error_number::kPathFileAccess);
+            base::error_number::kPathFileAccess);
 }
 
 TEST_F(FilePortabilityTest, DosFolderNamesFindTheGameFiles) {
@@ -92,7 +92,7 @@ TEST_F(FilePortabilityTest, DirectoryInPlaceOfAGameFileIsError75) {
   fs::create_directories(folder.Path() / "GAME1" / "PLANET.NM");
   const std::string root = folder.Path().string();
   EXPECT_EQ(ErrorNumberOf([&] { FindFile(root + "\\GAME1", "planet.nm"); }),
-            driver::error_number::kPathFileAccess);
+            base::error_number::kPathFileAccess);
 }
 
 #ifdef _WIN32
@@ -116,7 +116,7 @@ TEST_F(FilePortabilityTest, NamesWindowsRefusesAsTooLongAreError64) {
   const std::string longPath = root + "\\" + std::string(100, 'A') + "\\" + std::string(150, 'B');
   for (const std::string& dirText : {root + "\\" + std::string(256, 'D'), longPath}) {
     EXPECT_EQ(ErrorNumberOf([&] { FindFile(dirText, "PLANET.NM"); }),
-              driver::error_number::kBadFileName)
+              base::error_number::kBadFileName)
         << dirText.size();
   }
   EXPECT_FALSE(FindFile(root + "\\" + std::string(180, 'D'), "PLANET.NM").has_value());

@@ -1,13 +1,15 @@
-#include "driver/line_template.h"
+#include "printer/line_template.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
 
-#include "driver/trapped_error.h"
+#include "base/trapped_error.h"
 
-namespace keldran::driver {
+namespace keldran::printer {
 namespace {
+using base::TrappedError;
+namespace error_number = base::error_number;
 
 // Slots of the template cache, one template each.
 constexpr std::size_t kCacheSlots = 256;
@@ -126,4 +128,4 @@ std::shared_ptr<const LineTemplate> SharedTemplate(std::string_view text) {
   return slot;
 }
 
-}  // namespace keldran::driver
+}  // namespace keldran::printer

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/number_format.h"
+#include "printer/number_format.h"
 
-namespace keldran::driver {
+namespace keldran::printer {
 
 enum class FieldKind { Numeric, WholeText, FixedText };
 
@@ -46,4 +46,4 @@ LineTemplate ParseTemplate(std::string_view text);
 // same few dozen templates again for every planet.
 std::shared_ptr<const LineTemplate> SharedTemplate(std::string_view text);
 
-}  // namespace keldran::driver
+}  // namespace keldran::printer

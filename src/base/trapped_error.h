@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <exception>
 
-namespace keldran::driver {
+namespace keldran::base {
 
 // Error numbers that other parts of the program rely on.
 namespace error_number {
@@ -36,4 +36,4 @@ class TrappedError : public std::exception {
   int16_t number_;
 };
 
-}  // namespace keldran::driver
+}  // namespace keldran::base

@@ -16,10 +16,10 @@
 #include <string>
 #include <string_view>
 
-#include "driver/line_template.h"
 #include "platform/text_output.h"
+#include "printer/line_template.h"
 
-namespace keldran::driver {
+namespace keldran::printer {
 
 enum class Separator { Adjacent, EndOfLine };
 inline constexpr Separator Adjacent = Separator::Adjacent;
@@ -63,4 +63,4 @@ void WriteLine(platform::TextOutput& output, std::string_view text);
 // Writes an empty line.
 void WriteEmptyLine(platform::TextOutput& output);
 
-}  // namespace keldran::driver
+}  // namespace keldran::printer

@@ -1,11 +1,13 @@
-#include "driver/line_printer.h"
+#include "printer/line_printer.h"
 
 #include <algorithm>
 
-#include "driver/trapped_error.h"
+#include "base/trapped_error.h"
 
-namespace keldran::driver {
+namespace keldran::printer {
 namespace {
+using base::TrappedError;
+namespace error_number = base::error_number;
 
 constexpr std::string_view kLineEnd = "\r\n";
 // Significant digits of a single and of a double written plainly.
@@ -102,4 +104,4 @@ void WriteLine(platform::TextOutput& output, std::string_view text) {
 
 void WriteEmptyLine(platform::TextOutput& output) { WriteLine(output, ""); }
 
-}  // namespace keldran::driver
+}  // namespace keldran::printer

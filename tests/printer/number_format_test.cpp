@@ -1,11 +1,11 @@
-#include "driver/number_format.h"
+#include "printer/number_format.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-namespace keldran::driver {
+namespace keldran::printer {
 namespace {
 
 std::string DigitsOf(const DecimalDigits& number) {
@@ -65,4 +65,4 @@ TEST(NumberFormatTest, NonFiniteRealsAreMarkedWithoutCrashing) {
 }
 
 }  // namespace
-}  // namespace keldran::driver
+}  // namespace keldran::printer

@@ -1,16 +1,18 @@
-#include "driver/line_printer.h"
+#include "printer/line_printer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "driver/trapped_error.h"
+#include "base/trapped_error.h"
 #include "platform/text_output.h"
 #include "rules/cp850.h"
 
-namespace keldran::driver {
+namespace keldran::printer {
 namespace {
+using base::TrappedError;
+namespace error_number = base::error_number;
 
 using rules::operator""_cp850;
 
@@ -284,4 +286,4 @@ TEST(LineStatementTest, TemplateWithoutFieldOrTooWideFieldIsIllegal) {
 }
 
 }  // namespace
-}  // namespace keldran::driver
+}  // namespace keldran::printer

@@ -1,11 +1,11 @@
-#include "driver/number_format.h"
+#include "printer/number_format.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-namespace keldran::driver {
+namespace keldran::printer {
 namespace {
 
 // Digits as the game's reports count them: a real carries 16 of them.
@@ -211,4 +211,4 @@ void AppendPlainReal(std::string& out, const DecimalDigits& number, int signific
   out += ' ';
 }
 
-}  // namespace keldran::driver
+}  // namespace keldran::printer

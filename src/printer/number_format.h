@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace keldran::driver {
+namespace keldran::printer {
 
 // A magnitude as decimal digits: 0.d1 d2 ... dn times 10 to the power
 // PointPosition. The first digit is never 0 and trailing zeros are dropped,
@@ -59,4 +59,4 @@ void AppendPlainInteger(std::string& out, const DecimalDigits& number);
 void AppendPlainReal(std::string& out, const DecimalDigits& number, int significant,
                      char exponentLetter);
 
-}  // namespace keldran::driver
+}  // namespace keldran::printer
