@@ -16,6 +16,7 @@ struct RunOptions {
   std::string GameDir;      // empty or ending in "\"
   bool TextOutput = false;  // report extension "TXT" instead of the turn
   int16_t WinPlanGame = 0;  // 1 to 8; 0: none
+  bool WebPage = false;     // also the web page KELDRANn.HTM
 
   bool operator==(const RunOptions&) const = default;
 };

@@ -16,7 +16,7 @@ namespace error_number = base::error_number;
 using rules::operator""_cp850;
 
 // The colours change to bright white on black, then an empty line and the
-// nine lines of the help.
+// ten lines of the help.
 const std::string kHelp =
     std::string("{15/0}\r\n") +
     std::string("/Pn      = Número de la partida a analizar, 0 a 9.\r\n"_cp850) +
@@ -25,6 +25,7 @@ const std::string kHelp =
     "/DJ      = Directorio de la partida a analizar.\r\n"
     "/TXT     = Genera el resultado como KELDRANn.TXT\r\n" +
     std::string("/WPn     = Número de partida de WinPlan.\r\n"_cp850) +
+    std::string("/WEB     = Genera también KELDRANn.HTM para el navegador.\r\n"_cp850) +
     "/? o\r\n"
     "/H o\r\n"
     "/A       = Esta ayuda.\r\n";
@@ -46,6 +47,11 @@ RunOptions Options(char gameId, int16_t race, std::string programDir = "", std::
 }
 
 RunOptions Game1Race3() { return Options('1', 3); }
+
+RunOptions WithWebPage(RunOptions options) {
+  options.WebPage = true;
+  return options;
+}
 
 struct CommandCase {
   std::string text;
@@ -82,6 +88,10 @@ TEST(CommandLineTest, CompleteLinesRunWithoutOutput) {
       {"/P1 /R3 /txt", "", kRun, Options('1', 3, "", "", true)},
       {"/P1 /R3 /WP8", "", kRun, Options('1', 3, "", "", false, 8)},
       {"/P1 /R3 /WP12", "", kRun, Options('1', 3, "", "", false, 1)},
+      {"/P1 /R3 /WEB", "", kRun, WithWebPage(Game1Race3())},
+      {"/web /P1 /R3", "", kRun, WithWebPage(Game1Race3())},
+      {"/P1 /R3 /WEBX", "", kRun, WithWebPage(Game1Race3())},  // matched by its start
+      {"/P1 /R3 /WE", "", kRun, Game1Race3()},
       {"/P12 /R3", "", kRun, Game1Race3()},
       {"/Pa /R3", "", kRun, Options('A', 3)},
       {"/P- /R3", "", kRun, Options('-', 3)},
@@ -177,6 +187,8 @@ TEST(CommandLineTest, OnlyTenParametersAreExamined) {
   ExpectCases({
       {"/P1 /R3" + eight + " /H", "", kRun, Game1Race3()},
       {"/P1 /R3" + eight + " /R99", "", kRun, Game1Race3()},
+      {"/P1 /R3" + eight + " /WEB", "", kRun, Game1Race3()},
+      {"/P1 /R3 /WEB /X /X /X /X /X /X /X /H", "", kRun, WithWebPage(Game1Race3())},
       {"/P1 /R3 /X /X /X /X /X /X /X /H", kHelp, kAsked, {}},
   });
 }

@@ -1,0 +1,42 @@
+// The sections of the web page, each written from the page's model.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "writers/web_html.h"
+#include "writers/web_page_model.h"
+
+namespace keldran::writers {
+
+struct WebContext {
+  const WebPageModel& Model;
+  SheetColumns Columns;
+  HtmlBuffer& Html;
+
+  std::string_view Field(const SheetFields& row, std::string_view column) const {
+    return Columns.Field(row, column);
+  }
+};
+
+// The current turn followed by the forecast turns of a planet.
+std::vector<const SheetFields*> TurnRows(const WebPlanet& planet);
+
+// The turn of the first row that has both a starbase's minerals and its
+// money; none within the forecast.
+std::optional<std::string_view> StarbaseReadyTurn(const WebContext& context,
+                                                  const WebPlanet& planet);
+
+// The empire's totals (each own planet once) and its chart over the horizon.
+void AppendEmpireTotals(const WebContext& context);
+// The own planets that hold or will hold a starbase's minerals.
+void AppendStarbaseCandidates(const WebContext& context);
+// One overview table per route, with the route's totals.
+void AppendRouteTables(const WebContext& context);
+// The planets of others, in one overview table.
+void AppendOtherPlanets(const WebContext& context);
+// Each own planet: its chart, its key and full figures and its forecast.
+void AppendPlanetSections(const WebContext& context);
+
+}  // namespace keldran::writers
