@@ -16,7 +16,7 @@ namespace error_number = base::error_number;
 using rules::operator""_cp850;
 
 // The colours change to bright white on black, then an empty line and the
-// nine lines of the help.
+// ten lines of the help.
 const std::string kHelp =
     std::string("{15/0}\r\n") +
     std::string("/Pn      = Número de la partida a analizar, 0 a 9.\r\n"_cp850) +
@@ -25,6 +25,7 @@ const std::string kHelp =
     "/DJ      = Directorio de la partida a analizar.\r\n"
     "/TXT     = Genera el resultado como KELDRANn.TXT\r\n" +
     std::string("/WPn     = Número de partida de WinPlan.\r\n"_cp850) +
+    std::string("/CSV     = Genera también KELDRANn.CSV para hoja de cálculo.\r\n"_cp850) +
     "/? o\r\n"
     "/H o\r\n"
     "/A       = Esta ayuda.\r\n";
@@ -46,6 +47,10 @@ RunOptions Options(char gameId, int16_t race, std::string programDir = "", std::
 }
 
 RunOptions Game1Race3() { return Options('1', 3); }
+RunOptions WithSpreadsheet(RunOptions options) {
+  options.Spreadsheet = true;
+  return options;
+}
 
 struct CommandCase {
   std::string text;
@@ -87,6 +92,9 @@ TEST(CommandLineTest, CompleteLinesRunWithoutOutput) {
       {"/P- /R3", "", kRun, Options('-', 3)},
       {"/P\x82 /R3", "", kRun, Options('\x82', 3)},  // é, a byte above 127
       {"/P1 /P2 /R3", "", kRun, Options('2', 3)},
+      {"/P1 /R3 /CSV", "", kRun, WithSpreadsheet(Game1Race3())},
+      {"/csvx /P1 /R3", "", kRun, WithSpreadsheet(Game1Race3())},  // matched by its start
+      {"/P1 /R3 /CS", "", kRun, Game1Race3()},
       {"/P1 /R12 /R3", "Raza incorrecta\r\n" + kHelp, kAfterError, {}},
   });
 }
@@ -177,6 +185,7 @@ TEST(CommandLineTest, OnlyTenParametersAreExamined) {
   ExpectCases({
       {"/P1 /R3" + eight + " /H", "", kRun, Game1Race3()},
       {"/P1 /R3" + eight + " /R99", "", kRun, Game1Race3()},
+      {"/P1 /R3" + eight + " /CSV", "", kRun, Game1Race3()},
       {"/P1 /R3 /X /X /X /X /X /X /X /H", kHelp, kAsked, {}},
   });
 }
