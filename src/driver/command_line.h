@@ -10,13 +10,14 @@
 namespace keldran::driver {
 
 struct RunOptions {
-  char GameId = '\0';       // '\0': none given
-  int16_t PlayerRace = 0;   // 1 to 11; 0: none given
-  std::string ProgramDir;   // empty or ending in "\"
-  std::string GameDir;      // empty or ending in "\"
-  bool TextOutput = false;  // report extension "TXT" instead of the turn
-  int16_t WinPlanGame = 0;  // 1 to 8; 0: none
-  bool WebPage = false;     // also the web page KELDRANn.HTM
+  char GameId = '\0';        // '\0': none given
+  int16_t PlayerRace = 0;    // 1 to 11; 0: none given
+  std::string ProgramDir;    // empty or ending in "\"
+  std::string GameDir;       // empty or ending in "\"
+  bool TextOutput = false;   // report extension "TXT" instead of the turn
+  int16_t WinPlanGame = 0;   // 1 to 8; 0: none
+  bool Spreadsheet = false;  // also KELDRANg.CSV
+  bool WebPage = false;      // also KELDRANg.HTM
 
   bool operator==(const RunOptions&) const = default;
 };

@@ -15,6 +15,7 @@
 #include "gamedata/routes.h"
 #include "printer/line_printer.h"
 #include "printer/report_texts.h"
+#include "writers/sheet_file.h"
 #include "writers/text_report.h"
 
 namespace keldran::driver {
@@ -61,6 +62,14 @@ void RunPasses(RunContext& run) {
   writers::WriteReportPasses(run.Routes, context);
 }
 
+// The spreadsheet, once the report is complete; the console shows nothing
+// of it.
+void WriteExtraOutputs(const RunContext& run) {
+  const std::string base = std::string("KELDRAN") + run.Options.GameId;
+  const writers::SheetContext sheet{run.Game, run.Routes, run.Settings, run.Options.PlayerRace};
+  if (run.Options.Spreadsheet) writers::WriteSpreadsheetFile(sheet, base + ".CSV");
+}
+
 int CommandLineExit(const CommandLine& commandLine, platform::Console& console) {
   switch (commandLine.Outcome) {
     case CommandLineOutcome::HelpAsked:
@@ -100,7 +109,8 @@ int RunStages(RunContext& run, std::string_view commandText) {
       std::make_unique<platform::ReportFile>(reportName, platform::ReportFile::Mode::Append);
   WriteLine(*run.ReportChannel, kDashLine);
   RunPasses(run);
-  run.ReportChannel->Close();   // a full disk shows here at the latest
+  run.ReportChannel->Close();  // a full disk shows here at the latest
+  WriteExtraOutputs(run);
   WriteEmptyLine(run.Console);  // ends the line of progress dots
   return kExitSuccess;
 }

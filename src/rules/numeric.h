@@ -32,6 +32,23 @@ constexpr int32_t Add32(int32_t a, int32_t b) { return Wrap32(int64_t{a} + b); }
 constexpr int32_t Sub32(int32_t a, int32_t b) { return Wrap32(int64_t{a} - b); }
 constexpr int32_t Mul32(int32_t a, int32_t b) { return Wrap32(int64_t{a} * b); }
 
+// --- Saturating integer arithmetic ----------------------------------------
+// For sums the game does not make itself (the forecast): formed exactly,
+// then held at the limits of the 32-bit field they are stored in.
+
+constexpr int32_t SaturateToInt32(int64_t value) {
+  if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
+
+// numerator / divisor (an even divisor > 0) to the nearest integer, halves away
+// from zero, exactly.
+constexpr int64_t DivideRoundHalfAway(int64_t numerator, int64_t divisor) {
+  const int64_t half = divisor / 2;
+  return numerator >= 0 ? (numerator + half) / divisor : -((-numerator + half) / divisor);
+}
+
 // --- Real to integer -------------------------------------------------------
 // A value out of the target's range saturates at its limit; NaN gives 0.
 

@@ -44,6 +44,24 @@ TEST(MineralsTest, ExtractionRoundsHalvesToEvenAndStopsAtTheGround) {
   }
 }
 
+// One mineral brought up at exactly 1 a turn: the planet's mines count it as
+// none, the MaxMin mines still get their turn.
+TEST(MineralsTest, DepletionThresholdsInOneBlock) {
+  gamedata::PlanetRecord planet;
+  planet.Mines = 2;
+  planet.DensityNeutronium = 50;
+  planet.GroundNeutronium = 1000;
+  rules::Settings settings;
+  settings.RatioMin = 100;
+  settings.MaxMin = 999;
+  const MiningTable mining = ComputeMining(planet, settings, 25);
+  const MineralMining& neutronium = MiningOf(mining, Mineral::Neutronium);
+  EXPECT_EQ(neutronium.MineralExtraction, 1);
+  EXPECT_EQ(neutronium.DepletionTurn, 0);
+  EXPECT_EQ(neutronium.MaxMinesExtraction, 500);  // 499.5 to even
+  EXPECT_EQ(neutronium.MaxMinesDepletionTurn, 27);
+}
+
 TEST(MineralsTest, DepletionTurns) {
   struct Case {
     int32_t ground, extraction, threshold;

@@ -27,6 +27,9 @@ TEST(NativeTaxSearchTest, KeepsTheLastRateThatRaisedTheIncome) {
       {"RatioImp doubles every income", 1000, 10'000, 1, 5, 0, 100, 200, {44, 880, 70}},
       // 100 colonist clans take at most 100 MCs: rate 11 brings nothing more.
       {"income capped at rate 10", 100, 10'000, 1, 5, 0, 100, 100, {10, 100, 98}},
+      // 900 clans pay 0.9 MCs a point, truncated: rate 1 brings nothing, and
+      // that ends the climb although rate 2 would bring 1.
+      {"a rate that brings nothing more", 1000, 900, 1, 5, 0, 100, 100, {0, 0, 100}},
       {"Amorphous natives pay nothing", 1000, 10'000, 5, 5, 0, 100, 100, {0, 0, 100}},
       // Anarchy with 40,000 clans and 400 structures: a change of 0 at rate 1.
       {"unhappy at rate 1", 1000, 40'000, 1, 1, 400, 69, 100, {0, 0, 69}},

@@ -25,6 +25,7 @@ const std::string kHelp =
     "/DJ      = Directorio de la partida a analizar.\r\n"
     "/TXT     = Genera el resultado como KELDRANn.TXT\r\n" +
     std::string("/WPn     = Número de partida de WinPlan.\r\n"_cp850) +
+    std::string("/CSV     = Genera también KELDRANn.CSV para hoja de cálculo.\r\n"_cp850) +
     std::string("/WEB     = Genera también KELDRANn.HTM para el navegador.\r\n"_cp850) +
     "/? o\r\n"
     "/H o\r\n"
@@ -47,6 +48,10 @@ RunOptions Options(char gameId, int16_t race, std::string programDir = "", std::
 }
 
 RunOptions Game1Race3() { return Options('1', 3); }
+RunOptions WithSpreadsheet(RunOptions options) {
+  options.Spreadsheet = true;
+  return options;
+}
 
 RunOptions WithWebPage(RunOptions options) {
   options.WebPage = true;
@@ -97,6 +102,9 @@ TEST(CommandLineTest, CompleteLinesRunWithoutOutput) {
       {"/P- /R3", "", kRun, Options('-', 3)},
       {"/P\x82 /R3", "", kRun, Options('\x82', 3)},  // é, a byte above 127
       {"/P1 /P2 /R3", "", kRun, Options('2', 3)},
+      {"/P1 /R3 /CSV", "", kRun, WithSpreadsheet(Game1Race3())},
+      {"/csvx /P1 /R3", "", kRun, WithSpreadsheet(Game1Race3())},  // matched by its start
+      {"/P1 /R3 /CS", "", kRun, Game1Race3()},
       {"/P1 /R12 /R3", "Raza incorrecta\r\n" + kHelp, kAfterError, {}},
   });
 }
@@ -187,6 +195,7 @@ TEST(CommandLineTest, OnlyTenParametersAreExamined) {
   ExpectCases({
       {"/P1 /R3" + eight + " /H", "", kRun, Game1Race3()},
       {"/P1 /R3" + eight + " /R99", "", kRun, Game1Race3()},
+      {"/P1 /R3" + eight + " /CSV", "", kRun, Game1Race3()},
       {"/P1 /R3" + eight + " /WEB", "", kRun, Game1Race3()},
       {"/P1 /R3 /WEB /X /X /X /X /X /X /X /H", "", kRun, WithWebPage(Game1Race3())},
       {"/P1 /R3 /X /X /X /X /X /X /X /H", kHelp, kAsked, {}},

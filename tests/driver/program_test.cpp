@@ -22,6 +22,7 @@ const std::string kHelp =
     "/DJ      = Directorio de la partida a analizar.\r\n"
     "/TXT     = Genera el resultado como KELDRANn.TXT\r\n"
     "/WPn     = N\xA3mero de partida de WinPlan.\r\n"
+    "/CSV     = Genera tambi\x82n KELDRANn.CSV para hoja de c\xA0lculo.\r\n"
     "/WEB     = Genera tambi\x82n KELDRANn.HTM para el navegador.\r\n"
     "/? o\r\n"
     "/H o\r\n"

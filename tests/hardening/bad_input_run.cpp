@@ -69,11 +69,13 @@ std::string_view MessageOf(int16_t number) {
 FolderSnapshot::FolderSnapshot(const fs::path& folder)
     : folder_(folder), entries_(EntriesOf(folder)) {}
 
-std::string FolderSnapshot::ChangedEntries(const std::string& reportName) const {
+std::string FolderSnapshot::ChangedEntries(std::initializer_list<std::string> outputs) const {
   std::map<std::string, std::string> before = entries_;
   std::map<std::string, std::string> after = EntriesOf(folder_);
-  before.erase(reportName);
-  after.erase(reportName);
+  for (const std::string& output : outputs) {
+    before.erase(output);
+    after.erase(output);
+  }
   std::string changed;
   for (const auto& [path, content] : before)
     if (!after.contains(path) || after[path] != content) changed += " " + path;
@@ -85,8 +87,16 @@ std::string FolderSnapshot::ChangedEntries(const std::string& reportName) const 
 RunResult RunOnBadInput(const GameFolder& game, std::string_view commandText) {
   FolderSnapshot before(game.Path());
   RunResult run = game.Run(commandText);
-  EXPECT_EQ(before.ChangedEntries(run.reportName), "")
+  EXPECT_EQ(before.ChangedEntries({run.reportName}), "")
       << "the run changed files it should only read";
+  const std::string spreadsheet = std::string("KELDRAN") + game.Options().gameId + ".CSV";
+  FolderSnapshot beforeSpreadsheet(game.Path());
+  RunResult withSpreadsheet = game.Run(std::string(commandText) + " /CSV");
+  EXPECT_EQ(withSpreadsheet.exitStatus, run.exitStatus) << "with /CSV";
+  EXPECT_EQ(withSpreadsheet.console, run.console) << "with /CSV";
+  EXPECT_EQ(withSpreadsheet.report, run.report) << "with /CSV";
+  EXPECT_EQ(beforeSpreadsheet.ChangedEntries({run.reportName, spreadsheet}), "")
+      << "the run with /CSV changed files it should only read";
   return run;
 }
 

@@ -2,7 +2,9 @@
 //
 // RunOnBadInput runs the program like GameFolder::Run and fails the test when
 // any file of the folder other than the report is changed, added or removed:
-// the program only ever reads its inputs. The Expect... helpers state the two
+// the program only ever reads its inputs. It then runs it again with the
+// spreadsheet asked for, which must show the same console and report and add
+// nothing but the spreadsheet. The Expect... helpers state the two
 // endings a bad input may have: a numbered error that ends the run while a
 // step is under way, or a report that is complete.
 #pragma once
@@ -11,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,8 +30,8 @@ RunResult RunOnBadInput(const GameFolder& game, std::string_view commandText);
 class FolderSnapshot {
  public:
   explicit FolderSnapshot(const std::filesystem::path& folder);
-  // The entries that differ now, the report excepted; empty if none.
-  std::string ChangedEntries(const std::string& reportName) const;
+  // The entries that differ now, the outputs named excepted; empty if none.
+  std::string ChangedEntries(std::initializer_list<std::string> outputs) const;
 
  private:
   std::filesystem::path folder_;

@@ -49,7 +49,7 @@ TEST(ReportOutputBadInputTest, DiskThatFillsDuringThePassesIsErrorSixtyOne) {
   EXPECT_EQ(dots.find_first_not_of('.'), std::string::npos) << run.stdoutBytes;
   EXPECT_GT(dots.size(), 20u);
   EXPECT_LT(dots.size(), 40u) << "the disk filled only when the report was closed";
-  EXPECT_EQ(before.ChangedEntries(""), "");
+  EXPECT_EQ(before.ChangedEntries({}), "");
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ bool IsReportName(const std::string& name, char gameId) {
   std::string stem = std::string("KELDRAN") + gameId + ".";
   if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0) return false;
   std::string extension = name.substr(stem.size());
-  return extension != "INI" && extension != "RUT";
+  // The settings, the routes, and the spreadsheet and page written beside
+  // the report.
+  return extension != "INI" && extension != "RUT" && extension != "CSV" && extension != "HTM";
 }
 
 // The newest report file of the game in folder.
@@ -185,6 +187,8 @@ RunResult GameFolder::Run(std::string_view commandText) const {
     result.reportName = report->filename().string();
     result.report = ReadBytes(*report);
   }
+  fs::path spreadsheet = Path() / (std::string("KELDRAN") + options_.gameId + ".CSV");
+  if (fs::is_regular_file(spreadsheet)) result.spreadsheet = ReadBytes(spreadsheet);
   return result;
 }
 

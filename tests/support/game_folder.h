@@ -57,13 +57,15 @@ class CurrentDirectory {
 };
 
 // What a run of the program left: its exit status, the console's bytes (code
-// page 850, no colours) and the report file (the newest "KELDRAN" + game +
-// ".*" file other than the settings and routes files; empty name if none).
+// page 850, no colours), the report file (the newest "KELDRAN" + game + ".*"
+// file other than the settings, routes, spreadsheet and page files; empty
+// name if none) and the spreadsheet file, when there is one.
 struct RunResult {
   int exitStatus = -1;
   std::string console;
   std::string reportName;
   std::string report;
+  std::string spreadsheet;
 };
 
 // A planet of the given owner with plausible values: friendly code "abc",
