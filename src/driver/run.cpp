@@ -17,6 +17,7 @@
 #include "printer/report_texts.h"
 #include "writers/sheet_file.h"
 #include "writers/text_report.h"
+#include "writers/web_page_file.h"
 
 namespace keldran::driver {
 using printer::kDashLine;
@@ -62,12 +63,13 @@ void RunPasses(RunContext& run) {
   writers::WriteReportPasses(run.Routes, context);
 }
 
-// The spreadsheet, once the report is complete; the console shows nothing
-// of it.
+// The spreadsheet, then the page, once the report is complete; the console
+// shows nothing of them.
 void WriteExtraOutputs(const RunContext& run) {
   const std::string base = std::string("KELDRAN") + run.Options.GameId;
   const writers::SheetContext sheet{run.Game, run.Routes, run.Settings, run.Options.PlayerRace};
   if (run.Options.Spreadsheet) writers::WriteSpreadsheetFile(sheet, base + ".CSV");
+  if (run.Options.WebPage) writers::WriteWebPageFile(sheet, run.Options.GameId, base + ".HTM");
 }
 
 int CommandLineExit(const CommandLine& commandLine, platform::Console& console) {

@@ -38,16 +38,16 @@ void AppendMineralTotal(const WebContext& context, std::size_t mineral) {
 
 // The empire's totals turn by turn: every own planet has the same turns.
 void AppendEmpireChart(const WebContext& context) {
-  const std::vector<const SheetFields*> first = TurnRows(context.Model.Own.front());
+  const std::vector<SheetFields>& first = context.Model.Own.front().Turns;
   Chart chart{"Imperio: colonos y MCs por turno", {}, {}, std::nullopt};
   chart.Series = {{"Colonos (clanes)", "col", {}}, {"MCs", "mc", {}}};
   for (std::size_t turn = 0; turn < first.size(); ++turn) {
-    chart.Turns.push_back(static_cast<int>(FieldNumber(context.Field(*first[turn], "turno"))));
+    chart.Turns.push_back(static_cast<int>(FieldNumber(context.TurnField(first[turn], "turno"))));
     double colonists = 0, megacredits = 0;
     for (const WebPlanet& planet : context.Model.Own) {
-      const SheetFields& row = turn == 0 ? planet.Now : planet.Forecast.at(turn - 1);
-      colonists += FieldNumber(context.Field(row, "colonos"));
-      megacredits += FieldNumber(context.Field(row, "mc"));
+      if (turn >= planet.Turns.size()) continue;
+      colonists += FieldNumber(context.TurnField(planet.Turns[turn], "colonos"));
+      megacredits += FieldNumber(context.TurnField(planet.Turns[turn], "mc"));
     }
     chart.Series[0].Values.push_back(colonists);
     chart.Series[1].Values.push_back(megacredits);
@@ -56,8 +56,8 @@ void AppendEmpireChart(const WebContext& context) {
 }
 
 bool EverCandidate(const WebContext& context, const WebPlanet& planet) {
-  for (const SheetFields* row : TurnRows(planet))
-    if (context.Field(*row, "starbase_posible") == "1") return true;
+  for (const SheetFields& turn : planet.Turns)
+    if (context.TurnField(turn, "starbase_posible") == "1") return true;
   return false;
 }
 
@@ -81,10 +81,10 @@ void AppendCandidateRow(const WebContext& context, const WebPlanet& planet) {
 
 std::optional<std::string_view> StarbaseReadyTurn(const WebContext& context,
                                                   const WebPlanet& planet) {
-  for (const SheetFields* row : TurnRows(planet)) {
-    if (context.Field(*row, "starbase_posible") == "1" &&
-        context.Field(*row, "starbase_faltan_mc") == "0")
-      return context.Field(*row, "turno");
+  for (const SheetFields& turn : planet.Turns) {
+    if (context.TurnField(turn, "starbase_posible") == "1" &&
+        context.TurnField(turn, "starbase_faltan_mc") == "0")
+      return context.TurnField(turn, "turno");
   }
   return std::nullopt;
 }

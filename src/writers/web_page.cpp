@@ -38,15 +38,9 @@ void AppendNavigation(HtmlBuffer& html) {
 
 }  // namespace
 
-std::vector<const SheetFields*> TurnRows(const WebPlanet& planet) {
-  std::vector<const SheetFields*> rows{&planet.Now};
-  for (const SheetFields& row : planet.Forecast) rows.push_back(&row);
-  return rows;
-}
-
 void WriteWebPage(const WebPageModel& model, platform::TextOutput& output) {
   HtmlBuffer html(output);
-  const WebContext context{model, SheetColumns(model.Columns), html};
+  const WebContext context{model, SheetColumns(model.Columns), SheetColumns(kTurnColumns), html};
   AppendHead(model, html);
   html << "<body>\n";
   AppendHeading(model, html);

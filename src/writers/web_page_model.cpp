@@ -14,6 +14,13 @@ std::string_view SheetColumns::Field(const SheetFields& row, std::string_view na
   return row[found->second];
 }
 
+SheetFields TurnFields(const SheetColumns& columns, const SheetFields& row) {
+  SheetFields fields;
+  fields.reserve(kTurnColumns.size());
+  for (std::string_view name : kTurnColumns) fields.emplace_back(columns.Field(row, name));
+  return fields;
+}
+
 std::optional<long long> FieldInteger(std::string_view field) {
   long long value = 0;
   auto result = std::from_chars(field.data(), field.data() + field.size(), value);

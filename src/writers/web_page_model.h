@@ -3,6 +3,7 @@
 // page is the spreadsheet's), the routes and the heading's texts.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -33,9 +34,26 @@ std::optional<long long> FieldInteger(std::string_view field);
 // Any figure as a number (0 for an empty field), for the charts.
 double FieldNumber(std::string_view field);
 
+// The fields of a planet's chart and forecast table, kept of every turn
+// (a whole row for each of a hundred turns of 500 planets would not be small).
+inline constexpr std::array<std::string_view, 11> kTurnColumns = {"turno",
+                                                                  "colonos",
+                                                                  "nativos",
+                                                                  "mc",
+                                                                  "supplies",
+                                                                  "neutronium_superficie",
+                                                                  "duranium_superficie",
+                                                                  "tritanium_superficie",
+                                                                  "molybdenum_superficie",
+                                                                  "starbase_posible",
+                                                                  "starbase_faltan_mc"};
+
+// A row's fields of kTurnColumns, in that order.
+SheetFields TurnFields(const SheetColumns& columns, const SheetFields& row);
+
 struct WebPlanet {
-  SheetFields Now;                    // the current turn
-  std::vector<SheetFields> Forecast;  // own planets: one row per forecast turn
+  SheetFields Now;                 // the current turn, every column
+  std::vector<SheetFields> Turns;  // own planets: kTurnColumns of now and each forecast turn
 };
 
 struct WebRoute {

@@ -154,11 +154,11 @@ void AppendForecastTable(const WebContext& context, const WebPlanet& planet) {
        << "<div class=\"desp\"><table class=\"ord prev\">\n<thead><tr>";
   for (const Figure& column : kForecastColumns) html << "<th>" << column.Label;
   html << "</tr></thead>\n<tbody>\n";
-  for (const SheetFields* row : TurnRows(planet)) {
+  for (const SheetFields& turn : planet.Turns) {
     html << "<tr>";
     for (const Figure& column : kForecastColumns) {
       html << "<td>";
-      html.Figure(context.Field(*row, column.Column));
+      html.Figure(context.TurnField(turn, column.Column));
     }
     html << "</tr>\n";
   }
@@ -171,11 +171,11 @@ void AppendPlanetChart(const WebContext& context, const WebPlanet& planet) {
   Chart chart{title, {}, {}, std::nullopt};
   chart.Series = {
       {"Colonos (clanes)", "col", {}}, {"Nativos (clanes)", "nat", {}}, {"MCs", "mc", {}}};
-  for (const SheetFields* row : TurnRows(planet)) {
-    chart.Turns.push_back(static_cast<int>(FieldNumber(context.Field(*row, "turno"))));
-    chart.Series[0].Values.push_back(FieldNumber(context.Field(*row, "colonos")));
-    chart.Series[1].Values.push_back(FieldNumber(context.Field(*row, "nativos")));
-    chart.Series[2].Values.push_back(FieldNumber(context.Field(*row, "mc")));
+  for (const SheetFields& turn : planet.Turns) {
+    chart.Turns.push_back(static_cast<int>(FieldNumber(context.TurnField(turn, "turno"))));
+    chart.Series[0].Values.push_back(FieldNumber(context.TurnField(turn, "colonos")));
+    chart.Series[1].Values.push_back(FieldNumber(context.TurnField(turn, "nativos")));
+    chart.Series[2].Values.push_back(FieldNumber(context.TurnField(turn, "mc")));
   }
   if (std::optional<std::string_view> ready = StarbaseReadyTurn(context, planet))
     chart.MarkedTurn = static_cast<int>(FieldNumber(*ready));

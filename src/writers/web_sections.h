@@ -13,15 +13,16 @@ namespace keldran::writers {
 struct WebContext {
   const WebPageModel& Model;
   SheetColumns Columns;
+  SheetColumns Turn;  // of WebPlanet::Turns
   HtmlBuffer& Html;
 
   std::string_view Field(const SheetFields& row, std::string_view column) const {
     return Columns.Field(row, column);
   }
+  std::string_view TurnField(const SheetFields& turn, std::string_view column) const {
+    return Turn.Field(turn, column);
+  }
 };
-
-// The current turn followed by the forecast turns of a planet.
-std::vector<const SheetFields*> TurnRows(const WebPlanet& planet);
 
 // The turn of the first row that has both a starbase's minerals and its
 // money; none within the forecast.

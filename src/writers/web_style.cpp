@@ -21,10 +21,10 @@ h3 small{font-weight:400;color:var(--suave);margin-left:8px}
 .tot div{background:var(--fondo);border-radius:6px;padding:7px 10px}
 .tot span{display:block;font-size:12px;color:var(--suave)}
 .tot b{font-size:18px;font-weight:600;font-variant-numeric:tabular-nums}
-.tot small{font-size:12px;font-weight:400;color:var(--suave)}
+.tot small{display:block;font-size:12px;font-weight:400;color:var(--suave)}
 .desp{overflow-x:auto}
-table{border-collapse:collapse;font-variant-numeric:tabular-nums;margin:4px 0 8px}
-th,td{padding:3px 8px;border-bottom:1px solid var(--linea);white-space:nowrap;text-align:right}
+table{border-collapse:collapse;font-size:13px;font-variant-numeric:tabular-nums;margin:4px 0 8px}
+th,td{padding:3px 7px;border-bottom:1px solid var(--linea);white-space:nowrap;text-align:right}
 thead th{background:#e9edf4;font-size:12px;font-weight:600;vertical-align:bottom}
 .t{text-align:left}
 tbody tr:nth-child(even){background:#f8f9fb}
@@ -43,6 +43,7 @@ details{margin-top:6px}
 summary{cursor:pointer;color:var(--azul);font-weight:600}
 .grupos{display:flex;flex-wrap:wrap;gap:4px 22px;align-items:flex-start}
 .fig th{text-align:left;font-weight:400;color:var(--suave);background:none}
+.fig caption{text-align:left;font-weight:600;padding:2px 8px}
 .graf{width:100%;max-width:640px;height:auto;display:block}
 .graf text{font-size:11px;fill:var(--suave)}
 .graf .etq{fill:var(--tinta);font-weight:600;font-size:12px}

@@ -24,9 +24,12 @@ SheetFields Row(int turn, int id, std::string name, std::string route, int clans
 }
 
 WebPlanet Own(int id, std::string name, std::string route, int clans, int mc) {
+  const SheetColumns columns(kColumns);
   WebPlanet planet{Row(45, id, name, route, clans, mc), {}};
-  for (int turn = 46; turn <= 48; ++turn)
-    planet.Forecast.push_back(Row(turn, id, name, route, clans + turn - 45, mc + 10 * (turn - 45)));
+  for (int turn = 45; turn <= 48; ++turn) {
+    SheetFields row = Row(turn, id, name, route, clans + turn - 45, mc + 10 * (turn - 45));
+    planet.Turns.push_back(TurnFields(columns, row));
+  }
   return planet;
 }
 
