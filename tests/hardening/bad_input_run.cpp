@@ -57,6 +57,8 @@ std::string_view MessageOf(int16_t number) {
       return "Lectura en fichero terminado.";
     case 64:
       return "Nombre de fichero erróneo."_cp850;
+    case 70:
+      return "Disco protegido contra escritura/Permiso denegado.";
     case 75:
       return "Acceso a Fichero/Subdirectorio erróneo o FILES insuficiente."_cp850;
     default:
@@ -89,14 +91,18 @@ RunResult RunOnBadInput(const GameFolder& game, std::string_view commandText) {
   RunResult run = game.Run(commandText);
   EXPECT_EQ(before.ChangedEntries({run.reportName}), "")
       << "the run changed files it should only read";
-  const std::string spreadsheet = std::string("KELDRAN") + game.Options().gameId + ".CSV";
-  FolderSnapshot beforeSpreadsheet(game.Path());
-  RunResult withSpreadsheet = game.Run(std::string(commandText) + " /CSV");
-  EXPECT_EQ(withSpreadsheet.exitStatus, run.exitStatus) << "with /CSV";
-  EXPECT_EQ(withSpreadsheet.console, run.console) << "with /CSV";
-  EXPECT_EQ(withSpreadsheet.report, run.report) << "with /CSV";
-  EXPECT_EQ(beforeSpreadsheet.ChangedEntries({run.reportName, spreadsheet}), "")
-      << "the run with /CSV changed files it should only read";
+  // The spreadsheet and the page show nothing on the console and change
+  // neither the report nor the inputs.
+  const std::string stem = std::string("KELDRAN") + game.Options().gameId;
+  for (std::string extra : {" /CSV", " /WEB", " /CSV /WEB"}) {
+    FolderSnapshot beforeExtra(game.Path());
+    RunResult withExtra = game.Run(std::string(commandText) + extra);
+    EXPECT_EQ(withExtra.exitStatus, run.exitStatus) << "with" << extra;
+    EXPECT_EQ(withExtra.console, run.console) << "with" << extra;
+    EXPECT_EQ(withExtra.report, run.report) << "with" << extra;
+    EXPECT_EQ(beforeExtra.ChangedEntries({run.reportName, stem + ".CSV", stem + ".HTM"}), "")
+        << "the run with" << extra << " changed files it should only read";
+  }
   return run;
 }
 

@@ -3,8 +3,8 @@
 // RunOnBadInput runs the program like GameFolder::Run and fails the test when
 // any file of the folder other than the report is changed, added or removed:
 // the program only ever reads its inputs. It then runs it again with the
-// spreadsheet asked for, which must show the same console and report and add
-// nothing but the spreadsheet. The Expect... helpers state the two
+// spreadsheet, the page and both asked for, which must show the same console
+// and report and add nothing but the spreadsheet and the page. The Expect... helpers state the two
 // endings a bad input may have: a numbered error that ends the run while a
 // step is under way, or a report that is complete.
 #pragma once
