@@ -1,0 +1,150 @@
+#include "support/page_reader.h"
+
+#include <string_view>
+
+namespace keldran::testing {
+namespace {
+
+// The next field from at; at ends after its comma or row end.
+std::string CsvField(const std::string& text, std::size_t& at, bool& rowEnds) {
+  std::string field;
+  bool quoted = at < text.size() && text[at] == '"';
+  if (quoted) ++at;
+  while (at < text.size()) {
+    char c = text[at];
+    if (quoted && c == '"' && at + 1 < text.size() && text[at + 1] == '"') {
+      field += '"';
+      at += 2;
+    } else if (quoted && c == '"') {
+      quoted = false;
+      ++at;
+    } else if (!quoted && (c == ',' || c == '\r')) {
+      break;
+    } else {
+      field += c;
+      ++at;
+    }
+  }
+  rowEnds = at >= text.size() || text[at] == '\r';
+  at += rowEnds ? 2 : 1;
+  return field;
+}
+
+// The value of attribute name in the tag starting at `at`.
+std::string Attribute(const std::string& page, std::size_t at, const std::string& name) {
+  std::size_t end = page.find('>', at);
+  std::size_t start = page.find(name + "=\"", at);
+  if (start == std::string::npos || start > end) return {};
+  start += name.size() + 2;
+  return page.substr(start, page.find('"', start) - start);
+}
+
+// The cells of a row's markup: each <td ...> up to the next <td or the end.
+std::vector<std::pair<std::string, std::string>> Cells(const std::string& row) {
+  std::vector<std::pair<std::string, std::string>> cells;
+  for (std::size_t at = row.find("<td"); at != std::string::npos;) {
+    std::size_t next = row.find("<td", at + 3);
+    std::size_t content = row.find('>', at) + 1;
+    std::string inner =
+        row.substr(content, (next == std::string::npos ? row.size() : next) - content);
+    cells.emplace_back(Attribute(row, at, "data-col"), PlainText(inner));
+    at = next;
+  }
+  return cells;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t at = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  std::vector<std::string> row;
+  while (at < text.size()) {
+    bool rowEnds = false;
+    row.push_back(CsvField(text, at, rowEnds));
+    if (rowEnds) rows.push_back(std::move(row)), row.clear();
+  }
+  return rows;
+}
+
+SheetByPlanet SheetRows(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows = ParseCsv(csv);
+  SheetByPlanet sheet;
+  if (rows.empty()) return sheet;
+  const std::vector<std::string>& header = rows.front();
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    std::map<std::string, std::string> fields;
+    for (std::size_t c = 0; c < header.size() && c < rows[r].size(); ++c)
+      fields[header[c]] = rows[r][c];
+    sheet.emplace(std::make_pair(fields["planeta"], fields["turno"]), fields);
+  }
+  return sheet;
+}
+
+std::string PlainText(const std::string& markup) {
+  std::string text;
+  for (std::size_t at = 0; at < markup.size(); ++at) {
+    if (markup[at] == '<') {
+      at = markup.find('>', at);
+      if (at == std::string::npos) break;
+      continue;
+    }
+    text += markup[at];
+  }
+  const std::pair<std::string_view, std::string_view> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
+  for (const auto& [entity, character] : entities) {
+    for (std::size_t at = text.find(entity); at != std::string::npos;
+         at = text.find(entity, at + character.size()))
+      text.replace(at, entity.size(), character);
+  }
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+std::vector<PageRow> PlanetRows(const std::string& page) {
+  std::vector<PageRow> rows;
+  for (std::size_t at = page.find("<tr data-planeta="); at != std::string::npos;
+       at = page.find("<tr data-planeta=", at + 1)) {
+    PageRow row{Attribute(page, at, "data-planeta"), {}};
+    std::string markup = page.substr(at, page.find("</tr>", at) - at);
+    for (auto& [column, text] : Cells(markup)) row.Cells.push_back({column, text});
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::vector<std::vector<std::string>> ForecastTable(const std::string& page,
+                                                    const std::string& id) {
+  std::vector<std::vector<std::string>> table;
+  std::size_t article = page.find("<article class=\"planeta\" id=\"p" + id + "\"");
+  if (article == std::string::npos) return table;
+  std::size_t body = page.find("<tbody>", page.find("class=\"ord prev\"", article));
+  std::size_t end = page.find("</tbody>", body);
+  for (std::size_t at = page.find("<tr>", body); at != std::string::npos && at < end;
+       at = page.find("<tr>", at + 1)) {
+    std::vector<std::string> texts;
+    for (auto& cell : Cells(page.substr(at, page.find("</tr>", at) - at)))
+      texts.push_back(cell.second);
+    table.push_back(std::move(texts));
+  }
+  return table;
+}
+
+bool IsUtf8(const std::string& bytes) {
+  for (std::size_t at = 0; at < bytes.size();) {
+    auto lead = static_cast<unsigned char>(bytes[at]);
+    std::size_t extra = lead < 0x80         ? 0
+                        : (lead >> 5) == 6  ? 1
+                        : (lead >> 4) == 14 ? 2
+                        : (lead >> 3) == 30 ? 3
+                                            : 9;
+    if (extra == 9 || at + extra >= bytes.size() + (extra == 0 ? 1 : 0)) return false;
+    for (std::size_t k = 1; k <= extra; ++k)
+      if ((static_cast<unsigned char>(bytes[at + k]) & 0xC0) != 0x80) return false;
+    at += 1 + extra;
+  }
+  return true;
+}
+
+}  // namespace keldran::testing

@@ -1,0 +1,43 @@
+// Reads back what the web page and the spreadsheet hold, for the tests that
+// compare them: the spreadsheet's rows by planet and turn, the page's
+// overview rows and forecast tables as plain texts.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace keldran::testing {
+
+// An RFC 4180 text (byte-order mark, CR LF rows, quoted fields) as rows of
+// fields, the header first.
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text);
+
+// The spreadsheet by (planet, turn) and column name; a row repeated for the
+// same planet and turn keeps the first.
+using SheetByPlanet =
+    std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>>;
+SheetByPlanet SheetRows(const std::string& csv);
+
+// The text of a piece of markup: tags dropped, entities read.
+std::string PlainText(const std::string& markup);
+
+struct PageCell {
+  std::string Column;  // data-col
+  std::string Text;
+};
+struct PageRow {
+  std::string Planet;  // data-planeta
+  std::vector<PageCell> Cells;
+};
+// Every row of the page that carries data-planeta, in page order.
+std::vector<PageRow> PlanetRows(const std::string& page);
+
+// The rows of planet id's forecast table, each as its cells' texts.
+std::vector<std::vector<std::string>> ForecastTable(const std::string& page, const std::string& id);
+
+// Whether the bytes are well-formed UTF-8.
+bool IsUtf8(const std::string& bytes);
+
+}  // namespace keldran::testing
