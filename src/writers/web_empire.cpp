@@ -91,7 +91,8 @@ std::optional<std::string_view> StarbaseReadyTurn(const WebContext& context,
 
 void AppendEmpireTotals(const WebContext& context) {
   HtmlBuffer& html = context.Html;
-  html << "<section id=\"totales\">\n<h2>Totales del imperio</h2>\n<div class=\"tot\">\n";
+  html << "<section id=\"totales\">\n<h2>Totales del imperio</h2>\n<div class=\"imperio\">\n<div "
+          "class=\"tot\">\n";
   AppendTotal("Planetas propios", static_cast<long long>(context.Model.Own.size()), "", html);
   AppendTotal("Colonos (clanes)", Sum(context, "colonos"), "", html);
   AppendTotal("Nativos (clanes)", Sum(context, "nativos"), "", html);
@@ -103,7 +104,7 @@ void AppendEmpireTotals(const WebContext& context) {
     AppendMineralTotal(context, mineral);
   html << "</div>\n";
   if (!context.Model.Own.empty()) AppendEmpireChart(context);
-  html << "</section>\n";
+  html << "</div>\n</section>\n";
 }
 
 void AppendStarbaseCandidates(const WebContext& context) {

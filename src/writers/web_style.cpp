@@ -11,8 +11,8 @@ header h1{margin:0;font-size:22px;font-weight:650}
 header p{margin:4px 0 0;opacity:.9}
 nav{padding:8px 28px;background:#fff;border-bottom:1px solid var(--linea);font-size:13px}
 nav a{color:var(--azul);margin-right:14px;text-decoration:none}
-main{padding:4px 28px 40px}
-section{background:#fff;border:1px solid var(--linea);border-radius:8px;padding:14px 18px;margin:16px 0}
+main{padding:4px 20px 40px}
+section{background:#fff;border:1px solid var(--linea);border-radius:8px;padding:14px 16px;margin:16px 0}
 h2{font-size:17px;margin:0 0 10px;color:var(--azul)}
 h3{font-size:15px;margin:0 0 6px}
 h3 small{font-weight:400;color:var(--suave);margin-left:8px}
@@ -23,9 +23,13 @@ h3 small{font-weight:400;color:var(--suave);margin-left:8px}
 .tot b{font-size:18px;font-weight:600;font-variant-numeric:tabular-nums}
 .tot small{display:block;font-size:12px;font-weight:400;color:var(--suave)}
 .desp{overflow-x:auto}
+.imperio{display:grid;grid-template-columns:minmax(0,1fr) minmax(0,640px);gap:12px 24px;align-items:start}
+@media (max-width:1000px){.imperio{grid-template-columns:minmax(0,1fr)}}
 table{border-collapse:collapse;font-size:13px;font-variant-numeric:tabular-nums;margin:4px 0 8px}
-th,td{padding:3px 7px;border-bottom:1px solid var(--linea);white-space:nowrap;text-align:right}
-thead th{background:#e9edf4;font-size:12px;font-weight:600;vertical-align:bottom}
+th,td{padding:3px 6px;border-bottom:1px solid var(--linea);white-space:nowrap;text-align:right}
+thead th{background:#e9edf4;font-size:12px;font-weight:600;vertical-align:bottom;white-space:normal}
+.resumen{font-size:12px}
+.resumen td,.resumen th{padding:3px 5px}
 .t{text-align:left}
 tbody tr:nth-child(even){background:#f8f9fb}
 tbody tr:hover{background:#e8f0ff}
@@ -54,6 +58,7 @@ summary{cursor:pointer;color:var(--azul);font-weight:600}
 .graf .sb{stroke:#b3261e;stroke-dasharray:4 3}
 .graf .sbt{fill:#b3261e;font-weight:600}
 @media print{
+.imperio{grid-template-columns:minmax(0,1fr)}
 body{background:#fff;font-size:9pt}
 header{background:none;color:#000;padding:0 0 6px;border-bottom:2px solid #000}
 nav{display:none}

@@ -9,43 +9,47 @@ namespace {
 
 struct OverviewColumn {
   std::string_view Name;     // the spreadsheet's column
-  std::string_view Heading;  // UTF-8
+  std::string_view Heading;  // UTF-8, short
+  std::string_view Title;    // UTF-8, the heading's meaning, or empty
   bool Summed = false;       // a route's total is the sum of its rows
 };
 
 // The key figures of a planet: colonists against their limit, growth,
 // taxes and happiness, income, structures against their limits, minerals.
 constexpr std::array<OverviewColumn, 24> kOverviewColumns = {{
-    {"planeta", "Planeta"},
-    {"nombre", "Nombre"},
-    {"colonos", "Colonos", true},
-    {"colonos_max", "M\xC3\xA1x. col.", true},
-    {"colonos_crecimiento", "% Crec."},
-    {"colonos_impuesto", "% Imp."},
-    {"colonos_felicidad", "Felic."},
-    {"nativos", "Nativos", true},
-    {"nativos_impuesto", "% Imp. nat."},
-    {"nativos_felicidad", "Felic. nat."},
-    {"colonos_mc", "MCs col.", true},
-    {"nativos_mc", "MCs nat.", true},
-    {"mc", "MCs", true},
-    {"supplies", "Supplies", true},
-    {"minas", "Minas", true},
-    {"minas_max", "M\xC3\xA1x.", true},
-    {"factorias",
+    {"planeta", "Planeta", "", false},
+    {"nombre", "Nombre", "", false},
+    {"colonos", "Colonos", "Clanes de colonos", true},
+    {"colonos_max", "M\xC3\xA1x.", "M\xC3\xA1ximo de colonos", true},
+    {"colonos_crecimiento", "% Crec.", "% Crecimiento de los colonos", false},
+    {"colonos_impuesto", "% Imp.", "% Impuestos de los colonos", false},
+    {"colonos_felicidad", "Fel.", "Felicidad de los colonos", false},
+    {"nativos", "Nativos", "Clanes de nativos", true},
+    {"nativos_impuesto", "% Imp. n.", "% Impuestos de los nativos", false},
+    {"nativos_felicidad", "Fel. n.", "Felicidad de los nativos", false},
+    {"colonos_mc", "MCs c.", "MCs de los colonos", true},
+    {"nativos_mc", "MCs n.", "MCs de los nativos", true},
+    {"mc", "MCs", "MCs en el planeta", true},
+    {"supplies", "Supplies", "", true},
+    {"minas", "Minas", "", true},
+    {"minas_max", "M\xC3\xA1x.", "Minas m\xC3\xA1ximas", true},
+    {"factorias", "Fact.",
      "Factor\xC3\xAD"
      "as",
      true},
-    {"factorias_max", "M\xC3\xA1x.", true},
-    {"defensas", "Defensas", true},
-    {"defensas_max", "M\xC3\xA1x.", true},
-    {"neutronium_superficie", "Neutr.", true},
-    {"duranium_superficie", "Dur.", true},
-    {"tritanium_superficie", "Trit.", true},
-    {"molybdenum_superficie", "Molyb.", true},
+    {"factorias_max", "M\xC3\xA1x.",
+     "Factor\xC3\xAD"
+     "as m\xC3\xA1ximas",
+     true},
+    {"defensas", "Def.", "Defensas", true},
+    {"defensas_max", "M\xC3\xA1x.", "Defensas m\xC3\xA1ximas", true},
+    {"neutronium_superficie", "Neu.", "Neutronium en superficie", true},
+    {"duranium_superficie", "Dur.", "Duranium en superficie", true},
+    {"tritanium_superficie", "Tri.", "Tritanium en superficie", true},
+    {"molybdenum_superficie", "Mol.", "Molybdenum en superficie", true},
 }};
 
-constexpr OverviewColumn kOwnerColumn = {"propietario_nombre", "Propietario"};
+constexpr OverviewColumn kOwnerColumn = {"propietario_nombre", "Propietario", "", false};
 
 bool IsTextColumn(std::string_view name) {
   return name == "nombre" || name == "propietario_nombre";
@@ -54,7 +58,9 @@ bool IsTextColumn(std::string_view name) {
 void AppendHeadings(bool withOwner, HtmlBuffer& html) {
   html << "<thead><tr>";
   for (const OverviewColumn& column : kOverviewColumns) {
-    html << (IsTextColumn(column.Name) ? "<th class=\"t\">" : "<th>") << column.Heading;
+    html << (IsTextColumn(column.Name) ? "<th class=\"t\"" : "<th");
+    if (!column.Title.empty()) html << " title=\"" << column.Title << "\"";
+    html << ">" << column.Heading;
     if (withOwner && column.Name == "nombre") html << "<th class=\"t\">" << kOwnerColumn.Heading;
   }
   html << "</tr></thead>\n<tbody>\n";

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The web page in a real browser: builds the sample game's page, checks its
+# markup with tidy, then loads it in headless Chromium (Selenium, driven from
+# Debian's /usr/bin/python3): no console error, sorting by a click, one chart
+# point per forecast turn, every table shown with scripting off.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(chromium chromium-driver python3-selenium tidy)
+if [ "$(id -u)" = 0 ]; then
+  missing=()
+  for package in "${packages[@]}"; do
+    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  fi
+fi
+
+cmake --preset debug >/dev/null
+cmake --build --preset debug --target keldran make_sample_game >/dev/null
+folder=build/web-check
+rm -rf "$folder"
+build/debug/make_sample_game "$folder" >/dev/null
+(cd "$folder" && ../debug/keldran /P1 /R3 /DJPARTIDA /CSV /WEB >/dev/null)
+page=$folder/KELDRAN1.HTM
+
+# tidy: exit status 1 for warnings, 2 for errors. Errors fail the check.
+if command -v tidy >/dev/null; then
+  status=0
+  tidy -q -e -utf8 "$page" || status=$?
+  if [ "$status" -ge 2 ]; then
+    echo "tidy found errors in $page" >&2
+    exit 1
+  fi
+  echo "tidy: no errors"
+else
+  echo "tidy checks skipped: tidy is not installed"
+fi
+
+/usr/bin/python3 tests/browser/check_page.py "$page"
