@@ -3,7 +3,7 @@
 # bench/make_big_game.cpp, and times the whole keldran run against a plain
 # copy (cp) of the report that run wrote. See doc/benchmark.md.
 #
-#   bench/run.sh [--records N] [--entries N] [--repeat N] [--scale] [--entries-series]
+#   bench/run.sh [--records N] [--entries N] [--repeat N] [--scale] [--entries-series] [--web]
 #
 #   --records N       planet records of the game (default 500)
 #   --entries N       route entries of the 99 routes (default: every listed
@@ -12,6 +12,9 @@
 #   --scale           the scale series: 50, 500, 5000 and 32767 records, with
 #                     the route entries of the 500-record game throughout
 #   --entries-series  500 records with 2376, 23760 and 237600 route entries
+#   --web             the web page (/WEB) of 1000 records (500 of the player's)
+#                     at TURNOSANALISIS=R100, each listed planet in one route
+#                     (--records and --entries change the game)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -27,7 +30,8 @@ while [ $# -gt 0 ]; do
     --repeat) repeat=$2; shift 2 ;;
     --scale) mode=scale; shift ;;
     --entries-series) mode=entries; shift ;;
-    *) sed -n '2,16p' "$0" >&2; exit 2 ;;
+    --web) mode=web; shift ;;
+    *) sed -n '2,19p' "$0" >&2; exit 2 ;;
   esac
 done
 
@@ -146,7 +150,49 @@ series() {
   done
 }
 
+# The fastest of $repeat runs of keldran in folder $1 with the switches after
+# it, in nanoseconds.
+best_run() {
+  local folder=$1 best=
+  shift
+  for _ in $(seq "$repeat"); do
+    local start end
+    start=$(now_ns)
+    (cd "$folder" && "$keldran" /P1 /R3 /TXT "$@" >/dev/null)
+    end=$(now_ns)
+    if [ -z "$best" ] || [ $((end - start)) -lt "$best" ]; then best=$((end - start)); fi
+  done
+  echo "$best"
+}
+
+# The page's size, the time to write it (the run with /WEB less the run
+# without) and headless Chromium's time to load it.
+measure_web() {
+  local folder=$bench_dir/web-$1-$2
+  rm -rf "$folder"
+  "$generator" "$folder" "$1" "$2" | sed 's/^/   game: /'
+  printf 'TURNOSANALISIS=R100\r\n' >>"$folder/KELDRAN1.INI"
+  local plain with_page size
+  plain=$(best_run "$folder")
+  with_page=$(best_run "$folder" /WEB)
+  size=$(stat -c %s "$folder/KELDRAN1.HTM")
+  printf '   page %.2f MB (%s bytes; aim: under 5 MB)\n' "$(awk -v b="$size" 'BEGIN { print b / 1e6 }')" "$size"
+  printf '   keldran %ss without /WEB, %ss with it: the page takes %ss\n' "$(seconds "$plain")" \
+    "$(seconds "$with_page")" "$(seconds $((with_page - plain)))"
+  if command -v chromium >/dev/null && [ -x /usr/bin/python3 ]; then
+    printf '   headless Chromium loads it in %s\n' \
+      "$(/usr/bin/python3 bench/page_load.py "$folder/KELDRAN1.HTM")"
+  else
+    echo "   no chromium: the load time is not measured"
+  fi
+}
+
 case $mode in
+  web)
+    [ "$records" = 500 ] && records=1000
+    echo "== web page: $records planet records, 100 forecast turns"
+    measure_web "$records" "${entries:-480}"
+    ;;
   single)
     echo "== benchmark: $records planet records"
     measure "$records" "$entries"

@@ -41,7 +41,7 @@ void AppendEmpireChart(const WebContext& context) {
   const std::vector<SheetFields>& first = context.Model.Own.front().Turns;
   Chart chart{"Imperio: colonos y MCs por turno", {}, {}, std::nullopt};
   chart.Series = {{"Colonos (clanes)", "col", {}}, {"MCs", "mc", {}}};
-  for (std::size_t turn = 0; turn < first.size(); ++turn) {
+  for (std::size_t turn : ShownTurns(first.size(), std::nullopt)) {
     chart.Turns.push_back(static_cast<int>(FieldNumber(context.TurnField(first[turn], "turno"))));
     double colonists = 0, megacredits = 0;
     for (const WebPlanet& planet : context.Model.Own) {
@@ -72,21 +72,30 @@ void AppendCandidateRow(const WebContext& context, const WebPlanet& planet) {
   html.Utf8(context.Field(now, "ruta"))
       << (mineralsNow ? "<td>S\xC3\xAD" : "<td>No") << "<td data-col=\"starbase_faltan_mc\">";
   html.Figure(context.Field(now, "starbase_faltan_mc")) << "<td>";
-  std::optional<std::string_view> ready = StarbaseReadyTurn(context, planet);
-  html << (ready ? *ready : std::string_view("m\xC3\xA1s all\xC3\xA1 de la previsi\xC3\xB3n"))
+  std::optional<std::size_t> ready = StarbaseReadyTurn(context, planet);
+  html << (ready ? context.TurnField(planet.Turns[*ready], "turno")
+                 : std::string_view("m\xC3\xA1s all\xC3\xA1 de la previsi\xC3\xB3n"))
        << "</td></tr>\n";
 }
 
 }  // namespace
 
-std::optional<std::string_view> StarbaseReadyTurn(const WebContext& context,
-                                                  const WebPlanet& planet) {
-  for (const SheetFields& turn : planet.Turns) {
-    if (context.TurnField(turn, "starbase_posible") == "1" &&
-        context.TurnField(turn, "starbase_faltan_mc") == "0")
-      return context.TurnField(turn, "turno");
+std::optional<std::size_t> StarbaseReadyTurn(const WebContext& context, const WebPlanet& planet) {
+  for (std::size_t turn = 0; turn < planet.Turns.size(); ++turn) {
+    if (context.TurnField(planet.Turns[turn], "starbase_posible") == "1" &&
+        context.TurnField(planet.Turns[turn], "starbase_faltan_mc") == "0")
+      return turn;
   }
   return std::nullopt;
+}
+
+std::vector<std::size_t> ShownTurns(std::size_t count, std::optional<std::size_t> marked) {
+  std::vector<std::size_t> shown;
+  for (std::size_t turn = 0; turn < count; ++turn) {
+    if (turn <= kEveryTurn || turn % kLaterStep == 0 || turn + 1 == count || turn == marked)
+      shown.push_back(turn);
+  }
+  return shown;
 }
 
 void AppendEmpireTotals(const WebContext& context) {

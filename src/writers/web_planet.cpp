@@ -148,13 +148,15 @@ constexpr std::array<Figure, 9> kForecastColumns = {{
     {"molybdenum_superficie", "Molybdenum"},
 }};
 
-void AppendForecastTable(const WebContext& context, const WebPlanet& planet) {
+void AppendForecastTable(const WebContext& context, const WebPlanet& planet,
+                         const std::vector<std::size_t>& shown) {
   HtmlBuffer& html = context.Html;
   html << "<details><summary>Previsi\xC3\xB3n turno a turno</summary>\n"
        << "<div class=\"desp\"><table class=\"ord prev\">\n<thead><tr>";
   for (const Figure& column : kForecastColumns) html << "<th>" << column.Label;
   html << "</tr></thead>\n<tbody>\n";
-  for (const SheetFields& turn : planet.Turns) {
+  for (std::size_t index : shown) {
+    const SheetFields& turn = planet.Turns[index];
     html << "<tr>";
     for (const Figure& column : kForecastColumns) {
       html << "<td>";
@@ -165,20 +167,23 @@ void AppendForecastTable(const WebContext& context, const WebPlanet& planet) {
   html << "</tbody>\n</table></div>\n</details>\n";
 }
 
-void AppendPlanetChart(const WebContext& context, const WebPlanet& planet) {
+void AppendPlanetChart(const WebContext& context, const WebPlanet& planet,
+                       const std::vector<std::size_t>& shown, std::optional<std::size_t> ready) {
   std::string title = "Planeta " + std::string(context.Field(planet.Now, "planeta")) + " " +
                       std::string(context.Field(planet.Now, "nombre"));
   Chart chart{title, {}, {}, std::nullopt};
   chart.Series = {
       {"Colonos (clanes)", "col", {}}, {"Nativos (clanes)", "nat", {}}, {"MCs", "mc", {}}};
-  for (const SheetFields& turn : planet.Turns) {
+  for (std::size_t index : shown) {
+    const SheetFields& turn = planet.Turns[index];
     chart.Turns.push_back(static_cast<int>(FieldNumber(context.TurnField(turn, "turno"))));
     chart.Series[0].Values.push_back(FieldNumber(context.TurnField(turn, "colonos")));
     chart.Series[1].Values.push_back(FieldNumber(context.TurnField(turn, "nativos")));
     chart.Series[2].Values.push_back(FieldNumber(context.TurnField(turn, "mc")));
   }
-  if (std::optional<std::string_view> ready = StarbaseReadyTurn(context, planet))
-    chart.MarkedTurn = static_cast<int>(FieldNumber(*ready));
+  if (ready)
+    chart.MarkedTurn =
+        static_cast<int>(FieldNumber(context.TurnField(planet.Turns[*ready], "turno")));
   AppendChart(chart, context.Html);
 }
 
@@ -212,10 +217,12 @@ void AppendPlanet(const WebContext& context, const WebPlanet& planet) {
   html.Utf8(context.Field(now, "ruta")) << " \xC2\xB7 FC ";
   html.Utf8(context.Field(now, "codigo"))
       << " \xC2\xB7 " << context.Field(now, "temperatura") << "\xC2\xB0</small></h3>\n";
-  AppendPlanetChart(context, planet);
+  const std::optional<std::size_t> ready = StarbaseReadyTurn(context, planet);
+  const std::vector<std::size_t> shown = ShownTurns(planet.Turns.size(), ready);
+  AppendPlanetChart(context, planet, shown, ready);
   AppendKeyFigures(context, now);
   AppendFullFigures(context, now);
-  AppendForecastTable(context, planet);
+  AppendForecastTable(context, planet, shown);
   html << "</article>\n";
   html.Pass();
 }
@@ -225,8 +232,12 @@ void AppendPlanet(const WebContext& context, const WebPlanet& planet) {
 void AppendPlanetSections(const WebContext& context) {
   context.Html << "<section id=\"planetas\">\n<h2>Planetas propios y previsi\xC3\xB3n</h2>\n"
                << "<p class=\"nota\">La previsi\xC3\xB3n muestra lo que ocurre si el planeta se "
-               << "deja como est\xC3\xA1: nada se construye y no cambia ning\xC3\xBAn impuesto."
-               << "</p>\n";
+               << "deja como est\xC3\xA1: nada se construye y no cambia ning\xC3\xBAn impuesto. "
+               << "Los gr\xC3\xA1"
+                  "ficos y las tablas muestran cada turno hasta "
+               << kEveryTurn << " turnos, luego cada " << kLaterStep
+               << " turnos y el \xC3\xBAltimo (la hoja "
+               << "de c\xC3\xA1lculo tiene todos).</p>\n";
   for (const WebPlanet& planet : context.Model.Own) AppendPlanet(context, planet);
   context.Html << "</section>\n";
 }

@@ -24,10 +24,18 @@ struct WebContext {
   }
 };
 
-// The turn of the first row that has both a starbase's minerals and its
-// money; none within the forecast.
-std::optional<std::string_view> StarbaseReadyTurn(const WebContext& context,
-                                                  const WebPlanet& planet);
+// The first of a planet's turns that has both a starbase's minerals and its
+// money (an index into WebPlanet::Turns); none within the forecast.
+std::optional<std::size_t> StarbaseReadyTurn(const WebContext& context, const WebPlanet& planet);
+
+// The turns the charts and forecast tables show, as indices into the turns:
+// every turn for the first kEveryTurn turns ahead, then every kLaterStep-th
+// and the last, and the marked one. A hundred turns of 500 planets, each
+// turn shown, would make a page of many megabytes; the spreadsheet has them
+// all.
+inline constexpr std::size_t kEveryTurn = 10;
+inline constexpr std::size_t kLaterStep = 5;
+std::vector<std::size_t> ShownTurns(std::size_t count, std::optional<std::size_t> marked);
 
 // The empire's totals (each own planet once) and its chart over the horizon.
 void AppendEmpireTotals(const WebContext& context);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_output.h"
+#include "writers/web_sections.h"
 
 namespace keldran::writers {
 namespace {
@@ -110,6 +113,28 @@ TEST(WebPageTest, EmpireTotalsCountEachOwnPlanetOnce) {
   EXPECT_NE(page.find("<span>Planetas propios</span><b>3</b>"), std::string::npos);
   EXPECT_NE(page.find("<span>Colonos (clanes)</span><b>21,005</b>"), std::string::npos);
   EXPECT_NE(page.find("<span>MCs</span><b>541</b>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace keldran::writers
+
+namespace keldran::writers {
+namespace {
+
+TEST(WebPageTest, LongForecastsShowEveryTurnThenEveryFifthAndTheLast) {
+  using Turns = std::vector<std::size_t>;
+  struct Case {
+    std::size_t count;
+    std::optional<std::size_t> marked;
+    Turns shown;
+  };
+  const Case cases[] = {
+      {1, std::nullopt, {0}},
+      {11, std::nullopt, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {31, std::nullopt, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30}},
+      {23, 13, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 15, 20, 22}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownTurns(c.count, c.marked), c.shown) << c.count;
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#!/usr/bin/python3
+"""Prints how long headless Chromium takes to load a page: from the start of
+navigation to the end of the load event, the best of REPEAT loads.
+
+    bench/page_load.py PAGE.HTM [REPEAT]
+"""
+import pathlib
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "browser"))
+import check_page  # noqa: E402  (the browser's flags and its driver)
+
+
+def main():
+    page = pathlib.Path(sys.argv[1]).resolve().as_uri()
+    repeat = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    best = None
+    with tempfile.TemporaryDirectory() as profile:
+        driver = check_page.start(profile)
+        try:
+            for _ in range(repeat):
+                driver.get(page)
+                ms = driver.execute_script(
+                    "const n = performance.getEntriesByType('navigation')[0];"
+                    "return n.loadEventEnd - n.startTime;")
+                best = ms if best is None else min(best, ms)
+            errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+        finally:
+            driver.quit()
+    print(f"{best / 1000:.3f} s" + (f" ({len(errors)} console errors)" if errors else ""))
+
+
+if __name__ == "__main__":
+    main()
