@@ -108,15 +108,17 @@ def check_sorting(driver, failures):
 
 
 def check_charts(driver, failures):
-    planets = driver.find_elements(By.CSS_SELECTOR, "article.planeta")
+    # One script for every planet: a page may hold hundreds of them.
+    planets = driver.execute_script("""
+        return Array.from(document.querySelectorAll('article.planeta'), a => [
+          a.id, a.querySelectorAll('table.prev tbody tr').length,
+          Array.from(a.querySelectorAll('svg.graf polyline'),
+                     l => l.getAttribute('points').trim().split(/\\s+/).length)]);""")
     if not planets:
         failures.append("no own planet on the page")
-    for planet in planets:
-        turns = len(planet.find_elements(By.CSS_SELECTOR, "table.prev tbody tr"))
-        lines = planet.find_elements(By.CSS_SELECTOR, "svg.graf polyline")
-        points = [len(line.get_attribute("points").split()) for line in lines]
-        if len(lines) != 3 or any(count != turns for count in points):
-            failures.append(f"{planet.get_attribute('id')}: {points} points for {turns} turns")
+    for planet, turns, points in planets:
+        if len(points) != 3 or any(count != turns for count in points):
+            failures.append(f"{planet}: {points} points for {turns} turns")
 
 
 def shown_tables(driver):
