@@ -116,7 +116,7 @@ deb_package() {
 
 deb_lintian() {
   if ! have_packages lintian >/dev/null 2>&1; then
-    echo "skipped: lintian is not installed and cannot be (not root)"
+    echo "skipped: lintian is missing and could not be installed (root only)"
     return
   fi
   # No error and no warning; the informational tags it shows are listed too.
