@@ -141,8 +141,9 @@ TEST(ForecastTest, ForecastAnalysesEachTurnAtItsNumber) {
   for (std::size_t turn = 0; turn < forecast.size(); ++turn)
     EXPECT_EQ(forecast[turn].TurnNumber, 32'760 + static_cast<int>(turn));
   EXPECT_EQ(forecast[1].Planet.ColonistClans, 1017);
-  EXPECT_EQ(forecast[7].Mining[0].DepletionTurn,
-            ForecastPlanet(forecast[7].Planet, fixture.Context(), 0)[0].Mining[0].DepletionTurn + 7);
+  EXPECT_EQ(
+      forecast[7].Mining[0].DepletionTurn,
+      ForecastPlanet(forecast[7].Planet, fixture.Context(), 0)[0].Mining[0].DepletionTurn + 7);
 }
 
 struct HorizonCase {
@@ -154,11 +155,11 @@ struct HorizonCase {
 
 TEST(ForecastTest, HorizonFromTheSettings) {
   const HorizonCase cases[] = {
-      {'R', 5, 45, 5},        {'A', 50, 45, 5},       // up to turn 50
-      {'A', 40, 45, 10},      {'A', 45, 45, 10},      // a turn already reached
-      {'A', 0, 45, 10},       {'R', 0, 45, 10},       {'\0', 0, 45, 10},
-      {'A', 500, 45, 100},    {'R', 101, 45, 100},    // at most 100 turns
-      {'R', 10, 32'767, 0},   {'R', 10, 32'760, 7},   // never past turn 32,767
+      {'R', 5, 45, 5},           {'A', 50, 45, 5},   // up to turn 50
+      {'A', 40, 45, 10},         {'A', 45, 45, 10},  // a turn already reached
+      {'A', 0, 45, 10},          {'R', 0, 45, 10},     {'\0', 0, 45, 10},
+      {'A', 500, 45, 100},       {'R', 101, 45, 100},   // at most 100 turns
+      {'R', 10, 32'767, 0},      {'R', 10, 32'760, 7},  // never past turn 32,767
       {'A', 32'767, 32'700, 67},
   };
   for (const HorizonCase& c : cases) {

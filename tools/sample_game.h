@@ -1,0 +1,20 @@
+// The bundled sample game: the settings file, the routes file and the game
+// files of race 3 at turn 45 in the subfolder "partida" of a folder.
+//
+// Every name and figure is invented; the output is the same on every run.
+// The planets show what the report covers: own, foreign and unowned planets,
+// natives of every race and government, starbase candidates with and without
+// the money, a planet with a starbase, planets at every climate limit, and
+// Bovinoid, Amorphous and Reptilian natives. Run keldran on it with
+// «keldran /P1 /R3 /DJPARTIDA» in that folder.
+#pragma once
+
+#include <filesystem>
+
+namespace keldran::tools {
+
+// Writes the sample game into dir; false (with a message on stderr) when a
+// file cannot be written.
+bool WriteSampleGame(const std::filesystem::path& dir);
+
+}  // namespace keldran::tools
