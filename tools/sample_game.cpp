@@ -192,7 +192,7 @@ void AddOtherPlanets(std::vector<PlanetRecord>& planets) {
   planets.push_back(Inhabited(BasePlanet(499, 0), {3, 1, 1200, 0, 100}));
 }
 
-std::vector<PlanetRecord> Planets() {
+std::vector<PlanetRecord> SortedPlanets() {
   std::vector<PlanetRecord> planets;
   AddOwnPlanets(planets);
   AddOtherPlanets(planets);
@@ -236,7 +236,7 @@ std::string SettingsFile() {
 
 // Ids written with three digits; a name between quotes may hold a comma; a
 // route may take two lines; 201 is listed twice; 7 and 260 are in no route.
-std::string RoutesFile() {
+std::string Routes() {
   return DosLines({
       "\"Núcleo, mundos principales\", 214 012 250 300"_cp850,
       "Minería, 160 301 150 151"_cp850,
@@ -260,6 +260,10 @@ bool WriteFile(const fs::path& path, const std::string& bytes) {
 
 }  // namespace
 
+std::vector<gamedata::PlanetRecord> SamplePlanets() { return SortedPlanets(); }
+std::string SampleRoutesFile() { return Routes(); }
+std::vector<int16_t> SampleStarbases() { return {214}; }
+
 bool WriteSampleGame(const std::filesystem::path& dir) {
   namespace fs = std::filesystem;
   namespace gd = keldran::gamedata;
@@ -271,12 +275,12 @@ bool WriteSampleGame(const std::filesystem::path& dir) {
     return false;
   }
   return WriteFile(dir / "KELDRAN1.INI", SettingsFile()) &&
-         WriteFile(dir / "KELDRAN1.RUT", RoutesFile()) &&
+         WriteFile(dir / "KELDRAN1.RUT", SampleRoutesFile()) &&
          WriteFile(game / "PLANET.NM", gd::PlanetNamesImage(PlanetNames())) &&
          WriteFile(game / "RACE.NM", gd::RaceNamesImage(RaceNames())) &&
          WriteFile(game / "GEN3.DAT", gd::GameStatusImage(kTurn)) &&
-         WriteFile(game / "PDATA3.DAT", gd::PlanetFileImage(Planets())) &&
-         WriteFile(game / "BDATA3.DAT", gd::StarbaseFileImage({214}));
+         WriteFile(game / "PDATA3.DAT", gd::PlanetFileImage(SamplePlanets())) &&
+         WriteFile(game / "BDATA3.DAT", gd::StarbaseFileImage(SampleStarbases()));
 }
 
 }  // namespace keldran::tools

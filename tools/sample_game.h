@@ -9,9 +9,20 @@
 // «keldran /P1 /R3 /DJPARTIDA» in that folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gamedata/planet_record.h"
 
 namespace keldran::tools {
+
+// The game's planet records (race 3 plays it at turn 45), its routes file
+// and the planets that hold a starbase.
+std::vector<gamedata::PlanetRecord> SamplePlanets();
+std::string SampleRoutesFile();
+std::vector<int16_t> SampleStarbases();
 
 // Writes the sample game into dir; false (with a message on stderr) when a
 // file cannot be written.
