@@ -3,7 +3,7 @@
 # bench/make_big_game.cpp, and times the whole keldran run against a plain
 # copy (cp) of the report that run wrote. See doc/benchmark.md.
 #
-#   bench/run.sh [--records N] [--entries N] [--repeat N] [--scale] [--entries-series]
+#   bench/run.sh [--records N] [--entries N] [--repeat N] [--scale] [--entries-series] [--csv]
 #
 #   --records N       planet records of the game (default 500)
 #   --entries N       route entries of the 99 routes (default: every listed
@@ -12,6 +12,8 @@
 #   --scale           the scale series: 50, 500, 5000 and 32767 records, with
 #                     the route entries of the 500-record game throughout
 #   --entries-series  500 records with 2376, 23760 and 237600 route entries
+#   --csv             the spreadsheet: 125 to 500 planets of the player, 25 to
+#                     100 forecast turns (bench/spreadsheet.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -27,7 +29,8 @@ while [ $# -gt 0 ]; do
     --repeat) repeat=$2; shift 2 ;;
     --scale) mode=scale; shift ;;
     --entries-series) mode=entries; shift ;;
-    *) sed -n '2,16p' "$0" >&2; exit 2 ;;
+    --csv) mode=csv; shift ;;
+    *) sed -n '2,18p' "$0" >&2; exit 2 ;;
   esac
 done
 
@@ -147,6 +150,10 @@ series() {
 }
 
 case $mode in
+  csv)
+    keldran=$keldran generator=$generator bench_dir=$bench_dir repeat=$repeat \
+      bash "$root/bench/spreadsheet.sh"
+    ;;
   single)
     echo "== benchmark: $records planet records"
     measure "$records" "$entries"

@@ -1,6 +1,7 @@
 #include "printer/figure_text.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace keldran::printer {
 
@@ -25,6 +26,10 @@ void AppendFigure(std::string& out, const DecimalDigits& number, int decimals, b
 }
 
 std::string IntegerFigure(int32_t value, bool grouping) {
+  if (!grouping) {  // the digits as they are: the common case, kept short
+    char digits[12];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  }
   std::string out;
   AppendFigure(out, ExactDigits(value), 0, grouping);
   return out;

@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/forecast.h"
@@ -220,6 +221,20 @@ TEST(SpreadsheetRunTest, NextTurnOfTheForecastIsARunOnTheNextTurn) {
   ExpectNextTurnRowsAreARunOnTheNextTurn(RandomPlanets(2026, 60), {3, 17}, routes);
   ExpectNextTurnRowsAreARunOnTheNextTurn(tools::SamplePlanets(), tools::SampleStarbases(),
                                          tools::SampleRoutesFile());
+}
+
+// TURNOSANALISIS as a player writes it, at turn 45: the rows of one planet.
+TEST(SpreadsheetRunTest, ForecastHorizonFromTheSettingsFile) {
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"R5", 5}, {"r5", 5}, {"50", 5}, {"40", 10}, {"0", 10}, {"500", 100}, {"A50", 10}, {"", 10},
+  };
+  for (const auto& [value, turns] : cases) {
+    GameFolder game;
+    game.WritePlanets({MakePlanet(1)});
+    game.WriteSettings(value.empty() ? "' none\r\n" : "TURNOSANALISIS=" + value + "\r\n");
+    const RunResult run = game.Run("/P1 /R3 /CSV");
+    EXPECT_EQ(ReadCsv(run.spreadsheet).rows.size(), turns + 1) << value;
+  }
 }
 
 // A spreadsheet that cannot be written ends the run with its error number,
