@@ -6,8 +6,8 @@
 namespace keldran::printer {
 namespace {
 
-constexpr uint64_t kLowest16 = 1'000'000'000'000'000;    // 10^15
-constexpr uint64_t kBeyond16 = 10'000'000'000'000'000;   // 10^16
+constexpr uint64_t kLowest16 = 1'000'000'000'000'000;   // 10^15
+constexpr uint64_t kBeyond16 = 10'000'000'000'000'000;  // 10^16
 // The largest power of five whose product with a 53-bit significand is
 // still held by 128 bits, and so the smallest magnitude reached (~1e-12).
 constexpr int kMaxFivePower = 27;
