@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/trapped_error.h"
 #include "fuzz_support.h"
 #include "gamedata/game_data.h"
 #include "gamedata/routes.h"
 #include "platform/console.h"
-#include "platform/text_output.h"
 
 namespace {
 using namespace keldran;
@@ -40,12 +40,13 @@ gamedata::GameData SmallGame() {
 
 void RunPass(const gamedata::RouteTable& table) {
   gamedata::GameData game = SmallGame();
-  platform::MemoryOutput report;
   const gamedata::PlanetRecord* first = game.PlanetTable.data();
   const gamedata::PlanetRecord* end = first + game.PlanetTable.size();
-  gamedata::RunRoutePass(table, game, report, [&](const gamedata::PlanetRecord& planet) {
-    fuzz::Expect(&planet >= first && &planet < end, "a planet of the planet table");
-  });
+  gamedata::RunRoutePass(
+      table, game, [](std::string_view name) { fuzz::Expect(!name.empty(), "a route name"); },
+      [&](const gamedata::PlanetRecord& planet) {
+        fuzz::Expect(&planet >= first && &planet < end, "a planet of the planet table");
+      });
 }
 
 }  // namespace

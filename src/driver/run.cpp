@@ -15,8 +15,7 @@
 #include "gamedata/routes.h"
 #include "printer/line_printer.h"
 #include "printer/report_texts.h"
-#include "report/analyse_planet.h"
-#include "report/route_block_cache.h"
+#include "writers/text_report.h"
 
 namespace keldran::driver {
 using printer::kDashLine;
@@ -57,21 +56,9 @@ void CreateReport(const RunContext& run, const std::string& name) {
 }
 
 void RunPasses(RunContext& run) {
-  platform::TextOutput& report = *run.ReportChannel;
-  report::ReportContext context{run.Game, run.Settings, run.Options.PlayerRace, report,
-                                run.Console};
-  using report::ReportPass;
-  for (const gamedata::PlanetRecord& planet : run.Game.PlanetTable)
-    report::AnalysePlanet(planet, ReportPass::StarbaseCandidatesPass, context);
-  WriteLine(report, "Planetas nuevos");
-  WriteLine(report, kDashLine);
-  for (const gamedata::PlanetRecord& planet : run.Game.PlanetTable)
-    report::AnalysePlanet(planet, ReportPass::NewPlanetsPass, context);
-  report::RouteBlockCache routeBlocks;
-  gamedata::RunRoutePass(run.Routes, run.Game, report,
-                         [&context, &routeBlocks](const gamedata::PlanetRecord& planet) {
-                           routeBlocks.Analyse(planet, context);
-                         });
+  writers::TextReportContext context{run.Game, run.Settings, run.Options.PlayerRace,
+                                     *run.ReportChannel, run.Console};
+  writers::WriteReportPasses(run.Routes, context);
 }
 
 int CommandLineExit(const CommandLine& commandLine, platform::Console& console) {

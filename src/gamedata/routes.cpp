@@ -17,8 +17,6 @@ namespace {
 using printer::EndOfLine;
 using printer::LineStatement;
 
-constexpr std::string_view kUnassignedName = "No asignada";
-
 std::string Trimmed(std::string_view text) {
   std::size_t start = text.find_first_not_of(' ');
   if (start == std::string_view::npos) return {};
@@ -67,11 +65,6 @@ class PlanetIndex {
  private:
   std::unordered_map<int16_t, const PlanetRecord*> first_;
 };
-
-void WriteRouteHeading(platform::TextOutput& report, std::string_view name) {
-  LineStatement(report).PutText("Ruta : ").PutText(name, EndOfLine);
-  printer::WriteLine(report, printer::kDashLine);
-}
 
 // Each piece of the list cut at every blank, the last one included.
 void AnalyseListed(std::string_view list, const PlanetIndex& index,
@@ -126,14 +119,15 @@ std::string UnassignedList(const RouteTable& routes, const std::vector<PlanetRec
   return list;
 }
 
-void RunRoutePass(const RouteTable& routes, const GameData& game, platform::TextOutput& report,
+void RunRoutePass(const RouteTable& routes, const GameData& game,
+                  const std::function<void(std::string_view)>& beginRoute,
                   const std::function<void(const PlanetRecord&)>& analyse) {
   PlanetIndex index(game.PlanetTable);
   for (const Route& route : RoutesInUse(routes)) {
-    WriteRouteHeading(report, route.Name);
+    beginRoute(route.Name);
     AnalyseListed(route.PlanetList, index, analyse);
   }
-  WriteRouteHeading(report, kUnassignedName);
+  beginRoute(kUnassignedRouteName);
   AnalyseListed(UnassignedList(routes, game.PlanetTable), index, analyse);
 }
 

@@ -16,11 +16,12 @@
 
 #include "gamedata/game_data.h"
 #include "platform/console.h"
-#include "platform/text_output.h"
 
 namespace keldran::gamedata {
 
 inline constexpr std::size_t kRouteSlots = 100;
+// The route of the player's planets that no route of the file lists.
+inline constexpr std::string_view kUnassignedRouteName = "No asignada";
 // The routes of the file; the last slot is kept for "No asignada".
 inline constexpr std::size_t kMaxFileRoutes = kRouteSlots - 1;
 
@@ -51,10 +52,11 @@ std::string ThreeDigitId(int16_t planetId);
 // digits followed by a blank: the planet list of "No asignada".
 std::string UnassignedList(const RouteTable& routes, const std::vector<PlanetRecord>& planets);
 
-// The route pass: adds "No asignada", then for each route writes
-// "Ruta : " + name and the dash line and hands each listed planet to analyse
-// (the first planet of the table with that id; nothing for an unknown id).
-void RunRoutePass(const RouteTable& routes, const GameData& game, platform::TextOutput& report,
+// The route pass: adds "No asignada", then for each route hands its name to
+// beginRoute and each listed planet to analyse (the first planet of the
+// table with that id; nothing for an unknown id).
+void RunRoutePass(const RouteTable& routes, const GameData& game,
+                  const std::function<void(std::string_view)>& beginRoute,
                   const std::function<void(const PlanetRecord&)>& analyse);
 
 }  // namespace keldran::gamedata

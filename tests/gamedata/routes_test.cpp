@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,10 +124,15 @@ class RoutePassTest : public ::testing::Test {
   }
 
   std::string Pass(std::string_view routesText) {
-    RunRoutePass(ParseRoutes(routesText), game, report, [this](const PlanetRecord& planet) {
+    RunRoutePass(ParseRoutes(routesText), game, WriteHeading(), [this](const PlanetRecord& planet) {
       report.Write("[" + std::to_string(planet.PlanetId) + "]");
     });
     return report.Bytes();
+  }
+
+  // Each route's name as the report's heading shows it.
+  std::function<void(std::string_view)> WriteHeading() {
+    return [this](std::string_view name) { report.Write(Heading(std::string(name))); };
   }
 
   static std::string Heading(const std::string& name) {
@@ -191,7 +197,7 @@ TEST_F(RoutePassTest, IdOfSeveralPlanetsNamesTheFirst) {
   SetPlanets({12, 12});
   game.PlanetTable[1].Owner = 9;
   std::vector<int16_t> owners;
-  RunRoutePass(ParseRoutes("Norte, 012"), game, report,
+  RunRoutePass(ParseRoutes("Norte, 012"), game, WriteHeading(),
                [&owners](const PlanetRecord& planet) { owners.push_back(planet.Owner); });
   EXPECT_EQ(owners, (std::vector<int16_t>{3}));
 }
@@ -210,7 +216,8 @@ TEST_F(RoutePassTest, ManyRoutesAndPlanets) {
   for (int16_t id = 1; id <= 400; ++id) list += ThreeDigitId(id) + " ";
   for (int route = 1; route <= 99; ++route) text += "R" + std::to_string(route) + "," + list + "\n";
   int analysed = 0;
-  RunRoutePass(ParseRoutes(text), game, report, [&analysed](const PlanetRecord&) { ++analysed; });
+  RunRoutePass(ParseRoutes(text), game, WriteHeading(),
+               [&analysed](const PlanetRecord&) { ++analysed; });
   EXPECT_EQ(analysed, 99 * 400 + 100);
 }
 

@@ -102,6 +102,8 @@ TEST(LineTemplateFieldTest, FormatsEachTypeIntoItsField) {
       {"###", Single(2.5f), "  3"},
       {"###", Single(-2.5f), " -3"},
       {"###", Single(999.5f), "%1000"},
+      {"###", Long(123456), "%123456"},    // 3 positions too wide
+      {"###", Long(1234567), "%1234567"},  // 4: the widest before the exponential form
       {"###", Single(60.0000038f), " 60"},
       // Far too wide: exponential form, "E" for singles and integers, "D" for doubles.
       {"###", Long(12345678), "% 12E+06"},

@@ -103,6 +103,7 @@ TEST(TaxesTest, NativeTaxIncome) {
       {130'000, 1.0f, 10, 1000, 1, 50, 100, 6},     // 6.5, halves to even
       {130'000, 1.0f, 10, 1000, 1, 150, 100, 20},   // 19.5
       {1'000'000, 0.0f, 10, 1000, 1, 100, 100, 0},  // a government outside the table
+      {135'000, 1.0f, 10, 1000, 1, 100, 100, 13},   // 13.5 truncated before the cap
   };
   for (const NativeIncomeCase& c : cases) {
     EXPECT_EQ(NativeTaxIncome(c.natives, c.taxFactor, c.tax, c.colonistClans, c.race, c.ratioImp,

@@ -1,0 +1,43 @@
+#include "analysis/native_tax_search.h"
+
+#include "analysis/population_figures.h"
+#include "rules/numeric.h"
+#include "rules/tables.h"
+#include "rules/taxes.h"
+
+namespace keldran::analysis {
+
+int32_t NativeIncomeAt(const gamedata::PlanetRecord& planet, const rules::Settings& settings,
+                       int16_t tax) {
+  // Every trial rate is judged with the natives' happiness of today.
+  return rules::NativeTaxIncome(
+      gamedata::Natives(planet), rules::LookupGovernment(planet.NativeGovernment).TaxFactor, tax,
+      planet.ColonistClans, planet.NativeRace, settings.RatioImp, planet.NativeHappiness);
+}
+
+int16_t NativeHappinessChangeAt(const gamedata::PlanetRecord& planet, int16_t tax) {
+  return rules::NativeHappinessChange(planet.NativeGovernment, planet.NativeClans, planet.Mines,
+                                      planet.Factories, tax, planet.NativeRace);
+}
+
+NativeTaxChoice SearchNativeTax(const gamedata::PlanetRecord& planet,
+                                const rules::Settings& settings) {
+  int32_t bestIncome = 0;
+  int16_t bestTax = 0;
+  int16_t bestChange = 0;
+  for (int16_t tax = 1; tax <= kHighestTrialNativeTax; ++tax) {
+    const int32_t income = NativeIncomeAt(planet, settings, tax);
+    const int16_t change = NativeHappinessChangeAt(planet, tax);
+    // The first rate that brings nothing more, or that upsets the natives,
+    // ends the climb.
+    if (income == bestIncome) break;
+    if (rules::Add16(planet.NativeHappiness, change) < kContentNativeHappiness) break;
+    bestIncome = income;
+    bestTax = tax;
+    bestChange = change;
+  }
+  const int16_t future = rules::Add16(planet.NativeHappiness, bestChange);
+  return {bestTax, bestIncome, future > kHighestHappiness ? kHighestHappiness : future};
+}
+
+}  // namespace keldran::analysis

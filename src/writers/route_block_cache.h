@@ -1,0 +1,43 @@
+// The route pass lists the same planet again and again (once per route that
+// names it), and each of its blocks is the same: this keeps the bytes of a
+// planet's first block and writes them again for the next ones, so a report
+// of many routes is written at nearly the speed of a copy.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+#include "gamedata/planet_record.h"
+#include "writers/text_report.h"
+
+namespace keldran::writers {
+
+class RouteBlockCache {
+ public:
+  // Blocks are kept while their bytes stay within budgetBytes; a planet
+  // whose block no longer fits is analysed afresh each time.
+  explicit RouteBlockCache(std::size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
+
+  // The same as WritePlanetEntry(planet, ReportPass::RoutePass, context), byte
+  // for byte on the report and the console. The planet must stay where it
+  // is (an element of the run's planet table) while the cache is used.
+  void Analyse(const gamedata::PlanetRecord& planet, const TextReportContext& context);
+
+  static constexpr std::size_t kDefaultBudget = 1024 * 1024;
+
+ private:
+  struct Block {
+    std::string Report;
+    std::string Console;
+  };
+
+  static Block Render(const gamedata::PlanetRecord& planet, const TextReportContext& context);
+  static void Replay(const Block& block, const TextReportContext& context);
+
+  std::size_t budget_;
+  std::size_t used_ = 0;
+  std::unordered_map<const gamedata::PlanetRecord*, Block> blocks_;
+};
+
+}  // namespace keldran::writers

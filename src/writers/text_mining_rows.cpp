@@ -1,0 +1,109 @@
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "printer/line_printer.h"
+#include "rules/cp850.h"
+#include "rules/numeric.h"
+#include "writers/text_rows.h"
+
+namespace keldran::writers {
+namespace {
+using analysis::Mineral;
+using analysis::MineralMining;
+using analysis::PlanetAnalysis;
+using analysis::StarbaseTurn;
+using printer::Adjacent;
+using printer::EndOfLine;
+using printer::LineStatement;
+using rules::operator""_cp850;
+
+constexpr std::string_view kStarbaseTurnLabel =
+    "Turno para Starbase, actual, nº turnos ........: "_cp850;
+constexpr std::string_view kShort = "No hay mineral suficiente.";
+constexpr std::string_view kUnavailable = "No disponible.";
+constexpr std::string_view kTurnsFields = "### ### +##,###";
+
+struct MineralTexts {
+  std::string_view Name;   // 10 characters, for the mineral line
+  std::string_view Label;  // 12 characters, for the depletion line
+};
+constexpr std::array<MineralTexts, 4> kMineralTexts = {{
+    {"Neutronium", "Neutronium, "},
+    {"Duranium  ", "Duranium, .."},
+    {"Tritanium ", "Tritanium .."},
+    {"Molybdenum", "Molybdenum ."},
+}};
+
+constexpr std::string_view kMineralLineTail =
+    " sup., plan., % con., s. turno ......: ###,###  ##,###    ### ##,###";
+constexpr std::string_view kDepletionHeading =
+    "Turno en el que se agotará el mineral con ### y ### minas"_cp850;
+constexpr std::string_view kDepletionLineTail =
+    "...................................: ###,### ###,###";
+
+const MineralTexts& TextsOf(Mineral mineral) {
+  return kMineralTexts[static_cast<std::size_t>(mineral)];
+}
+
+void WriteStarbaseTurnLines(const StarbaseTurn& turn, int16_t turnNumber,
+                            platform::TextOutput& report) {
+  printer::WriteEmptyLine(report);
+  switch (turn.State) {
+    case StarbaseTurn::Kind::Short:
+      printer::WriteLine(report, std::string(kStarbaseTurnLabel) + std::string(kShort));
+      return;
+    case StarbaseTurn::Kind::Unavailable:
+      printer::WriteLine(report, std::string(kStarbaseTurnLabel) + std::string(kUnavailable));
+      return;
+    case StarbaseTurn::Kind::Turns:
+      break;
+  }
+  LineStatement(report)
+      .SetTemplate(std::string(kStarbaseTurnLabel) + std::string(kTurnsFields))
+      .PutInteger(turn.Turn, Adjacent)
+      .PutInteger(turnNumber, Adjacent)
+      .PutInteger(rules::Sub16(turn.Turn, turnNumber), EndOfLine);
+}
+
+void WriteMineralLine(Mineral mineral, const MineralMining& entry, platform::TextOutput& report) {
+  std::string lineTemplate = std::string(TextsOf(mineral).Name) + std::string(kMineralLineTail);
+  LineStatement(report)
+      .SetTemplate(lineTemplate)
+      .PutLong(entry.Stock.Surface, Adjacent)
+      .PutLong(entry.Stock.Ground, Adjacent)
+      .PutInteger(entry.Stock.Density, Adjacent)
+      .PutLong(entry.MineralExtraction, EndOfLine);
+}
+
+void WriteDepletionLine(Mineral mineral, const MineralMining& entry, platform::TextOutput& report) {
+  std::string lineTemplate = std::string(TextsOf(mineral).Label) + std::string(kDepletionLineTail);
+  LineStatement(report)
+      .SetTemplate(lineTemplate)
+      .PutLong(entry.DepletionTurn, Adjacent)
+      .PutLong(entry.MaxMinesDepletionTurn, EndOfLine);
+}
+
+void WriteDepletionLines(const PlanetAnalysis& block, int16_t maxMin,
+                         platform::TextOutput& report) {
+  printer::WriteEmptyLine(report);
+  LineStatement(report)
+      .SetTemplate(kDepletionHeading)
+      .PutInteger(block.Planet.Mines, Adjacent)
+      .PutInteger(maxMin, EndOfLine);
+  for (Mineral mineral : analysis::kReportMinerals)
+    WriteDepletionLine(mineral, MiningOf(block.Mining, mineral), report);
+}
+
+}  // namespace
+
+void WriteMiningRows(const PlanetAnalysis& block, int16_t maxMin, platform::TextOutput& report) {
+  if (block.Holds(analysis::BlockRow::StarbaseTurn))
+    WriteStarbaseTurnLines(block.Starbase, block.TurnNumber, report);
+  printer::WriteEmptyLine(report);
+  for (Mineral mineral : analysis::kReportMinerals)
+    WriteMineralLine(mineral, MiningOf(block.Mining, mineral), report);
+  WriteDepletionLines(block, maxMin, report);
+}
+
+}  // namespace keldran::writers
