@@ -1,9 +1,8 @@
 #include "gamedata/routes.h"
 
+#include <bitset>
 #include <optional>
 #include <span>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "gamedata/route_fields.h"
 #include "platform/file_lookup.h"
@@ -32,38 +31,82 @@ std::span<const Route> RoutesInUse(const RouteTable& routes) {
   return std::span<const Route>(routes.Routes.data(), count);
 }
 
-// Every text of one to three characters that occurs in some planet list, so
-// that each planet's three-digit search is a single look-up.
-std::unordered_set<std::string_view> ListFragments(std::span<const Route> routes) {
-  std::unordered_set<std::string_view> fragments;
-  for (const Route& route : routes) {
-    std::string_view list = route.PlanetList;
-    for (std::size_t start = 0; start < list.size(); ++start)
-      for (std::size_t length = 1; length <= 3 && start + length <= list.size(); ++length)
-        fragments.insert(list.substr(start, length));
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the three-digit forms of the planets occur in the planet lists. The
+// test is a text search, so «012045» names 012, 120, 204 and 045: every run
+// of three digits anywhere is kept in a table of 1,000. The rare forms that
+// are not three digits ("7" for -993, "-5" for -1005) are searched for in
+// the lists' text.
+class ListedFragments {
+ public:
+  explicit ListedFragments(std::span<const Route> routes) : routes_(routes) {
+    for (const Route& route : routes) MarkRuns(route.PlanetList);
   }
-  return fragments;
+
+  bool Contains(std::string_view fragment) const {
+    if (fragment.size() == 3 && IsDigit(fragment[0]) && IsDigit(fragment[1]) &&
+        IsDigit(fragment[2]))
+      return threeDigits_[static_cast<std::size_t>(RunValue(fragment.data()))];
+    for (const Route& route : routes_)
+      if (route.PlanetList.find(fragment) != std::string::npos) return true;
+    return false;
+  }
+
+ private:
+  static int RunValue(const char* run) {
+    return (run[0] - '0') * 100 + (run[1] - '0') * 10 + (run[2] - '0');
+  }
+
+  void MarkRuns(std::string_view list) {
+    std::size_t digitsInARow = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      digitsInARow = IsDigit(list[i]) ? digitsInARow + 1 : 0;
+      if (digitsInARow >= 3) threeDigits_[static_cast<std::size_t>(RunValue(&list[i - 2]))] = true;
+    }
+  }
+
+  std::span<const Route> routes_;
+  std::bitset<1000> threeDigits_;
+};
+
+// A piece of plain digits short enough for 16 bits: most pieces of a list.
+std::optional<int16_t> ShortDigitsValue(std::string_view piece) {
+  if (piece.size() > 4) return std::nullopt;
+  int16_t value = 0;
+  for (char c : piece) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = static_cast<int16_t>(value * 10 + (c - '0'));
+  }
+  return value;
 }
 
-// The first planet of the table for each id.
+// The first planet of the table for each id: one slot per 16-bit id.
 class PlanetIndex {
  public:
-  explicit PlanetIndex(const std::vector<PlanetRecord>& planets) {
-    for (const PlanetRecord& planet : planets) first_.try_emplace(planet.PlanetId, &planet);
+  explicit PlanetIndex(const std::vector<PlanetRecord>& planets)
+      : planets_(planets), first_(std::size_t{1} << 16, kNone) {
+    for (std::size_t i = planets.size(); i-- > 0;)
+      first_[Slot(planets[i].PlanetId)] = static_cast<uint32_t>(i);
   }
 
   // The planet a piece of a planet list names: none for an empty piece, a
   // number that does not fit 16 bits, or an id that no planet has.
   const PlanetRecord* Find(std::string_view piece) const {
     if (piece.empty()) return nullptr;
-    std::optional<int16_t> id = rules::ReadInt16(piece);
+    std::optional<int16_t> id = ShortDigitsValue(piece);
+    if (!id) id = rules::ReadInt16(piece);
     if (!id) return nullptr;
-    auto found = first_.find(*id);
-    return found == first_.end() ? nullptr : found->second;
+    uint32_t found = first_[Slot(*id)];
+    return found == kNone ? nullptr : &planets_[found];
   }
 
  private:
-  std::unordered_map<int16_t, const PlanetRecord*> first_;
+  static constexpr uint32_t kNone = 0xFFFF'FFFF;
+  static std::size_t Slot(int16_t id) { return static_cast<uint16_t>(id); }
+
+  const std::vector<PlanetRecord>& planets_;
+  std::vector<uint32_t> first_;  // the planet's index in the table, or kNone
 };
 
 // Each piece of the list cut at every blank, the last one included.
@@ -110,11 +153,11 @@ std::string ThreeDigitId(int16_t planetId) {
 }
 
 std::string UnassignedList(const RouteTable& routes, const std::vector<PlanetRecord>& planets) {
-  std::unordered_set<std::string_view> listed = ListFragments(RoutesInUse(routes));
+  ListedFragments listed(RoutesInUse(routes));
   std::string list;
   for (const PlanetRecord& planet : planets) {
     std::string id = ThreeDigitId(planet.PlanetId);
-    if (!listed.contains(id)) list += id + " ";
+    if (!listed.Contains(id)) list += id + " ";
   }
   return list;
 }

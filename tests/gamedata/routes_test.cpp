@@ -209,6 +209,30 @@ TEST_F(RoutePassTest, UnassignedTestSearchesTheThreeDigitsAnywhere) {
   EXPECT_EQ(UnassignedList(routes, game.PlanetTable), "210 ");
 }
 
+// The search is for text, across the pieces of a list but not across lists
+// or routes, and finds the short forms of ids near -1000 too.
+TEST_F(RoutePassTest, UnassignedTestOnTrickyLists) {
+  struct Case {
+    std::string routes;
+    std::initializer_list<int16_t> ids;
+    std::string unassigned;
+  };
+  const Case cases[] = {
+      {"Norte, 012045", {12, 120, 204, 45, 450}, "450 "},
+      {"Norte, 01 2", {12, 1, 2}, "012 001 002 "},       // a blank breaks the run
+      {"Norte, 01\r\nSur, 2", {12}, "012 "},             // so does the end of a list
+      {"Norte, 12.5 +045x", {12, 125, 45}, "012 125 "},  // any characters around
+      {"Norte, 0000", {0, 1000, -1000, 10}, "010 "},     // -1000 is "0", found
+      {"Norte, 7 -5", {-993, -1005, -1006, 7}, "-6 007 "},
+      {"\"Sur, 3\", 004", {3, 4, -997}, "003 3 "},  // a name is not searched
+  };
+  for (const Case& c : cases) {
+    game.PlanetTable.clear();
+    SetPlanets(c.ids);
+    EXPECT_EQ(UnassignedList(ParseRoutes(c.routes), game.PlanetTable), c.unassigned) << c.routes;
+  }
+}
+
 TEST_F(RoutePassTest, ManyRoutesAndPlanets) {
   std::string text;
   for (int16_t id = 1; id <= 500; ++id) game.PlanetTable.push_back(testing::MakePlanet(id));
