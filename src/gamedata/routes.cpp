@@ -1,11 +1,11 @@
 #include "gamedata/routes.h"
 
-#include <bitset>
 #include <optional>
 #include <span>
 
 #include "gamedata/route_fields.h"
 #include "platform/file_lookup.h"
+#include "platform/input_file.h"
 #include "printer/line_printer.h"
 #include "printer/report_texts.h"
 #include "rules/numeric.h"
@@ -32,43 +32,6 @@ std::span<const Route> RoutesInUse(const RouteTable& routes) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Where the three-digit forms of the planets occur in the planet lists. The
-// test is a text search, so «012045» names 012, 120, 204 and 045: every run
-// of three digits anywhere is kept in a table of 1,000. The rare forms that
-// are not three digits ("7" for -993, "-5" for -1005) are searched for in
-// the lists' text.
-class ListedFragments {
- public:
-  explicit ListedFragments(std::span<const Route> routes) : routes_(routes) {
-    for (const Route& route : routes) MarkRuns(route.PlanetList);
-  }
-
-  bool Contains(std::string_view fragment) const {
-    if (fragment.size() == 3 && IsDigit(fragment[0]) && IsDigit(fragment[1]) &&
-        IsDigit(fragment[2]))
-      return threeDigits_[static_cast<std::size_t>(RunValue(fragment.data()))];
-    for (const Route& route : routes_)
-      if (route.PlanetList.find(fragment) != std::string::npos) return true;
-    return false;
-  }
-
- private:
-  static int RunValue(const char* run) {
-    return (run[0] - '0') * 100 + (run[1] - '0') * 10 + (run[2] - '0');
-  }
-
-  void MarkRuns(std::string_view list) {
-    std::size_t digitsInARow = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      digitsInARow = IsDigit(list[i]) ? digitsInARow + 1 : 0;
-      if (digitsInARow >= 3) threeDigits_[static_cast<std::size_t>(RunValue(&list[i - 2]))] = true;
-    }
-  }
-
-  std::span<const Route> routes_;
-  std::bitset<1000> threeDigits_;
-};
 
 // A piece of plain digits short enough for 16 bits: most pieces of a list.
 std::optional<int16_t> ShortDigitsValue(std::string_view piece) {
@@ -121,6 +84,51 @@ void AnalyseListed(std::string_view list, const PlanetIndex& index,
   }
 }
 
+// The routes file is read in pieces of this size, twice: for the names and
+// the fragments of the lists, then for the lists in the route pass.
+constexpr std::size_t kPieceBytes = 64 * 1024;
+
+std::function<std::string()> PiecesOf(platform::InputFile& file) {
+  return [&file] { return file.Read(kPieceBytes); };
+}
+
+// Hands the routes of the text to `take` in file order, `most` at most: each
+// name and its list without leading and trailing blanks.
+void ReadRoutes(RouteFieldReader& reader, std::size_t most,
+                const std::function<void(std::string& name, std::string list)>& take) {
+  for (std::size_t count = 0; count < most && !reader.AtEnd(); ++count) {
+    std::optional<std::string> name = reader.NextField();
+    // An empty name ends the routes; "No asignada" still follows them.
+    if (!name || name->empty()) return;
+    std::optional<std::string> list = reader.NextField();
+    if (!list) return;  // the file ended inside the route: it is dropped
+    take(*name, Trimmed(*list));
+  }
+}
+
+RouteTable ReadTable(RouteFieldReader& reader, bool keepLists) {
+  RouteTable table;
+  ReadRoutes(reader, kMaxFileRoutes, [&table, keepLists](std::string& name, std::string list) {
+    table.Listed.Mark(list);
+    table.Routes.push_back({std::move(name), keepLists ? std::move(list) : std::string()});
+  });
+  return table;
+}
+
+// Hands the list of each of the first `count` routes to `use`: from the
+// table, or read again from the routes file, one list at a time.
+void ForEachList(const RouteTable& routes, std::size_t count,
+                 const std::function<void(std::size_t, std::string_view)>& use) {
+  if (routes.ListsFile.empty()) {
+    for (std::size_t route = 0; route < count; ++route) use(route, routes.Routes[route].PlanetList);
+    return;
+  }
+  platform::InputFile file(routes.ListsFile);
+  RouteFieldReader reader(PiecesOf(file));
+  std::size_t next = 0;
+  ReadRoutes(reader, count, [&](std::string&, std::string list) { use(next++, list); });
+}
+
 }  // namespace
 
 RouteTable ReadRoutesFile(char gameId, platform::Console& console) {
@@ -128,23 +136,17 @@ RouteTable ReadRoutesFile(char gameId, platform::Console& console) {
   std::optional<std::filesystem::path> path = platform::FindFile("", fileName);
   if (!path) return {};
   LineStatement(console).PutText("Leyendo ").PutText(fileName).PutText(" ");
-  RouteTable routes = ParseRoutes(platform::ReadWholeFile(*path));
+  platform::InputFile file(*path);
+  RouteFieldReader reader(PiecesOf(file));
+  RouteTable routes = ReadTable(reader, false);
+  routes.ListsFile = *path;
   LineStatement(console).PutText(printer::kDone, EndOfLine);
   return routes;
 }
 
 RouteTable ParseRoutes(std::string_view text) {
-  RouteTable table;
   RouteFieldReader reader(text);
-  while (!reader.AtEnd() && table.Routes.size() < kMaxFileRoutes) {
-    std::optional<std::string> name = reader.NextField();
-    // An empty name ends the routes; "No asignada" still follows them.
-    if (!name || name->empty()) break;
-    std::optional<std::string> list = reader.NextField();
-    if (!list) break;  // the file ended inside the route: it is dropped
-    table.Routes.push_back({*name, Trimmed(*list)});
-  }
-  return table;
+  return ReadTable(reader, true);
 }
 
 std::string ThreeDigitId(int16_t planetId) {
@@ -153,11 +155,10 @@ std::string ThreeDigitId(int16_t planetId) {
 }
 
 std::string UnassignedList(const RouteTable& routes, const std::vector<PlanetRecord>& planets) {
-  ListedFragments listed(RoutesInUse(routes));
   std::string list;
   for (const PlanetRecord& planet : planets) {
     std::string id = ThreeDigitId(planet.PlanetId);
-    if (!listed.Contains(id)) list += id + " ";
+    if (!routes.Listed.Contains(id)) list += id + " ";
   }
   return list;
 }
@@ -166,10 +167,11 @@ void RunRoutePass(const RouteTable& routes, const GameData& game,
                   const std::function<void(std::string_view)>& beginRoute,
                   const std::function<void(const PlanetRecord&)>& analyse) {
   PlanetIndex index(game.PlanetTable);
-  for (const Route& route : RoutesInUse(routes)) {
-    beginRoute(route.Name);
-    AnalyseListed(route.PlanetList, index, analyse);
-  }
+  std::span<const Route> inUse = RoutesInUse(routes);
+  ForEachList(routes, inUse.size(), [&](std::size_t route, std::string_view list) {
+    beginRoute(inUse[route].Name);
+    AnalyseListed(list, index, analyse);
+  });
   beginRoute(kUnassignedRouteName);
   AnalyseListed(UnassignedList(routes, game.PlanetTable), index, analyse);
 }

@@ -25,9 +25,10 @@ class RouteBlockCache {
   // is (an element of the run's planet table) while the cache is used.
   void Analyse(const gamedata::PlanetRecord& planet, const TextReportContext& context);
 
-  // Within the run's memory goal (doc/benchmark.md) beside the planet table
-  // of 32,767 records: some 1,000 blocks.
-  static constexpr std::size_t kDefaultBudget = 2 * 1024 * 1024;
+  // Some 500 blocks: all the planets of a game of a few hundred, and within
+  // the run's memory goal (doc/benchmark.md) beside the planet table of
+  // 32,767 records, whose 15,000 blocks could never all be kept.
+  static constexpr std::size_t kDefaultBudget = 1024 * 1024;
 
  private:
   struct Block {

@@ -40,10 +40,30 @@ std::string ByDigits(const NumericField& field, const DecimalDigits& digits) {
 // 17 digits ending in 5), halves at the shown decimal, carries into a new
 // digit, the magnitudes where the fast path hands over.
 TEST(ScaledNumberTest, AgreesWithTheDigitPathOnChosenReals) {
-  const double values[] = {1.0000152587890625, 0.125, 1.005, 1.005f, 99.996, -0.001f, 0.5, -0.5,
-                           2.5, 999.5, 9999999999999999.0, 999999999999999.9, 1e16, 1e-12,
-                           9.9999999999999995e-13, 1e-13, 0.1f, 60.0000038f, 123456.785, 0.0,
-                           -0.0, 5e-324, 1.7976931348623157e308, 4503599627370496.5};
+  const double values[] = {1.0000152587890625,
+                           0.125,
+                           1.005,
+                           1.005f,
+                           99.996,
+                           -0.001f,
+                           0.5,
+                           -0.5,
+                           2.5,
+                           999.5,
+                           9999999999999999.0,
+                           999999999999999.9,
+                           1e16,
+                           1e-12,
+                           9.9999999999999995e-13,
+                           1e-13,
+                           0.1f,
+                           60.0000038f,
+                           123456.785,
+                           0.0,
+                           -0.0,
+                           5e-324,
+                           1.7976931348623157e308,
+                           4503599627370496.5};
   for (const char* text : kFields)
     for (double value : values) {
       const NumericField& field = FieldOf(text);
