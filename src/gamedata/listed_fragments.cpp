@@ -15,15 +15,26 @@ int SymbolOf(char c) {
 
 }  // namespace
 
+// Each character ends up to three fragments: itself and the one or two
+// symbols before it, while they run unbroken.
 void ListedFragments::Mark(std::string_view list) {
-  for (std::size_t start = 0; start < list.size(); ++start) {
-    std::size_t key = 0;
-    for (std::size_t length = 1; length <= 3 && start + length <= list.size(); ++length) {
-      int symbol = SymbolOf(list[start + length - 1]);
-      if (symbol == kNotASymbol) break;
-      key = key * kSymbols + static_cast<std::size_t>(symbol);
-      marked_[kFirstKey[length] + key] = true;
+  std::size_t run = 0;
+  std::size_t previous = 0;  // the symbols of the two characters before
+  std::size_t beforePrevious = 0;
+  for (char c : list) {
+    int symbol = SymbolOf(c);
+    if (symbol == kNotASymbol) {
+      run = 0;
+      continue;
     }
+    const auto s = static_cast<std::size_t>(symbol);
+    marked_[kFirstKey[1] + s] = true;
+    if (run >= 1) marked_[kFirstKey[2] + previous * kSymbols + s] = true;
+    if (run >= 2)
+      marked_[kFirstKey[3] + (beforePrevious * kSymbols + previous) * kSymbols + s] = true;
+    beforePrevious = previous;
+    previous = s;
+    ++run;
   }
 }
 

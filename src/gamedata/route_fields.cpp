@@ -8,6 +8,12 @@ constexpr std::string_view kFieldEnds = ",\r\n";
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+bool IsOneOf(char c, std::string_view set) {
+  for (char member : set)
+    if (c == member) return true;
+  return false;
+}
+
 std::string WithoutTrailingBlanks(std::string text) {
   std::size_t end = text.find_last_not_of(' ');
   text.resize(end == std::string::npos ? 0 : end + 1);
@@ -71,11 +77,12 @@ void RouteFieldReader::SkipLineEnd() {
 
 void RouteFieldReader::TakeUntil(std::string_view stops, std::string* field) {
   while (Fill()) {
-    std::size_t stop = piece_.find_first_of(stops, position_);
-    std::size_t end = stop == std::string::npos ? piece_.size() : stop;
+    std::size_t end = position_;
+    while (end < piece_.size() && !IsOneOf(piece_[end], stops)) ++end;
+    const bool stopped = end < piece_.size();
     if (field != nullptr) field->append(piece_, position_, end - position_);
     position_ = end;
-    if (stop != std::string::npos) return;
+    if (stopped) return;
   }
 }
 

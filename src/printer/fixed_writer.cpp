@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace keldran::printer {
 namespace {
@@ -10,17 +11,32 @@ namespace {
 // The widest count of decimals a full figure is written with.
 constexpr int kMaxFullDecimals = 24;
 
-// The integer digits of `whole`, "," every three when grouping; none for 0.
-char* WriteWholeDigits(char* out, uint64_t whole, bool grouping) {
-  char reversed[32];
-  int count = 0;
-  for (int digit = 0; whole != 0; ++digit) {
-    if (grouping && digit > 0 && digit % 3 == 0) reversed[count++] = ',';
-    reversed[count++] = static_cast<char>('0' + whole % 10);
-    whole /= 10;
+constexpr uint64_t kPowersOfTen[] = {
+    1,         10,         100,         1'000,         10'000,        100'000,
+    1'000'000, 10'000'000, 100'000'000, 1'000'000'000, 10'000'000'000};
+static_assert(std::size(kPowersOfTen) > kMaxScaledDecimals);
+
+// The decimal digits of a whole number, last digit first; none for 0.
+struct ReversedDigits {
+  char Digits[20];
+  int Count = 0;
+
+  explicit ReversedDigits(uint64_t whole) {
+    for (; whole != 0; whole /= 10) Digits[Count++] = static_cast<char>('0' + whole % 10);
   }
-  for (int i = count - 1; i >= 0; --i) *out++ = reversed[i];
+};
+
+// The digits, "," every three when grouping.
+char* WriteWholeDigits(char* out, const ReversedDigits& whole, bool grouping) {
+  for (int i = whole.Count - 1; i >= 0; --i) {
+    *out++ = whole.Digits[i];
+    if (grouping && i > 0 && i % 3 == 0) *out++ = ',';
+  }
   return out;
+}
+
+char* WriteWholeDigits(char* out, uint64_t whole, bool grouping) {
+  return WriteWholeDigits(out, ReversedDigits(whole), grouping);
 }
 
 // The `decimals` digits of `fraction`, leading zeros included.
@@ -32,13 +48,9 @@ char* WriteFractionDigits(char* out, uint64_t fraction, int decimals) {
   return out + decimals;
 }
 
-int WholeDigitCount(uint64_t whole) {
-  int count = 0;
-  for (; whole != 0; whole /= 10) ++count;
-  return count;
-}
-
+// 10^n for the decimals of a full figure, which may go past the table.
 uint64_t PowerOfTen(int n) {
+  if (n < static_cast<int>(std::size(kPowersOfTen))) return kPowersOfTen[n];
   uint64_t power = 1;
   for (int i = 0; i < n; ++i) power *= 10;
   return power;
@@ -69,9 +81,9 @@ char* WriteFullDigits(char* out, const DecimalDigits& number, int decimals, bool
 }  // namespace
 
 char* WriteFieldNumber(char* out, const NumericField& field, const ScaledNumber& number) {
-  const uint64_t unit = PowerOfTen(number.Decimals);
-  const uint64_t whole = number.Magnitude / unit;
-  const int wholeDigits = WholeDigitCount(whole);
+  const uint64_t unit = kPowersOfTen[number.Decimals];
+  const ReversedDigits whole(number.Magnitude / unit);
+  const int wholeDigits = whole.Count;
   int wholeChars = wholeDigits;
   if (field.Grouping && wholeDigits > 0) wholeChars += (wholeDigits - 1) / 3;
   const char sign = number.Negative ? '-' : (field.PlusSign ? '+' : '\0');
