@@ -21,15 +21,26 @@ class TextOutput {
 
   // The same as Write: straight into the buffer while it has room.
   void Append(std::string_view bytes) {
-    if (bytes.size() <= static_cast<std::size_t>(roomEnd_ - next_)) {
-      if (!bytes.empty()) std::memcpy(next_, bytes.data(), bytes.size());
-      next_ += bytes.size();
+    if (bytes.size() > static_cast<std::size_t>(roomEnd_ - next_)) return Write(bytes);
+    // Most pieces are a few characters: a library call would cost more.
+    if (bytes.size() <= kShortPiece) {
+      for (char c : bytes) *next_++ = c;
       return;
     }
-    Write(bytes);
+    std::memcpy(next_, bytes.data(), bytes.size());
+    next_ += bytes.size();
   }
 
+  // Room for `size` bytes in the buffer to write into directly, then Commit
+  // the end of what was written; null where the buffer has no such room.
+  char* Reserve(std::size_t size) {
+    return size <= static_cast<std::size_t>(roomEnd_ - next_) ? next_ : nullptr;
+  }
+  void Commit(char* end) { next_ = end; }
+
  protected:
+  static constexpr std::size_t kShortPiece = 8;
+
   // The free room of the output's buffer; none at all by default.
   void SetRoom(char* next, char* end) {
     next_ = next;

@@ -16,27 +16,36 @@ constexpr uint64_t kPowersOfTen[] = {
     1'000'000, 10'000'000, 100'000'000, 1'000'000'000, 10'000'000'000};
 static_assert(std::size(kPowersOfTen) > kMaxScaledDecimals);
 
-// The decimal digits of a whole number, last digit first; none for 0.
-struct ReversedDigits {
-  char Digits[20];
-  int Count = 0;
-
-  explicit ReversedDigits(uint64_t whole) {
-    for (; whole != 0; whole /= 10) Digits[Count++] = static_cast<char>('0' + whole % 10);
+// A whole number's digits, "," every three when grouping, written right to
+// left into a buffer of their own; none for 0.
+class GroupedDigits {
+ public:
+  GroupedDigits(uint64_t whole, bool grouping) {
+    for (int untilComma = 3; whole != 0; whole /= 10) {
+      if (grouping && untilComma-- == 0) {
+        *--begin_ = ',';
+        untilComma = 2;
+      }
+      *--begin_ = static_cast<char>('0' + whole % 10);
+      ++count_;
+    }
   }
+
+  int DigitCount() const { return count_; }
+  int Length() const { return static_cast<int>(chars_ + sizeof chars_ - begin_); }
+  char* CopyTo(char* out) const {
+    for (const char* c = begin_; c != chars_ + sizeof chars_; ++c) *out++ = *c;
+    return out;
+  }
+
+ private:
+  char chars_[32];  // 20 digits and 6 commas at the most
+  char* begin_ = chars_ + sizeof chars_;
+  int count_ = 0;
 };
 
-// The digits, "," every three when grouping.
-char* WriteWholeDigits(char* out, const ReversedDigits& whole, bool grouping) {
-  for (int i = whole.Count - 1; i >= 0; --i) {
-    *out++ = whole.Digits[i];
-    if (grouping && i > 0 && i % 3 == 0) *out++ = ',';
-  }
-  return out;
-}
-
 char* WriteWholeDigits(char* out, uint64_t whole, bool grouping) {
-  return WriteWholeDigits(out, ReversedDigits(whole), grouping);
+  return GroupedDigits(whole, grouping).CopyTo(out);
 }
 
 // The `decimals` digits of `fraction`, leading zeros included.
@@ -82,28 +91,21 @@ char* WriteFullDigits(char* out, const DecimalDigits& number, int decimals, bool
 
 char* WriteFieldNumber(char* out, const NumericField& field, const ScaledNumber& number) {
   const uint64_t unit = kPowersOfTen[number.Decimals];
-  const ReversedDigits whole(number.Magnitude / unit);
-  const int wholeDigits = whole.Count;
-  int wholeChars = wholeDigits;
-  if (field.Grouping && wholeDigits > 0) wholeChars += (wholeDigits - 1) / 3;
+  const uint64_t whole = number.Decimals == 0 ? number.Magnitude : number.Magnitude / unit;
+  const GroupedDigits digits(whole, field.Grouping);
   const char sign = number.Negative ? '-' : (field.PlusSign ? '+' : '\0');
-  const int used = wholeChars + (sign != '\0' ? 1 : 0);
+  const int used = digits.Length() + (sign != '\0' ? 1 : 0);
   const int positions = field.PositionsBeforePoint;
   if (used - positions > 4) return nullptr;
-  const bool leadingZero = wholeDigits == 0 && used < positions;
-  if (used > positions) {
-    *out++ = '%';
-  } else {
-    int blanks = positions - used - (leadingZero ? 1 : 0);
-    std::memset(out, ' ', static_cast<std::size_t>(blanks));
-    out += blanks;
-  }
+  const bool leadingZero = digits.DigitCount() == 0 && used < positions;
+  if (used > positions) *out++ = '%';
+  for (int blanks = positions - used - (leadingZero ? 1 : 0); blanks > 0; --blanks) *out++ = ' ';
   if (sign != '\0') *out++ = sign;
   if (leadingZero) *out++ = '0';
-  out = WriteWholeDigits(out, whole, field.Grouping);
+  out = digits.CopyTo(out);
   if (!field.HasPoint) return out;
   *out++ = '.';
-  return WriteFractionDigits(out, number.Magnitude % unit, number.Decimals);
+  return WriteFractionDigits(out, number.Magnitude - whole * unit, number.Decimals);
 }
 
 char* WritePlainInteger(char* out, int32_t value) {

@@ -74,17 +74,14 @@ LineStatement& LineStatement::PutDouble(double value, Separator separator) {
 }
 
 LineStatement& LineStatement::PutWhole(int32_t value, Separator separator) {
-  char buffer[kFixedNumberRoom];
   if (template_ == nullptr) {
+    char buffer[kFixedNumberRoom];
     AppendBuffer(buffer, WritePlainInteger(buffer, value));
     return EndItem(separator);
   }
   const NumericField& field = BeginField(true).Numeric;
   std::optional<ScaledNumber> scaled = ScaleInteger(value, field.Decimals);
-  if (char* end = scaled ? WriteFieldNumber(buffer, field, *scaled) : nullptr)
-    AppendBuffer(buffer, end);
-  else
-    AppendFieldDigits(field, ExactDigits(value), 'E');
+  if (!scaled || !AppendScaled(field, *scaled)) AppendFieldDigits(field, ExactDigits(value), 'E');
   return EndItem(separator);
 }
 
@@ -98,10 +95,7 @@ LineStatement& LineStatement::PutReal(double value, int plainSignificant, char e
   }
   const NumericField& field = BeginField(true).Numeric;
   std::optional<ScaledNumber> scaled = ScaleReal(value, field.Decimals);
-  char buffer[kFixedNumberRoom];
-  if (char* end = scaled ? WriteFieldNumber(buffer, field, *scaled) : nullptr)
-    AppendBuffer(buffer, end);
-  else
+  if (!scaled || !AppendScaled(field, *scaled))
     AppendFieldDigits(field, SignificantDigits(value), exponentLetter);
   return EndItem(separator);
 }
@@ -111,6 +105,21 @@ void LineStatement::AppendFieldDigits(const NumericField& field, const DecimalDi
   std::string out;
   AppendFieldNumber(out, field, number, letter);
   output_.Append(out);
+}
+
+// Straight into the output's buffer where it has the room, else through a
+// buffer of its own; false (nothing written) when the field needs the
+// exponential form.
+bool LineStatement::AppendScaled(const NumericField& field, const ScaledNumber& number) {
+  if (char* room = output_.Reserve(kFixedNumberRoom)) {
+    char* end = WriteFieldNumber(room, field, number);
+    if (end != nullptr) output_.Commit(end);
+    return end != nullptr;
+  }
+  char buffer[kFixedNumberRoom];
+  char* end = WriteFieldNumber(buffer, field, number);
+  if (end != nullptr) AppendBuffer(buffer, end);
+  return end != nullptr;
 }
 
 void LineStatement::AppendBuffer(const char* begin, const char* end) {
@@ -128,7 +137,7 @@ const TemplateField& LineStatement::BeginField(bool numericItem) {
 LineStatement& LineStatement::EndItem(Separator separator) {
   if (template_ != nullptr) {
     output_.Append(template_->LiteralAfter(template_->Fields[nextField_]));
-    nextField_ = (nextField_ + 1) % template_->Fields.size();
+    if (++nextField_ == template_->Fields.size()) nextField_ = 0;
   }
   if (separator == EndOfLine) output_.Append(kLineEnd);
   return *this;

@@ -17,6 +17,7 @@
 
 #include "platform/text_output.h"
 #include "printer/line_template.h"
+#include "printer/scaled_number.h"
 
 namespace keldran::printer {
 
@@ -48,6 +49,7 @@ class LineStatement {
                          Separator separator);
   // The general digit path, for a number the scaled fast path cannot write.
   void AppendFieldDigits(const NumericField& field, const DecimalDigits& number, char letter);
+  bool AppendScaled(const NumericField& field, const ScaledNumber& number);
   void AppendBuffer(const char* begin, const char* end);
   // The template's next field, after the literal text before it.
   const TemplateField& BeginField(bool numericItem);

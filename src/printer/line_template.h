@@ -40,9 +40,9 @@ struct LineTemplate {
   std::size_t LeadingLength = 0;  // the literal text before the first field
   std::vector<TemplateField> Fields;
 
-  std::string_view Leading() const { return std::string_view(Text).substr(0, LeadingLength); }
+  std::string_view Leading() const { return {Text.data(), LeadingLength}; }
   std::string_view LiteralAfter(const TemplateField& field) const {
-    return std::string_view(Text).substr(field.LiteralBegin, field.LiteralLength);
+    return {Text.data() + field.LiteralBegin, field.LiteralLength};
   }
 };
 

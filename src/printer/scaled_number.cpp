@@ -130,12 +130,6 @@ std::optional<SixteenDigits> ExactSixteenDigits(double value) {
   return std::nullopt;
 }
 
-std::optional<ScaledNumber> ScaleInteger(int32_t value, int decimals) {
-  if (decimals < 0 || decimals > kMaxScaledDecimals) return std::nullopt;
-  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(int64_t{value}) : uint64_t(value);
-  return ScaledNumber{magnitude * PowerOfTen(decimals), decimals, value < 0};
-}
-
 std::optional<ScaledNumber> ScaleReal(double value, int decimals) {
   if (decimals < 0 || decimals > kMaxScaledDecimals || !std::isfinite(value)) return std::nullopt;
   if (value == 0) return ScaledNumber{0, decimals, false};

@@ -25,8 +25,14 @@ struct ScaledNumber {
 // The widest count of decimals the fast path scales to.
 inline constexpr int kMaxScaledDecimals = 9;
 
-// An integer with `decimals` zeros after the point.
-std::optional<ScaledNumber> ScaleInteger(int32_t value, int decimals);
+// An integer with `decimals` zeros after the point (inline: the report's
+// most frequent item).
+inline std::optional<ScaledNumber> ScaleInteger(int32_t value, int decimals) {
+  if (decimals < 0 || decimals > kMaxScaledDecimals) return std::nullopt;
+  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(int64_t{value}) : uint64_t(value);
+  for (int i = 0; i < decimals; ++i) magnitude *= 10;
+  return ScaledNumber{magnitude, decimals, value < 0};
+}
 // A finite real rounded as the report rounds it; nothing for a value the
 // fast path cannot hold exactly.
 std::optional<ScaledNumber> ScaleReal(double value, int decimals);
