@@ -46,12 +46,8 @@ float SineGrowthRate(int16_t temperature, float divisor, int16_t tax, float fact
   return StoreSingle(SineOfTemperature(temperature, divisor) / taxDivisor * factor);
 }
 
-Extended DirectSine(int16_t temperature, float divisor) {
-  return std::sin(Extended(temperature) * kPi / divisor);
-}
-
 // The sines of the temperatures a valid record holds, 0 to 100, for both
-// divisors: filled once by the very expression of DirectSine, so a look-up
+// divisors: filled once by DirectSineOfTemperature itself, so a look-up
 // gives the same bits.
 struct SineTable {
   static constexpr int16_t kHottest = 100;
@@ -60,13 +56,17 @@ struct SineTable {
 
   SineTable() {
     for (int16_t t = 0; t <= kHottest; ++t) {
-      By100[static_cast<std::size_t>(t)] = DirectSine(t, 100.0f);
-      By200[static_cast<std::size_t>(t)] = DirectSine(t, 200.0f);
+      By100[static_cast<std::size_t>(t)] = DirectSineOfTemperature(t, 100.0f);
+      By200[static_cast<std::size_t>(t)] = DirectSineOfTemperature(t, 200.0f);
     }
   }
 };
 
 }  // namespace
+
+Extended DirectSineOfTemperature(int16_t temperature, float divisor) {
+  return std::sin(Extended(temperature) * kPi / divisor);
+}
 
 Extended SineOfTemperature(int16_t temperature, float divisor) {
   static const SineTable table;
@@ -76,7 +76,7 @@ Extended SineOfTemperature(int16_t temperature, float divisor) {
     if (divisor == 200.0f) return table.By200[index];
   }
   // A corrupt temperature code can give any 16-bit temperature.
-  return DirectSine(temperature, divisor);
+  return DirectSineOfTemperature(temperature, divisor);
 }
 
 int32_t MaxColonists(int16_t race, int16_t temperature, const Settings& settings) {
