@@ -3,15 +3,18 @@
 # bench/make_big_game.cpp, and times the whole keldran run against a plain
 # copy (cp) of the report that run wrote. See doc/benchmark.md.
 #
-#   bench/run.sh [--records N] [--entries N] [--repeat N] [--scale] [--entries-series] [--web]
+#   bench/run.sh [--records N] [--entries N] [--repeat N] [--scale] [--entries-series] [--csv]
+#                [--web]
 #
 #   --records N       planet records of the game (default 500)
 #   --entries N       route entries of the 99 routes (default: every listed
 #                     planet of the player in every route)
-#   --repeat N        runs per measurement; the fastest counts (default 3)
+#   --repeat N        runs per measurement; the median counts (default 5)
 #   --scale           the scale series: 50, 500, 5000 and 32767 records, with
 #                     the route entries of the 500-record game throughout
 #   --entries-series  500 records with 2376, 23760 and 237600 route entries
+#   --csv             the spreadsheet: 125 to 500 planets of the player, 25 to
+#                     100 forecast turns (bench/spreadsheet.sh)
 #   --web             the web page (/WEB) of 1000 records (500 of the player's)
 #                     at TURNOSANALISIS=R100, each listed planet in one route
 #                     (--records and --entries change the game)
@@ -21,7 +24,7 @@ root=$(pwd)
 
 records=500
 entries=
-repeat=3
+repeat=5
 mode=single
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -30,8 +33,9 @@ while [ $# -gt 0 ]; do
     --repeat) repeat=$2; shift 2 ;;
     --scale) mode=scale; shift ;;
     --entries-series) mode=entries; shift ;;
+    --csv) mode=csv; shift ;;
     --web) mode=web; shift ;;
-    *) sed -n '2,19p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,22p' "$0" >&2; exit 2 ;;
   esac
 done
 
@@ -57,12 +61,14 @@ if cp --reflink=never /dev/null "$bench_dir/.probe" 2>/dev/null; then cp_flags=(
 rm -f "$bench_dir/.probe"
 
 now_ns() { date +%s%N; }
+# The median of the numbers given (the lower middle one of an even count).
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 seconds() { awk -v ns="$1" 'BEGIN { printf "%.4f", ns / 1e9 }'; }
 per_second() { awk -v b="$1" -v ns="$2" 'BEGIN { if (ns > 0) printf "%.1f", b / 1e6 / (ns / 1e9); else print "-" }'; }
 
 # Runs keldran in the game folder $1; sets run_ns, run_status, peak_kb.
 time_keldran() {
-  local folder=$1 best=
+  local folder=$1 times=()
   for _ in $(seq "$repeat"); do
     rm -f "$folder/KELDRAN1.TXT"
     local start end status=0
@@ -75,9 +81,9 @@ time_keldran() {
     fi
     end=$(now_ns)
     run_status=$status
-    if [ -z "$best" ] || [ $((end - start)) -lt "$best" ]; then best=$((end - start)); fi
+    times+=($((end - start)))
   done
-  run_ns=$best
+  run_ns=$(median "${times[@]}")
   peak_kb=
   if [ $have_time_v = yes ]; then
     peak_kb=$(sed -n 's/.*Maximum resident set size (kbytes): *//p' "$folder/time.txt")
@@ -86,17 +92,17 @@ time_keldran() {
 
 # Copies the report of the game folder $1; sets copy_ns.
 time_copy() {
-  local report=$1/KELDRAN1.TXT best=
+  local report=$1/KELDRAN1.TXT times=()
   for _ in $(seq "$repeat"); do
     rm -f "$1/copy.txt"
     local start end
     start=$(now_ns)
     cp "${cp_flags[@]}" "$report" "$1/copy.txt"
     end=$(now_ns)
-    if [ -z "$best" ] || [ $((end - start)) -lt "$best" ]; then best=$((end - start)); fi
+    times+=($((end - start)))
   done
   rm -f "$1/copy.txt"
-  copy_ns=$best
+  copy_ns=$(median "${times[@]}")
 }
 
 # Generates and measures one game: records $1, route entries $2 (empty for
@@ -122,9 +128,11 @@ measure() {
   ratio=$(awk -v r="$run_ns" -v c="$copy_ns" 'BEGIN { printf "%.3f", c / r }')
   printf '   report %.1f MB (%s bytes), exit %s\n' "$(awk -v b="$size" 'BEGIN { print b / 1e6 }')" \
     "$size" "$run_status"
-  printf '   keldran %ss = %s MB/s; cp %ss = %s MB/s; keldran/cp speed %s (goal >= 0.25)\n' \
+  printf '   keldran %ss = %s MB/s; cp %ss = %s MB/s; keldran/cp speed %s\n' \
     "$(seconds "$run_ns")" "$(per_second "$size" "$run_ns")" "$(seconds "$copy_ns")" \
     "$(per_second "$size" "$copy_ns")" "$ratio"
+  printf '   keldran time = %s x cp (goal: at most 1.5 for the 500-record game, 5 for 32767)\n' \
+    "$(awk -v r="$run_ns" -v c="$copy_ns" 'BEGIN { printf "%.2f", r / c }')"
   printf '   peak memory %s (goal < 10 MB)\n' "$peak"
   # A series keeps only its figures: its reports run to hundreds of MB.
   [ $mode = single ] || rm -f "$folder/KELDRAN1.TXT"
@@ -188,6 +196,10 @@ measure_web() {
 }
 
 case $mode in
+  csv)
+    keldran=$keldran generator=$generator bench_dir=$bench_dir repeat=$repeat \
+      bash "$root/bench/spreadsheet.sh"
+    ;;
   web)
     [ "$records" = 500 ] && records=1000
     echo "== web page: $records planet records, 100 forecast turns"

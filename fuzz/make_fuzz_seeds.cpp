@@ -117,7 +117,7 @@ std::vector<std::pair<std::string, PackedFolder>> RunSeeds() {
       {{"KELDRAN.INI", "# por defecto\r\nMAXMIN=250\r\n"}, {"GAMESTAT.DAT", GamesList()}}};
   Add(winPlan.Sections, GameFiles("", planets, {12, 45}));
 
-  PackedFolder inFolder{"/p2 /r3",
+  PackedFolder inFolder{"/p2 /r3 /csv",
                         {{"KELDRAN2.INI", "DIRJUE=game\r\nTURNOSANALISIS=R5\r\n"},
                          {"KELDRAN2.RUT", "Todo, 012 045 060 101\r\n"}}};
   Add(inFolder.Sections, GameFiles("game/", planets, {}));

@@ -16,11 +16,12 @@ using namespace keldran;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// "KELDRAN" + game + "." + "TXT" or three digits: the one file a run writes.
+// "KELDRAN" + game + "." + "TXT" or three digits, "CSV" or "HTM": the files
+// a run writes.
 bool IsReportName(std::string_view name) {
   if (name.size() != 12 || !name.starts_with("KELDRAN") || name[8] != '.') return false;
   std::string_view extension = name.substr(9);
-  return extension == "TXT" ||
+  return extension == "TXT" || extension == "CSV" || extension == "HTM" ||
          (IsDigit(extension[0]) && IsDigit(extension[1]) && IsDigit(extension[2]));
 }
 

@@ -4,19 +4,47 @@ namespace keldran::gamedata {
 namespace {
 
 constexpr char kQuote = '"';
+constexpr std::string_view kFieldEnds = ",\r\n";
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-std::string WithoutTrailingBlanks(std::string_view text) {
+bool IsOneOf(char c, std::string_view set) {
+  for (char member : set)
+    if (c == member) return true;
+  return false;
+}
+
+std::string WithoutTrailingBlanks(std::string text) {
   std::size_t end = text.find_last_not_of(' ');
-  return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  text.resize(end == std::string::npos ? 0 : end + 1);
+  return text;
 }
 
 }  // namespace
 
+RouteFieldReader::RouteFieldReader(std::string_view text)
+    : nextPiece_([text, given = false]() mutable {
+        if (given) return std::string();
+        given = true;
+        return std::string(text);
+      }) {}
+
+bool RouteFieldReader::Fill() {
+  while (position_ == piece_.size()) {
+    if (!nextPiece_) return false;
+    piece_ = nextPiece_();
+    position_ = 0;
+    if (piece_.empty()) {
+      nextPiece_ = nullptr;
+      return false;
+    }
+  }
+  return true;
+}
+
 std::optional<std::string> RouteFieldReader::NextField() {
   if (!SkipToFieldStart()) return std::nullopt;
-  std::string field = text_[position_] == kQuote ? QuotedField() : PlainField();
+  std::string field = Peek() == kQuote ? QuotedField() : PlainField();
   SkipFieldEnd();
   return field;
 }
@@ -25,7 +53,7 @@ std::optional<std::string> RouteFieldReader::NextField() {
 bool RouteFieldReader::SkipToFieldStart() {
   for (;;) {
     SkipBlanksAndTabs();
-    if (AtEnd()) return false;
+    if (!Fill()) return false;
     // A blank line between two routes would otherwise read as an empty name
     // and shift every later name and list.
     if (!atLineStart_ || !AtLineEnd()) return true;
@@ -34,37 +62,49 @@ bool RouteFieldReader::SkipToFieldStart() {
 }
 
 void RouteFieldReader::SkipBlanksAndTabs() {
-  while (!AtEnd() && (text_[position_] == ' ' || text_[position_] == '\t')) ++position_;
+  while (Fill() && (Peek() == ' ' || Peek() == '\t')) ++position_;
 }
 
-bool RouteFieldReader::AtLineEnd() const { return !AtEnd() && IsLineEnd(text_[position_]); }
+bool RouteFieldReader::AtLineEnd() { return Fill() && IsLineEnd(Peek()); }
 
 // CR LF, a lone LF and a lone CR are each one line end.
 void RouteFieldReader::SkipLineEnd() {
-  if (text_[position_++] == '\r' && !AtEnd() && text_[position_] == '\n') ++position_;
+  char first = Peek();
+  ++position_;
+  if (first == '\r' && Fill() && Peek() == '\n') ++position_;
   atLineStart_ = true;
 }
 
+void RouteFieldReader::TakeUntil(std::string_view stops, std::string* field) {
+  while (Fill()) {
+    std::size_t end = position_;
+    while (end < piece_.size() && !IsOneOf(piece_[end], stops)) ++end;
+    const bool stopped = end < piece_.size();
+    if (field != nullptr) field->append(piece_, position_, end - position_);
+    position_ = end;
+    if (stopped) return;
+  }
+}
+
 std::string RouteFieldReader::QuotedField() {
-  std::size_t start = position_ + 1;
-  std::size_t close = text_.find(kQuote, start);
-  if (close == std::string_view::npos) close = text_.size();
-  std::string field(text_.substr(start, close - start));
-  position_ = close == text_.size() ? close : close + 1;
-  while (!AtEnd() && text_[position_] != ',' && !AtLineEnd()) ++position_;
+  ++position_;
+  std::string field;
+  TakeUntil(std::string_view(&kQuote, 1), &field);
+  if (Fill()) ++position_;  // the closing quote
+  TakeUntil(kFieldEnds, nullptr);
   return field;
 }
 
 std::string RouteFieldReader::PlainField() {
-  std::size_t start = position_;
-  while (!AtEnd() && text_[position_] != ',' && !AtLineEnd()) ++position_;
-  return WithoutTrailingBlanks(text_.substr(start, position_ - start));
+  std::string field;
+  TakeUntil(kFieldEnds, &field);
+  return WithoutTrailingBlanks(std::move(field));
 }
 
 // The comma or line end that ended the field.
 void RouteFieldReader::SkipFieldEnd() {
-  if (AtEnd()) return;
-  if (text_[position_] == ',') {
+  if (!Fill()) return;
+  if (Peek() == ',') {
     ++position_;
     atLineStart_ = false;
   } else {

@@ -2,11 +2,10 @@
 
 #include <optional>
 #include <span>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "gamedata/route_fields.h"
 #include "platform/file_lookup.h"
+#include "platform/input_file.h"
 #include "printer/line_printer.h"
 #include "printer/report_texts.h"
 #include "rules/numeric.h"
@@ -32,38 +31,45 @@ std::span<const Route> RoutesInUse(const RouteTable& routes) {
   return std::span<const Route>(routes.Routes.data(), count);
 }
 
-// Every text of one to three characters that occurs in some planet list, so
-// that each planet's three-digit search is a single look-up.
-std::unordered_set<std::string_view> ListFragments(std::span<const Route> routes) {
-  std::unordered_set<std::string_view> fragments;
-  for (const Route& route : routes) {
-    std::string_view list = route.PlanetList;
-    for (std::size_t start = 0; start < list.size(); ++start)
-      for (std::size_t length = 1; length <= 3 && start + length <= list.size(); ++length)
-        fragments.insert(list.substr(start, length));
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A piece of plain digits short enough for 16 bits: most pieces of a list.
+std::optional<int16_t> ShortDigitsValue(std::string_view piece) {
+  if (piece.size() > 4) return std::nullopt;
+  int16_t value = 0;
+  for (char c : piece) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = static_cast<int16_t>(value * 10 + (c - '0'));
   }
-  return fragments;
+  return value;
 }
 
-// The first planet of the table for each id.
+// The first planet of the table for each id: one slot per 16-bit id.
 class PlanetIndex {
  public:
-  explicit PlanetIndex(const std::vector<PlanetRecord>& planets) {
-    for (const PlanetRecord& planet : planets) first_.try_emplace(planet.PlanetId, &planet);
+  explicit PlanetIndex(const std::vector<PlanetRecord>& planets)
+      : planets_(planets), first_(std::size_t{1} << 16, kNone) {
+    for (std::size_t i = planets.size(); i-- > 0;)
+      first_[Slot(planets[i].PlanetId)] = static_cast<uint32_t>(i);
   }
 
   // The planet a piece of a planet list names: none for an empty piece, a
   // number that does not fit 16 bits, or an id that no planet has.
   const PlanetRecord* Find(std::string_view piece) const {
     if (piece.empty()) return nullptr;
-    std::optional<int16_t> id = rules::ReadInt16(piece);
+    std::optional<int16_t> id = ShortDigitsValue(piece);
+    if (!id) id = rules::ReadInt16(piece);
     if (!id) return nullptr;
-    auto found = first_.find(*id);
-    return found == first_.end() ? nullptr : found->second;
+    uint32_t found = first_[Slot(*id)];
+    return found == kNone ? nullptr : &planets_[found];
   }
 
  private:
-  std::unordered_map<int16_t, const PlanetRecord*> first_;
+  static constexpr uint32_t kNone = 0xFFFF'FFFF;
+  static std::size_t Slot(int16_t id) { return static_cast<uint16_t>(id); }
+
+  const std::vector<PlanetRecord>& planets_;
+  std::vector<uint32_t> first_;  // the planet's index in the table, or kNone
 };
 
 // Each piece of the list cut at every blank, the last one included.
@@ -78,6 +84,51 @@ void AnalyseListed(std::string_view list, const PlanetIndex& index,
   }
 }
 
+// The routes file is read in pieces of this size, twice: for the names and
+// the fragments of the lists, then for the lists in the route pass.
+constexpr std::size_t kPieceBytes = 64 * 1024;
+
+std::function<std::string()> PiecesOf(platform::InputFile& file) {
+  return [&file] { return file.Read(kPieceBytes); };
+}
+
+// Hands the routes of the text to `take` in file order, `most` at most: each
+// name and its list without leading and trailing blanks.
+void ReadRoutes(RouteFieldReader& reader, std::size_t most,
+                const std::function<void(std::string& name, std::string list)>& take) {
+  for (std::size_t count = 0; count < most && !reader.AtEnd(); ++count) {
+    std::optional<std::string> name = reader.NextField();
+    // An empty name ends the routes; "No asignada" still follows them.
+    if (!name || name->empty()) return;
+    std::optional<std::string> list = reader.NextField();
+    if (!list) return;  // the file ended inside the route: it is dropped
+    take(*name, Trimmed(*list));
+  }
+}
+
+RouteTable ReadTable(RouteFieldReader& reader, bool keepLists) {
+  RouteTable table;
+  ReadRoutes(reader, kMaxFileRoutes, [&table, keepLists](std::string& name, std::string list) {
+    table.Listed.Mark(list);
+    table.Routes.push_back({std::move(name), keepLists ? std::move(list) : std::string()});
+  });
+  return table;
+}
+
+// Hands the list of each of the first `count` routes to `use`: from the
+// table, or read again from the routes file, one list at a time.
+void ForEachList(const RouteTable& routes, std::size_t count,
+                 const std::function<void(std::size_t, std::string_view)>& use) {
+  if (routes.ListsFile.empty()) {
+    for (std::size_t route = 0; route < count; ++route) use(route, routes.Routes[route].PlanetList);
+    return;
+  }
+  platform::InputFile file(routes.ListsFile);
+  RouteFieldReader reader(PiecesOf(file));
+  std::size_t next = 0;
+  ReadRoutes(reader, count, [&](std::string&, std::string list) { use(next++, list); });
+}
+
 }  // namespace
 
 RouteTable ReadRoutesFile(char gameId, platform::Console& console) {
@@ -85,23 +136,17 @@ RouteTable ReadRoutesFile(char gameId, platform::Console& console) {
   std::optional<std::filesystem::path> path = platform::FindFile("", fileName);
   if (!path) return {};
   LineStatement(console).PutText("Leyendo ").PutText(fileName).PutText(" ");
-  RouteTable routes = ParseRoutes(platform::ReadWholeFile(*path));
+  platform::InputFile file(*path);
+  RouteFieldReader reader(PiecesOf(file));
+  RouteTable routes = ReadTable(reader, false);
+  routes.ListsFile = *path;
   LineStatement(console).PutText(printer::kDone, EndOfLine);
   return routes;
 }
 
 RouteTable ParseRoutes(std::string_view text) {
-  RouteTable table;
   RouteFieldReader reader(text);
-  while (!reader.AtEnd() && table.Routes.size() < kMaxFileRoutes) {
-    std::optional<std::string> name = reader.NextField();
-    // An empty name ends the routes; "No asignada" still follows them.
-    if (!name || name->empty()) break;
-    std::optional<std::string> list = reader.NextField();
-    if (!list) break;  // the file ended inside the route: it is dropped
-    table.Routes.push_back({*name, Trimmed(*list)});
-  }
-  return table;
+  return ReadTable(reader, true);
 }
 
 std::string ThreeDigitId(int16_t planetId) {
@@ -110,11 +155,10 @@ std::string ThreeDigitId(int16_t planetId) {
 }
 
 std::string UnassignedList(const RouteTable& routes, const std::vector<PlanetRecord>& planets) {
-  std::unordered_set<std::string_view> listed = ListFragments(RoutesInUse(routes));
   std::string list;
   for (const PlanetRecord& planet : planets) {
     std::string id = ThreeDigitId(planet.PlanetId);
-    if (!listed.contains(id)) list += id + " ";
+    if (!routes.Listed.Contains(id)) list += id + " ";
   }
   return list;
 }
@@ -123,10 +167,11 @@ void RunRoutePass(const RouteTable& routes, const GameData& game,
                   const std::function<void(std::string_view)>& beginRoute,
                   const std::function<void(const PlanetRecord&)>& analyse) {
   PlanetIndex index(game.PlanetTable);
-  for (const Route& route : RoutesInUse(routes)) {
-    beginRoute(route.Name);
-    AnalyseListed(route.PlanetList, index, analyse);
-  }
+  std::span<const Route> inUse = RoutesInUse(routes);
+  ForEachList(routes, inUse.size(), [&](std::size_t route, std::string_view list) {
+    beginRoute(inUse[route].Name);
+    AnalyseListed(list, index, analyse);
+  });
   beginRoute(kUnassignedRouteName);
   AnalyseListed(UnassignedList(routes, game.PlanetTable), index, analyse);
 }

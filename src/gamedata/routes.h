@@ -9,12 +9,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gamedata/game_data.h"
+#include "gamedata/listed_fragments.h"
 #include "platform/console.h"
 
 namespace keldran::gamedata {
@@ -27,12 +29,17 @@ inline constexpr std::size_t kMaxFileRoutes = kRouteSlots - 1;
 
 struct Route {
   std::string Name;
-  std::string PlanetList;  // ids separated by blanks
+  std::string PlanetList;  // ids separated by blanks; empty in a table read from a file
 };
 
 // The routes of the file in file order (at most 99, none with an empty name).
+// A table read from a file holds the names only, so that a large file is
+// never held whole: the route pass reads the lists again from ListsFile, one
+// list at a time.
 struct RouteTable {
   std::vector<Route> Routes;
+  ListedFragments Listed;           // the short texts of every list, for "No asignada"
+  std::filesystem::path ListsFile;  // empty: the lists are held in Routes
 };
 
 // Reads "KELDRAN" + gameId + ".RUT" from the current directory, if present,

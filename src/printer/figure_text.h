@@ -6,16 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "printer/number_format.h"
-
 namespace keldran::printer {
 
-// number rounded to `decimals` decimals: "-12.35", "0.50", "1234"; with
-// grouping, a "," between every three digits before the point.
-void AppendFigure(std::string& out, const DecimalDigits& number, int decimals,
-                  bool grouping = false);
-
-// An integer or long as the report shows it.
+// An integer or long as the report shows it; with grouping, a "," between
+// every three digits.
 std::string IntegerFigure(int32_t value, bool grouping = false);
 // A single or double as a field with `decimals` decimals shows it.
 std::string RealFigure(double value, int decimals, bool grouping = false);

@@ -1,8 +1,11 @@
 #include "printer/line_printer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/trapped_error.h"
+#include "printer/fixed_writer.h"
+#include "printer/scaled_number.h"
 
 namespace keldran::printer {
 namespace {
@@ -13,88 +16,130 @@ constexpr std::string_view kLineEnd = "\r\n";
 // Significant digits of a single and of a double written plainly.
 constexpr int kSingleDigits = 7;
 constexpr int kDoubleDigits = 16;
-
-// The bytes of the item being written, handed to the output in one piece.
-// Shared by all statements so that its room is allocated once per run.
-std::string& PendingBytes() {
-  thread_local std::string pending;
-  pending.clear();
-  return pending;
-}
+constexpr std::string_view kBlanks =
+    "                                                                ";
 
 bool IsText(FieldKind kind) { return kind != FieldKind::Numeric; }
 
 // A fixed field shows the first characters of the text, padded with blanks.
-void AppendFixedText(std::string& out, std::string_view text, std::size_t width) {
+void AppendFixedText(platform::TextOutput& output, std::string_view text, std::size_t width) {
   std::size_t shown = std::min(text.size(), width);
-  out.append(text.substr(0, shown));
-  out.append(width - shown, ' ');
+  output.Append(text.substr(0, shown));
+  for (std::size_t padding = width - shown; padding > 0;) {
+    std::size_t piece = std::min(padding, kBlanks.size());
+    output.Append(kBlanks.substr(0, piece));
+    padding -= piece;
+  }
 }
 
 }  // namespace
 
-LineStatement& LineStatement::SetTemplate(std::string_view templateText) {
-  template_ = SharedTemplate(templateText);
+LineStatement& LineStatement::SetTemplate(const LineTemplate& lineTemplate) {
+  template_ = &lineTemplate;
   nextField_ = 0;
   return *this;
 }
 
+LineStatement& LineStatement::SetTemplate(std::string_view templateText) {
+  return SetTemplate(KeptTemplate(templateText));
+}
+
 LineStatement& LineStatement::PutText(std::string_view text, Separator separator) {
-  std::string& out = PendingBytes();
   if (template_ == nullptr) {
-    out.append(text);
-    return EndItem(out, separator);
+    output_.Append(text);
+    return EndItem(separator);
   }
-  const TemplateField& field = BeginField(out, false);
+  const TemplateField& field = BeginField(false);
   if (field.Kind == FieldKind::WholeText)
-    out.append(text);
+    output_.Append(text);
   else
-    AppendFixedText(out, text, field.TextWidth);
-  return EndItem(out, separator);
+    AppendFixedText(output_, text, field.TextWidth);
+  return EndItem(separator);
 }
 
 LineStatement& LineStatement::PutInteger(int16_t value, Separator separator) {
-  return PutNumber({ExactDigits(value), 0, 'E'}, separator);
+  return PutWhole(value, separator);
 }
 
 LineStatement& LineStatement::PutLong(int32_t value, Separator separator) {
-  return PutNumber({ExactDigits(value), 0, 'E'}, separator);
+  return PutWhole(value, separator);
 }
 
 LineStatement& LineStatement::PutSingle(float value, Separator separator) {
-  return PutNumber({SignificantDigits(static_cast<double>(value)), kSingleDigits, 'E'}, separator);
+  return PutReal(static_cast<double>(value), kSingleDigits, 'E', separator);
 }
 
 LineStatement& LineStatement::PutDouble(double value, Separator separator) {
-  return PutNumber({SignificantDigits(value), kDoubleDigits, 'D'}, separator);
+  return PutReal(value, kDoubleDigits, 'D', separator);
 }
 
-LineStatement& LineStatement::PutNumber(const NumberItem& item, Separator separator) {
-  std::string& out = PendingBytes();
-  if (template_ != nullptr)
-    AppendFieldNumber(out, BeginField(out, true).Numeric, item.Digits, item.ExponentLetter);
-  else if (item.PlainSignificant == 0)
-    AppendPlainInteger(out, item.Digits);
-  else
-    AppendPlainReal(out, item.Digits, item.PlainSignificant, item.ExponentLetter);
-  return EndItem(out, separator);
+LineStatement& LineStatement::PutWhole(int32_t value, Separator separator) {
+  if (template_ == nullptr) {
+    char buffer[kFixedNumberRoom];
+    AppendBuffer(buffer, WritePlainInteger(buffer, value));
+    return EndItem(separator);
+  }
+  const NumericField& field = BeginField(true).Numeric;
+  std::optional<ScaledNumber> scaled = ScaleInteger(value, field.Decimals);
+  if (!scaled || !AppendScaled(field, *scaled)) AppendFieldDigits(field, ExactDigits(value), 'E');
+  return EndItem(separator);
 }
 
-const TemplateField& LineStatement::BeginField(std::string& out, bool numericItem) {
+LineStatement& LineStatement::PutReal(double value, int plainSignificant, char exponentLetter,
+                                      Separator separator) {
+  if (template_ == nullptr) {
+    std::string out;
+    AppendPlainReal(out, SignificantDigits(value), plainSignificant, exponentLetter);
+    output_.Append(out);
+    return EndItem(separator);
+  }
+  const NumericField& field = BeginField(true).Numeric;
+  std::optional<ScaledNumber> scaled = ScaleReal(value, field.Decimals);
+  if (!scaled || !AppendScaled(field, *scaled))
+    AppendFieldDigits(field, SignificantDigits(value), exponentLetter);
+  return EndItem(separator);
+}
+
+void LineStatement::AppendFieldDigits(const NumericField& field, const DecimalDigits& number,
+                                      char letter) {
+  std::string out;
+  AppendFieldNumber(out, field, number, letter);
+  output_.Append(out);
+}
+
+// Straight into the output's buffer where it has the room, else through a
+// buffer of its own; false (nothing written) when the field needs the
+// exponential form.
+bool LineStatement::AppendScaled(const NumericField& field, const ScaledNumber& number) {
+  if (char* room = output_.Reserve(kFixedNumberRoom)) {
+    char* end = WriteFieldNumber(room, field, number);
+    if (end != nullptr) output_.Commit(end);
+    return end != nullptr;
+  }
+  char buffer[kFixedNumberRoom];
+  char* end = WriteFieldNumber(buffer, field, number);
+  if (end != nullptr) AppendBuffer(buffer, end);
+  return end != nullptr;
+}
+
+void LineStatement::AppendBuffer(const char* begin, const char* end) {
+  output_.Append(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+}
+
+const TemplateField& LineStatement::BeginField(bool numericItem) {
   const TemplateField& field = template_->Fields[nextField_];
   if (IsText(field.Kind) == numericItem) throw TrappedError(error_number::kTypeMismatch);
   // Back at the first field, the walk starts again at the first character.
-  if (nextField_ == 0) out.append(template_->Leading());
+  if (nextField_ == 0) output_.Append(template_->Leading());
   return field;
 }
 
-LineStatement& LineStatement::EndItem(std::string& out, Separator separator) {
+LineStatement& LineStatement::EndItem(Separator separator) {
   if (template_ != nullptr) {
-    out.append(template_->LiteralAfter(template_->Fields[nextField_]));
-    nextField_ = (nextField_ + 1) % template_->Fields.size();
+    output_.Append(template_->LiteralAfter(template_->Fields[nextField_]));
+    if (++nextField_ == template_->Fields.size()) nextField_ = 0;
   }
-  if (separator == EndOfLine) out.append(kLineEnd);
-  output_.Write(out);
+  if (separator == EndOfLine) output_.Append(kLineEnd);
   return *this;
 }
 

@@ -7,17 +7,17 @@
 // wide for its field is marked with "%".
 //
 // A statement that ends with Adjacent leaves the line open: the next
-// statement on the same output continues it. The template is copied, so a
-// template text built on the fly may go away once SetTemplate returns.
+// statement on the same output continues it. Each piece of an item goes
+// straight to the output (see TextOutput::Append).
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/text_output.h"
 #include "printer/line_template.h"
+#include "printer/scaled_number.h"
 
 namespace keldran::printer {
 
@@ -30,7 +30,11 @@ class LineStatement {
   explicit LineStatement(platform::TextOutput& output) : output_(output) {}
 
   // The items that follow are formatted through this template, its walk
-  // starting at the first character.
+  // starting at the first character. The template must outlive the
+  // statement: a constant, or a function's static const.
+  LineStatement& SetTemplate(const LineTemplate& lineTemplate);
+  // The same for a template named by its text, parsed once and kept for the
+  // run (see KeptTemplate): the text itself may go away once this returns.
   LineStatement& SetTemplate(std::string_view templateText);
 
   LineStatement& PutText(std::string_view text, Separator separator = Adjacent);
@@ -40,21 +44,20 @@ class LineStatement {
   LineStatement& PutDouble(double value, Separator separator = Adjacent);
 
  private:
-  struct NumberItem {
-    DecimalDigits Digits;
-    int PlainSignificant;  // 0 for integers and longs
-    char ExponentLetter;
-  };
-
-  LineStatement& PutNumber(const NumberItem& item, Separator separator);
+  LineStatement& PutWhole(int32_t value, Separator separator);
+  LineStatement& PutReal(double value, int plainSignificant, char exponentLetter,
+                         Separator separator);
+  // The general digit path, for a number the scaled fast path cannot write.
+  void AppendFieldDigits(const NumericField& field, const DecimalDigits& number, char letter);
+  bool AppendScaled(const NumericField& field, const ScaledNumber& number);
+  void AppendBuffer(const char* begin, const char* end);
   // The template's next field, after the literal text before it.
-  const TemplateField& BeginField(std::string& out, bool numericItem);
-  // The literal text after the field and the separator; then the item's
-  // bytes go to the output in one piece.
-  LineStatement& EndItem(std::string& out, Separator separator);
+  const TemplateField& BeginField(bool numericItem);
+  // The literal text after the field, then the separator.
+  LineStatement& EndItem(Separator separator);
 
   platform::TextOutput& output_;
-  std::shared_ptr<const LineTemplate> template_;  // none: items are written plainly
+  const LineTemplate* template_ = nullptr;  // none: items are written plainly
   std::size_t nextField_ = 0;
 };
 

@@ -1,8 +1,9 @@
 #include "printer/line_template.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "base/trapped_error.h"
 
@@ -10,9 +11,6 @@ namespace keldran::printer {
 namespace {
 using base::TrappedError;
 namespace error_number = base::error_number;
-
-// Slots of the template cache, one template each.
-constexpr std::size_t kCacheSlots = 256;
 
 // The widest numeric field the printer accepts.
 constexpr int kMaxNumericWidth = 24;
@@ -119,13 +117,26 @@ LineTemplate ParseTemplate(std::string_view text) {
   return parsed;
 }
 
-std::shared_ptr<const LineTemplate> SharedTemplate(std::string_view text) {
-  thread_local std::array<std::shared_ptr<const LineTemplate>, kCacheSlots> cache;
-  std::shared_ptr<const LineTemplate>& slot =
-      cache[std::hash<std::string_view>{}(text) % kCacheSlots];
-  if (slot == nullptr || slot->Text != text)
-    slot = std::make_shared<const LineTemplate>(ParseTemplate(text));
-  return slot;
+LineTemplate::LineTemplate(std::string_view text) : LineTemplate(ParseTemplate(text)) {}
+
+namespace {
+
+// Looked up by the text itself, without a copy of it.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+
+}  // namespace
+
+const LineTemplate& KeptTemplate(std::string_view text) {
+  // Node-based: a kept template never moves while others are added.
+  thread_local std::unordered_map<std::string, LineTemplate, TextHash, std::equal_to<>> kept;
+  auto found = kept.find(text);
+  if (found == kept.end()) found = kept.emplace(std::string(text), ParseTemplate(text)).first;
+  return found->second;
 }
 
 }  // namespace keldran::printer

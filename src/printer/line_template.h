@@ -1,13 +1,17 @@
 // A report line template, parsed once: its fields and the literal texts
 // between them.
 //
+// A call site keeps its template parsed, as a constant or a function's
+// static const, and hands it to LineStatement::SetTemplate by reference:
+//
+//   static const LineTemplate kPlanetLine("Planeta : ### & ###");
+//
 // Fields: a numeric run of "#" (with "," grouping, a "." decimal point and a
 // leading "+"), "&" for a whole text, and "\", blanks, "\" for a text of fixed
 // width. Every other character is a literal.
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,13 +32,17 @@ struct TemplateField {
 };
 
 struct LineTemplate {
+  LineTemplate() = default;
+  // Parses `text`; see ParseTemplate.
+  explicit LineTemplate(std::string_view text);
+
   std::string Text;
   std::size_t LeadingLength = 0;  // the literal text before the first field
   std::vector<TemplateField> Fields;
 
-  std::string_view Leading() const { return std::string_view(Text).substr(0, LeadingLength); }
+  std::string_view Leading() const { return {Text.data(), LeadingLength}; }
   std::string_view LiteralAfter(const TemplateField& field) const {
-    return std::string_view(Text).substr(field.LiteralBegin, field.LiteralLength);
+    return {Text.data() + field.LiteralBegin, field.LiteralLength};
   }
 };
 
@@ -42,8 +50,10 @@ struct LineTemplate {
 // of 25 positions or more, is a programming error: TrappedError 5.
 LineTemplate ParseTemplate(std::string_view text);
 
-// The parsed template for `text`, kept in a small cache: the report sets the
-// same few dozen templates again for every planet.
-std::shared_ptr<const LineTemplate> SharedTemplate(std::string_view text);
+// The parsed template for `text`, parsed on its first use and kept for the
+// rest of the run (so the reference stays valid): for call sites that name
+// their template by its text. Every text given here is kept, so it is meant
+// for the program's fixed template texts only.
+const LineTemplate& KeptTemplate(std::string_view text);
 
 }  // namespace keldran::printer

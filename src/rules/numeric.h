@@ -52,14 +52,18 @@ constexpr int64_t DivideRoundHalfAway(int64_t numerator, int64_t divisor) {
 // --- Real to integer -------------------------------------------------------
 // A value out of the target's range saturates at its limit; NaN gives 0.
 
+// `whole` is already a whole number: inside the range it is exact as a
+// double, whose conversion to an integer is a single SSE instruction, where
+// the extended one would switch the x87 control word to truncation and back.
 template <typename Int>
 inline Int Saturate(Extended whole) {
+  static_assert(std::numeric_limits<Int>::digits <= std::numeric_limits<double>::digits);
   if (std::isnan(whole)) return 0;
   if (whole >= static_cast<Extended>(std::numeric_limits<Int>::max()))
     return std::numeric_limits<Int>::max();
   if (whole <= static_cast<Extended>(std::numeric_limits<Int>::min()))
     return std::numeric_limits<Int>::min();
-  return static_cast<Int>(whole);
+  return static_cast<Int>(static_cast<double>(whole));
 }
 
 // Nearest integer, halves to the even neighbour (the default conversion).

@@ -1,5 +1,6 @@
 #include "rules/population.h"
 
+#include <array>
 #include <cmath>
 
 #include "rules/numeric.h"
@@ -16,10 +17,6 @@ constexpr double kTemperateMaxNatives = 15'159'000.0;
 constexpr int16_t kHeatRace = 7;
 
 bool IsTemperate(int16_t temperature) { return temperature >= 15 && temperature <= 84; }
-
-Extended SineOfTemperature(int16_t temperature, float divisor) {
-  return std::sin(Extended(temperature) * kPi / divisor);
-}
 
 // The hot and cold maximum: 100 x bracket / CDR, the bracket a 16-bit value
 // widened to 32 bits before the product.
@@ -49,7 +46,38 @@ float SineGrowthRate(int16_t temperature, float divisor, int16_t tax, float fact
   return StoreSingle(SineOfTemperature(temperature, divisor) / taxDivisor * factor);
 }
 
+// The sines of the temperatures a valid record holds, 0 to 100, for both
+// divisors: filled once by DirectSineOfTemperature itself, so a look-up
+// gives the same bits.
+struct SineTable {
+  static constexpr int16_t kHottest = 100;
+  std::array<Extended, kHottest + 1> By100;
+  std::array<Extended, kHottest + 1> By200;
+
+  SineTable() {
+    for (int16_t t = 0; t <= kHottest; ++t) {
+      By100[static_cast<std::size_t>(t)] = DirectSineOfTemperature(t, 100.0f);
+      By200[static_cast<std::size_t>(t)] = DirectSineOfTemperature(t, 200.0f);
+    }
+  }
+};
+
 }  // namespace
+
+Extended DirectSineOfTemperature(int16_t temperature, float divisor) {
+  return std::sin(Extended(temperature) * kPi / divisor);
+}
+
+Extended SineOfTemperature(int16_t temperature, float divisor) {
+  static const SineTable table;
+  if (temperature >= 0 && temperature <= SineTable::kHottest) {
+    const auto index = static_cast<std::size_t>(temperature);
+    if (divisor == 100.0f) return table.By100[index];
+    if (divisor == 200.0f) return table.By200[index];
+  }
+  // A corrupt temperature code can give any 16-bit temperature.
+  return DirectSineOfTemperature(temperature, divisor);
+}
 
 int32_t MaxColonists(int16_t race, int16_t temperature, const Settings& settings) {
   int32_t max = ClimateMaxColonists(temperature, settings);

@@ -3,9 +3,17 @@
 
 #include <cstdint>
 
+#include "rules/numeric.h"
 #include "rules/settings.h"
 
 namespace keldran::rules {
+
+// sin(temperature x pi / divisor), pi the single 3.14159, in extended
+// precision: the climate's share of the growth and of the maximums.
+// Looked up for the temperatures of valid records, 0 to 100, and divisors
+// 100 and 200; DirectSineOfTemperature always evaluates the expression.
+Extended SineOfTemperature(int16_t temperature, float divisor);
+Extended DirectSineOfTemperature(int16_t temperature, float divisor);
 
 // Largest colonist population of a planet at temperature t for the race.
 int32_t MaxColonists(int16_t race, int16_t temperature, const Settings& settings);

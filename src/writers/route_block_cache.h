@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "gamedata/planet_record.h"
+#include "platform/buffer_output.h"
 #include "writers/text_report.h"
 
 namespace keldran::writers {
@@ -24,6 +25,9 @@ class RouteBlockCache {
   // is (an element of the run's planet table) while the cache is used.
   void Analyse(const gamedata::PlanetRecord& planet, const TextReportContext& context);
 
+  // Some 500 blocks: all the planets of a game of a few hundred, and within
+  // the run's memory goal (doc/benchmark.md) beside the planet table of
+  // 32,767 records, whose 15,000 blocks could never all be kept.
   static constexpr std::size_t kDefaultBudget = 1024 * 1024;
 
  private:
@@ -32,12 +36,17 @@ class RouteBlockCache {
     std::string Console;
   };
 
-  static Block Render(const gamedata::PlanetRecord& planet, const TextReportContext& context);
-  static void Replay(const Block& block, const TextReportContext& context);
+  // Renders into the reused scratch outputs.
+  void Render(const gamedata::PlanetRecord& planet, const TextReportContext& context);
+  static void Replay(std::string_view report, std::string_view console,
+                     const TextReportContext& context);
+  void Keep(const gamedata::PlanetRecord& planet);
 
   std::size_t budget_;
   std::size_t used_ = 0;
   std::unordered_map<const gamedata::PlanetRecord*, Block> blocks_;
+  platform::BufferOutput scratchReport_;
+  std::string scratchConsole_;
 };
 
 }  // namespace keldran::writers

@@ -17,8 +17,14 @@ constexpr std::string_view kRowEnd = "\r\n";
 // Rows are gathered into pieces of about this size before they are written.
 constexpr std::size_t kPieceSize = 64 * 1024;
 
+bool NeedsQuotes(std::string_view field) {
+  for (char c : field)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
 void AppendField(std::string& line, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!NeedsQuotes(field)) {
     line += field;
     return;
   }
@@ -62,7 +68,9 @@ void AppendPlanetRows(std::string& piece, const SheetPlanet& entry, const SheetC
 }  // namespace
 
 void WriteSpreadsheet(const SheetContext& context, platform::TextOutput& out) {
-  std::string piece(kByteOrderMark);
+  std::string piece;
+  piece.reserve(2 * kPieceSize);
+  piece += kByteOrderMark;
   AppendRow(piece, kSheetColumns);
   const int turns = analysis::ForecastTurns(context.Settings, context.Game.TurnNumber);
   for (const SheetPlanet& entry : SheetPlanets(context.Routes, context.Game, context.PlayerRace))

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "printer/line_printer.h"
+#include "printer/line_template.h"
 #include "rules/cp850.h"
 #include "rules/numeric.h"
 #include "writers/text_rows.h"
@@ -37,13 +38,30 @@ constexpr std::array<MineralTexts, 4> kMineralTexts = {{
 
 constexpr std::string_view kMineralLineTail =
     " sup., plan., % con., s. turno ......: ###,###  ##,###    ### ##,###";
-constexpr std::string_view kDepletionHeading =
-    "Turno en el que se agotará el mineral con ### y ### minas"_cp850;
 constexpr std::string_view kDepletionLineTail =
     "...................................: ###,### ###,###";
 
-const MineralTexts& TextsOf(Mineral mineral) {
-  return kMineralTexts[static_cast<std::size_t>(mineral)];
+const printer::LineTemplate kDepletionHeading{
+    "Turno en el que se agotará el mineral con ### y ### minas"_cp850};
+const printer::LineTemplate kStarbaseTurnTemplate{std::string(kStarbaseTurnLabel) +
+                                                  std::string(kTurnsFields)};
+
+// The line template of each mineral: its name (or label) and the common tail.
+using MineralTemplates = std::array<printer::LineTemplate, kMineralTexts.size()>;
+MineralTemplates BuildMineralTemplates(std::string_view MineralTexts::*text,
+                                       std::string_view tail) {
+  MineralTemplates built;
+  for (std::size_t i = 0; i < built.size(); ++i)
+    built[i] = printer::LineTemplate(std::string(kMineralTexts[i].*text) + std::string(tail));
+  return built;
+}
+
+const MineralTemplates kMineralLines = BuildMineralTemplates(&MineralTexts::Name, kMineralLineTail);
+const MineralTemplates kDepletionLines =
+    BuildMineralTemplates(&MineralTexts::Label, kDepletionLineTail);
+
+const printer::LineTemplate& TemplateOf(const MineralTemplates& templates, Mineral mineral) {
+  return templates[static_cast<std::size_t>(mineral)];
 }
 
 void WriteStarbaseTurnLines(const StarbaseTurn& turn, int16_t turnNumber,
@@ -51,25 +69,24 @@ void WriteStarbaseTurnLines(const StarbaseTurn& turn, int16_t turnNumber,
   printer::WriteEmptyLine(report);
   switch (turn.State) {
     case StarbaseTurn::Kind::Short:
-      printer::WriteLine(report, std::string(kStarbaseTurnLabel) + std::string(kShort));
+      LineStatement(report).PutText(kStarbaseTurnLabel).PutText(kShort, EndOfLine);
       return;
     case StarbaseTurn::Kind::Unavailable:
-      printer::WriteLine(report, std::string(kStarbaseTurnLabel) + std::string(kUnavailable));
+      LineStatement(report).PutText(kStarbaseTurnLabel).PutText(kUnavailable, EndOfLine);
       return;
     case StarbaseTurn::Kind::Turns:
       break;
   }
   LineStatement(report)
-      .SetTemplate(std::string(kStarbaseTurnLabel) + std::string(kTurnsFields))
+      .SetTemplate(kStarbaseTurnTemplate)
       .PutInteger(turn.Turn, Adjacent)
       .PutInteger(turnNumber, Adjacent)
       .PutInteger(rules::Sub16(turn.Turn, turnNumber), EndOfLine);
 }
 
 void WriteMineralLine(Mineral mineral, const MineralMining& entry, platform::TextOutput& report) {
-  std::string lineTemplate = std::string(TextsOf(mineral).Name) + std::string(kMineralLineTail);
   LineStatement(report)
-      .SetTemplate(lineTemplate)
+      .SetTemplate(TemplateOf(kMineralLines, mineral))
       .PutLong(entry.Stock.Surface, Adjacent)
       .PutLong(entry.Stock.Ground, Adjacent)
       .PutInteger(entry.Stock.Density, Adjacent)
@@ -77,9 +94,8 @@ void WriteMineralLine(Mineral mineral, const MineralMining& entry, platform::Tex
 }
 
 void WriteDepletionLine(Mineral mineral, const MineralMining& entry, platform::TextOutput& report) {
-  std::string lineTemplate = std::string(TextsOf(mineral).Label) + std::string(kDepletionLineTail);
   LineStatement(report)
-      .SetTemplate(lineTemplate)
+      .SetTemplate(TemplateOf(kDepletionLines, mineral))
       .PutLong(entry.DepletionTurn, Adjacent)
       .PutLong(entry.MaxMinesDepletionTurn, EndOfLine);
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/starbase.h"
 #include "printer/line_printer.h"
+#include "printer/line_template.h"
 #include "rules/cp850.h"
 #include "writers/text_rows.h"
 
@@ -13,19 +14,19 @@ using printer::EndOfLine;
 using printer::LineStatement;
 using rules::operator""_cp850;
 
-constexpr std::string_view kPlanetLineTemplate = "Planeta : ### & ###°  FC &"_cp850;
+const printer::LineTemplate kPlanetLineTemplate{"Planeta : ### & ###°  FC &"_cp850};
 constexpr std::string_view kStarbaseLine = "Se puede construir la ¡¡¡ STARBASE !!!"_cp850;
 constexpr std::string_view kStarbaseLineShort =
     "Se puede construir la ¡¡¡ STARBASE !!!, pero faltan"_cp850;
 constexpr std::string_view kOwnerLabel = "Propietario ...................................: ";
-constexpr std::string_view kDefenceTemplate =
-    "Nº Lásers, tipo, nº cazas, nº bahías ..........: ###,### \\     \\ ### ###"_cp850;
-constexpr std::string_view kStructuresTemplate =
-    "Minas, Factorías y Defensas ...................: ###/### ###/### ###/###"_cp850;
-constexpr std::string_view kMoneyTemplate =
-    "MCs y Supplies en el planeta ..................: ###,###  ##,###";
-constexpr std::string_view kSuppliesNextTemplate =
-    "Supplies en el siguiente turno, nuevas.........: ###,###  ##,###";
+const printer::LineTemplate kDefenceTemplate{
+    "Nº Lásers, tipo, nº cazas, nº bahías ..........: ###,### \\     \\ ### ###"_cp850};
+const printer::LineTemplate kStructuresTemplate{
+    "Minas, Factorías y Defensas ...................: ###/### ###/### ###/###"_cp850};
+const printer::LineTemplate kMoneyTemplate{
+    "MCs y Supplies en el planeta ..................: ###,###  ##,###"};
+const printer::LineTemplate kSuppliesNextTemplate{
+    "Supplies en el siguiente turno, nuevas.........: ###,###  ##,###"};
 
 void WriteOwnerLine(const gamedata::PlanetRecord& planet, const gamedata::GameData& game,
                     platform::TextOutput& report) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -311,6 +312,32 @@ TEST_F(SettingsFileTest, ExitStatusOfAnEndedRun) {
   platform::MemoryConsole refused;
   EXPECT_EQ(driver::Run("/P1 /R3", refused), kExitFailure);
   EXPECT_TRUE(refused.Bytes().ends_with(kDone + NotZeroOrOne("CAR")));
+}
+
+// The sample file of the packages: every race keeps its own defaults (the
+// race-dependent ratios stay commented out) and the forecast covers the next
+// ten turns; its Spanish comments are in code page 850, as keldran shows them.
+TEST_F(SettingsFileTest, TheSampleFileGivesEveryRaceItsDefaults) {
+  std::ifstream sample(KELDRAN_SAMPLE_SETTINGS, std::ios::binary);
+  ASSERT_TRUE(sample) << KELDRAN_SAMPLE_SETTINGS;
+  const std::string content{std::istreambuf_iterator<char>(sample), {}};
+  EXPECT_NE(content.find("omisi\xA2n"), std::string::npos);
+  EXPECT_EQ(content.find('\xC3'), std::string::npos) << "UTF-8 instead of code page 850";
+  Write({{"KELDRAN.INI", content}});
+  for (int16_t race = 1; race <= 11; ++race) {
+    RunOptions options;
+    options.GameId = '1';
+    Settings settings = rules::DefaultSettings(race);
+    std::string bytes;
+    EXPECT_EQ(Read(options, settings, bytes), kRead) << race;
+    EXPECT_EQ(bytes, kDone) << race;
+    Settings expected = rules::DefaultSettings(race);
+    expected.TurnosAnalisis = 10;
+    expected.TurnosAnalisisMode = 'R';
+    EXPECT_EQ(settings, expected) << race;
+    EXPECT_EQ(options.ProgramDir, "") << race;
+    EXPECT_EQ(options.GameDir, "") << race;
+  }
 }
 
 TEST(DefaultSettingsTest, RaceDecidesTaxAndMiningRatios) {

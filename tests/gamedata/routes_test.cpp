@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/trapped_error.h"
+#include "gamedata/route_fields.h"
 #include "platform/console.h"
 #include "support/game_folder.h"
 
@@ -23,6 +26,19 @@ std::vector<std::pair<std::string, std::string>> Routes(std::string_view text) {
 }
 
 using RouteList = std::vector<std::pair<std::string, std::string>>;
+
+// Every field of the text, handed to the reader in pieces of `size` bytes:
+// a field, a quote or a CR LF may be cut anywhere.
+std::vector<std::string> FieldsInPieces(const std::string& text, std::size_t size) {
+  RouteFieldReader reader([&text, size, at = std::size_t{0}]() mutable {
+    std::string piece = text.substr(std::min(at, text.size()), size);
+    at += size;
+    return piece;
+  });
+  std::vector<std::string> fields;
+  while (std::optional<std::string> field = reader.NextField()) fields.push_back(*field);
+  return fields;
+}
 
 struct ParseCase {
   const char* about;
@@ -63,7 +79,10 @@ TEST(RoutesFileTest, Fields) {
       {"empty file", "", {}},
       {"only blank lines", "\r\n  \r\n\n", {}},
   };
-  for (const ParseCase& c : cases) EXPECT_EQ(Routes(c.text), c.routes) << c.about;
+  for (const ParseCase& c : cases) {
+    EXPECT_EQ(Routes(c.text), c.routes) << c.about;
+    EXPECT_EQ(FieldsInPieces(c.text, 1), FieldsInPieces(c.text, c.text.size() + 1)) << c.about;
+  }
 }
 
 TEST(RoutesFileTest, RoutesAfterTheNinetyNinthAreIgnored) {
@@ -209,6 +228,30 @@ TEST_F(RoutePassTest, UnassignedTestSearchesTheThreeDigitsAnywhere) {
   EXPECT_EQ(UnassignedList(routes, game.PlanetTable), "210 ");
 }
 
+// The search is for text, across the pieces of a list but not across lists
+// or routes, and finds the short forms of ids near -1000 too.
+TEST_F(RoutePassTest, UnassignedTestOnTrickyLists) {
+  struct Case {
+    std::string routes;
+    std::initializer_list<int16_t> ids;
+    std::string unassigned;
+  };
+  const Case cases[] = {
+      {"Norte, 012045", {12, 120, 204, 45, 450}, "450 "},
+      {"Norte, 01 2", {12, 1, 2}, "012 001 002 "},       // a blank breaks the run
+      {"Norte, 01\r\nSur, 2", {12}, "012 "},             // so does the end of a list
+      {"Norte, 12.5 +045x", {12, 125, 45}, "012 125 "},  // any characters around
+      {"Norte, 0000", {0, 1000, -1000, 10}, "010 "},     // -1000 is "0", found
+      {"Norte, 7 -5", {-993, -1005, -1006, 7}, "-6 007 "},
+      {"\"Sur, 3\", 004", {3, 4, -997}, "003 3 "},  // a name is not searched
+  };
+  for (const Case& c : cases) {
+    game.PlanetTable.clear();
+    SetPlanets(c.ids);
+    EXPECT_EQ(UnassignedList(ParseRoutes(c.routes), game.PlanetTable), c.unassigned) << c.routes;
+  }
+}
+
 TEST_F(RoutePassTest, ManyRoutesAndPlanets) {
   std::string text;
   for (int16_t id = 1; id <= 500; ++id) game.PlanetTable.push_back(testing::MakePlanet(id));
@@ -219,6 +262,33 @@ TEST_F(RoutePassTest, ManyRoutesAndPlanets) {
   RunRoutePass(ParseRoutes(text), game, WriteHeading(),
                [&analysed](const PlanetRecord&) { ++analysed; });
   EXPECT_EQ(analysed, 99 * 400 + 100);
+}
+
+// A table read from the file holds no list: the pass reads each again from
+// the file, in pieces that cut the lists (the file is larger than one), and
+// reports just what the same text held in memory gives.
+TEST_F(RoutePassTest, ListsReadAgainFromTheFileGiveTheSamePass) {
+  for (int16_t id = 1; id <= 500; ++id) game.PlanetTable.push_back(testing::MakePlanet(id));
+  std::string text = "\"Sur,\r\nlejano\" x, 007 7\r\n\r\n";
+  for (int route = 1; route <= 98; ++route) {
+    text += "R" + std::to_string(route) + ",\t";
+    for (int16_t id = 1; id <= 400; id = static_cast<int16_t>(id + route % 3 + 1))
+      text += ThreeDigitId(id) + (id % 7 == 0 ? "  " : " ");
+    text += route % 2 == 0 ? "\r\n" : "\n";
+  }
+  testing::GameFolder folder;
+  folder.WriteFile("KELDRAN1.RUT", text);
+  testing::CurrentDirectory inFolder(folder.Path());
+  platform::MemoryConsole console;
+  RouteTable fromFile = ReadRoutesFile('1', console);
+  ASSERT_EQ(fromFile.Routes.size(), 99u);
+  EXPECT_TRUE(fromFile.Routes[5].PlanetList.empty());
+  std::string fromText = Pass(text);
+  report.Clear();
+  RunRoutePass(fromFile, game, WriteHeading(), [this](const PlanetRecord& planet) {
+    report.Write("[" + std::to_string(planet.PlanetId) + "]");
+  });
+  EXPECT_EQ(report.Bytes(), fromText);
 }
 
 }  // namespace

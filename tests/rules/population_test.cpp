@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 #include "rules/settings.h"
 
 namespace keldran::rules {
@@ -16,6 +20,19 @@ Settings WithClimate(int16_t clp, int16_t cld, int16_t cdr) {
   settings.CLD = cld;
   settings.CDR = cdr;
   return settings;
+}
+
+// The look-up of the valid temperatures must give the very bits of the
+// expression, and every other temperature (a corrupt record) the expression.
+TEST(PopulationTest, SineOfEveryTemperatureIsTheExpressionBitForBit) {
+  for (int t = std::numeric_limits<int16_t>::min(); t <= std::numeric_limits<int16_t>::max(); ++t)
+    for (float divisor : {100.0f, 200.0f}) {
+      const Extended expected = DirectSineOfTemperature(static_cast<int16_t>(t), divisor);
+      const Extended got = SineOfTemperature(static_cast<int16_t>(t), divisor);
+      ASSERT_EQ(std::memcmp(&got, &expected, 10), 0) << t << " / " << divisor;
+    }
+  // The expression itself: pi as the single 3.14159.
+  EXPECT_EQ(SineOfTemperature(50, 100.0f), std::sin(Extended(3.14159f) / 2));
 }
 
 struct MaxColonistsCase {

@@ -1,0 +1,31 @@
+// The bundled sample game: the settings file, the routes file and the game
+// files of race 3 at turn 45 in the subfolder "partida" of a folder.
+//
+// Every name and figure is invented; the output is the same on every run.
+// The planets show what the report covers: own, foreign and unowned planets,
+// natives of every race and government, starbase candidates with and without
+// the money, a planet with a starbase, planets at every climate limit, and
+// Bovinoid, Amorphous and Reptilian natives. Run keldran on it with
+// «keldran /P1 /R3 /DJPARTIDA» in that folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gamedata/planet_record.h"
+
+namespace keldran::tools {
+
+// The game's planet records (race 3 plays it at turn 45), its routes file
+// and the planets that hold a starbase.
+std::vector<gamedata::PlanetRecord> SamplePlanets();
+std::string SampleRoutesFile();
+std::vector<int16_t> SampleStarbases();
+
+// Writes the sample game into dir; false (with a message on stderr) when a
+// file cannot be written.
+bool WriteSampleGame(const std::filesystem::path& dir);
+
+}  // namespace keldran::tools
