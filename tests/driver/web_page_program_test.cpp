@@ -2,15 +2,15 @@
 // console of runs with and without the page.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
 
+#include "support/game_folder.h"
 #include "support/page_reader.h"
-#include "support/program_runner.h"
+#include "tools/sample_game.h"
 
 namespace keldran::testing {
 namespace {
@@ -28,44 +28,37 @@ bool SameFigure(std::string page, const std::string& sheet) {
   return page == sheet && sheet.find_first_not_of("-0123456789.") == std::string::npos;
 }
 
+// The sample game, run as the demo runs it, with and without the page.
 class SampleGamePageTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-#ifdef _WIN32
-    GTEST_SKIP() << "the sample game's tool is run through a POSIX shell";
-#else
-    folder_ = new ScratchFolder();
-    const std::string make =
-        "'" KELDRAN_SAMPLE_GAME_TOOL "' '" + folder_->Path().string() + "' >/dev/null";
-    ASSERT_EQ(std::system(make.c_str()), 0);
-    plain_ = RunProgram(folder_->Path(), "LC_ALL=C NO_COLOR=1", "/P1 /R3 /DJPARTIDA");
-    withPage_ = RunProgram(folder_->Path(), "LC_ALL=C NO_COLOR=1", "/P1 /R3 /DJPARTIDA /CSV /WEB");
-    page_ = FileBytes(folder_->Path() / "KELDRAN1.HTM");
-    sheet_ = SheetRows(FileBytes(folder_->Path() / "KELDRAN1.CSV"));
-#endif
+    game_ = new GameFolder();
+    ASSERT_TRUE(tools::WriteSampleGame(game_->Path()));
+    plain_ = game_->Run("/P1 /R3 /DJPARTIDA");
+    withPage_ = game_->Run("/P1 /R3 /DJPARTIDA /CSV /WEB");
+    page_ = FileBytes(game_->Path() / "KELDRAN1.HTM");
+    sheet_ = SheetRows(withPage_.spreadsheet);
   }
   static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
-  void SetUp() override {
-    if (folder_ == nullptr) GTEST_SKIP() << "no sample game";
+    delete game_;
+    game_ = nullptr;
   }
 
-  static ScratchFolder* folder_;
-  static ProgramOutput plain_, withPage_;
+  static GameFolder* game_;
+  static RunResult plain_, withPage_;
   static std::string page_;
   static SheetByPlanet sheet_;
 };
-ScratchFolder* SampleGamePageTest::folder_ = nullptr;
-ProgramOutput SampleGamePageTest::plain_, SampleGamePageTest::withPage_;
+GameFolder* SampleGamePageTest::game_ = nullptr;
+RunResult SampleGamePageTest::plain_, SampleGamePageTest::withPage_;
 std::string SampleGamePageTest::page_;
 SheetByPlanet SampleGamePageTest::sheet_;
 
 TEST_F(SampleGamePageTest, ConsoleIsTheSameWithThePage) {
   EXPECT_EQ(plain_.exitStatus, 0);
   EXPECT_EQ(withPage_.exitStatus, 0);
-  EXPECT_EQ(withPage_.stdoutBytes, plain_.stdoutBytes);
+  EXPECT_EQ(withPage_.console, plain_.console);
+  EXPECT_EQ(withPage_.report, plain_.report);
 }
 
 TEST_F(SampleGamePageTest, EveryOverviewFigureIsTheSpreadsheets) {

@@ -2,33 +2,10 @@
 
 #include <string_view>
 
+#include "support/csv_table.h"
+
 namespace keldran::testing {
 namespace {
-
-// The next field from at; at ends after its comma or row end.
-std::string CsvField(const std::string& text, std::size_t& at, bool& rowEnds) {
-  std::string field;
-  bool quoted = at < text.size() && text[at] == '"';
-  if (quoted) ++at;
-  while (at < text.size()) {
-    char c = text[at];
-    if (quoted && c == '"' && at + 1 < text.size() && text[at + 1] == '"') {
-      field += '"';
-      at += 2;
-    } else if (quoted && c == '"') {
-      quoted = false;
-      ++at;
-    } else if (!quoted && (c == ',' || c == '\r')) {
-      break;
-    } else {
-      field += c;
-      ++at;
-    }
-  }
-  rowEnds = at >= text.size() || text[at] == '\r';
-  at += rowEnds ? 2 : 1;
-  return field;
-}
 
 // The value of attribute name in the tag starting at `at`.
 std::string Attribute(const std::string& page, std::size_t at, const std::string& name) {
@@ -55,27 +32,12 @@ std::vector<std::pair<std::string, std::string>> Cells(const std::string& row) {
 
 }  // namespace
 
-std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
-  std::vector<std::vector<std::string>> rows;
-  std::size_t at = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
-  std::vector<std::string> row;
-  while (at < text.size()) {
-    bool rowEnds = false;
-    row.push_back(CsvField(text, at, rowEnds));
-    if (rowEnds) rows.push_back(std::move(row)), row.clear();
-  }
-  return rows;
-}
-
 SheetByPlanet SheetRows(const std::string& csv) {
-  std::vector<std::vector<std::string>> rows = ParseCsv(csv);
+  const CsvTable table = ReadCsv(csv);
   SheetByPlanet sheet;
-  if (rows.empty()) return sheet;
-  const std::vector<std::string>& header = rows.front();
-  for (std::size_t r = 1; r < rows.size(); ++r) {
+  for (std::size_t row = 0; row < table.rows.size(); ++row) {
     std::map<std::string, std::string> fields;
-    for (std::size_t c = 0; c < header.size() && c < rows[r].size(); ++c)
-      fields[header[c]] = rows[r][c];
+    for (const std::string& column : table.header) fields[column] = table.Field(row, column);
     sheet.emplace(std::make_pair(fields["planeta"], fields["turno"]), fields);
   }
   return sheet;

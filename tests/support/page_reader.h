@@ -1,6 +1,5 @@
-// Reads back what the web page and the spreadsheet hold, for the tests that
-// compare them: the spreadsheet's rows by planet and turn, the page's
-// overview rows and forecast tables as plain texts.
+// Reads back what the web page holds, for the tests that compare it with the
+// spreadsheet: the page's overview rows and forecast tables as plain texts.
 #pragma once
 
 #include <map>
@@ -10,12 +9,8 @@
 
 namespace keldran::testing {
 
-// An RFC 4180 text (byte-order mark, CR LF rows, quoted fields) as rows of
-// fields, the header first.
-std::vector<std::vector<std::string>> ParseCsv(const std::string& text);
-
-// The spreadsheet by (planet, turn) and column name; a row repeated for the
-// same planet and turn keeps the first.
+// The spreadsheet's rows by (planet, turn) and column name; a row repeated
+// for the same planet and turn keeps the first.
 using SheetByPlanet =
     std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>>;
 SheetByPlanet SheetRows(const std::string& csv);
