@@ -57,7 +57,12 @@ summary{cursor:pointer;color:var(--azul);font-weight:600}
 .col{stroke:#2d5a9e}.nat{stroke:#c8741a}.mc{stroke:#2f8f46}
 .graf .sb{stroke:#b3261e;stroke-dasharray:4 3}
 .graf .sbt{fill:#b3261e;font-weight:600}
+@page{size:A4 landscape;margin:10mm}
 @media print{
+table,.resumen{font-size:7.5pt}
+.resumen td,.resumen th{padding:1px 3px}
+a{color:inherit;text-decoration:none}
+.tot div{padding:3px 6px}
 .imperio{grid-template-columns:minmax(0,1fr)}
 body{background:#fff;font-size:9pt}
 header{background:none;color:#000;padding:0 0 6px;border-bottom:2px solid #000}
@@ -65,8 +70,7 @@ nav{display:none}
 main{padding:0}
 section{border:none;border-radius:0;padding:0;margin:10px 0}
 .desp{overflow:visible}
-th,td{padding:1px 4px}
-thead th{background:#eee}
+thead th{background:#eee;font-size:7.5pt}
 tbody tr:nth-child(even),tbody tr:hover{background:none}
 .planeta{break-inside:avoid-page}
 summary{color:#000}
