@@ -15,9 +15,8 @@
 #include "gamedata/routes.h"
 #include "printer/line_printer.h"
 #include "printer/report_texts.h"
-#include "writers/sheet_file.h"
+#include "writers/sheet_outputs.h"
 #include "writers/text_report.h"
-#include "writers/web_page_file.h"
 
 namespace keldran::driver {
 using printer::kDashLine;
@@ -68,8 +67,9 @@ void RunPasses(RunContext& run) {
 void WriteExtraOutputs(const RunContext& run) {
   const std::string base = std::string("KELDRAN") + run.Options.GameId;
   const writers::SheetContext sheet{run.Game, run.Routes, run.Settings, run.Options.PlayerRace};
-  if (run.Options.Spreadsheet) writers::WriteSpreadsheetFile(sheet, base + ".CSV");
-  if (run.Options.WebPage) writers::WriteWebPageFile(sheet, run.Options.GameId, base + ".HTM");
+  writers::WriteSheetOutputs(
+      sheet, {run.Options.Spreadsheet ? base + ".CSV" : std::string(),
+              run.Options.WebPage ? base + ".HTM" : std::string(), run.Options.GameId});
 }
 
 int CommandLineExit(const CommandLine& commandLine, platform::Console& console) {

@@ -2,11 +2,6 @@
 
 #include <string_view>
 
-#include "analysis/forecast.h"
-#include "platform/report_file.h"
-#include "writers/sheet_planets.h"
-#include "writers/sheet_row.h"
-
 namespace keldran::writers {
 namespace {
 
@@ -47,41 +42,31 @@ void AppendRow(std::string& piece, const Fields& fields) {
   piece += kRowEnd;
 }
 
-void Flush(std::string& piece, platform::TextOutput& out, std::size_t atLeast) {
-  if (piece.size() < atLeast) return;
-  out.Write(piece);
-  piece.clear();
-}
-
-void AppendPlanetRows(std::string& piece, const SheetPlanet& entry, const SheetContext& context,
-                      int forecastTurns, platform::TextOutput& out) {
-  const analysis::AnalysisContext analysisContext{context.Settings, context.PlayerRace,
-                                                  context.Game.TurnNumber};
-  const int turns = entry.Own ? forecastTurns : 0;
-  for (const analysis::PlanetAnalysis& block :
-       analysis::ForecastPlanet(*entry.Planet, analysisContext, turns)) {
-    AppendRow(piece, MakeSheetRow(block, context.Game, entry.RouteName));
-    Flush(piece, out, kPieceSize);
-  }
-}
-
 }  // namespace
 
-void WriteSpreadsheet(const SheetContext& context, platform::TextOutput& out) {
-  std::string piece;
-  piece.reserve(2 * kPieceSize);
-  piece += kByteOrderMark;
-  AppendRow(piece, kSheetColumns);
-  const int turns = analysis::ForecastTurns(context.Settings, context.Game.TurnNumber);
-  for (const SheetPlanet& entry : SheetPlanets(context.Routes, context.Game, context.PlayerRace))
-    AppendPlanetRows(piece, entry, context, turns, out);
-  Flush(piece, out, 0);
+SpreadsheetWriter::SpreadsheetWriter(platform::TextOutput& out) : out_(out) {
+  piece_.reserve(2 * kPieceSize);
+  piece_ += kByteOrderMark;
+  AppendRow(piece_, kSheetColumns);
 }
 
-void WriteSpreadsheetFile(const SheetContext& context, const std::string& fileName) {
-  platform::ReportFile file(fileName, platform::ReportFile::Mode::Create);
-  WriteSpreadsheet(context, file);
-  file.Close();
+void SpreadsheetWriter::Add(const SheetRow& row) {
+  AppendRow(piece_, row);
+  if (piece_.size() < kPieceSize) return;
+  out_.Write(piece_);
+  piece_.clear();
+}
+
+void SpreadsheetWriter::Finish() {
+  out_.Write(piece_);
+  piece_.clear();
+}
+
+void WriteSpreadsheet(const SheetContext& context, platform::TextOutput& out) {
+  SpreadsheetWriter sheet(out);
+  ForEachSheetRow(context,
+                  [&sheet](const SheetPlanet&, int, const SheetRow& row) { sheet.Add(row); });
+  sheet.Finish();
 }
 
 }  // namespace keldran::writers

@@ -2,29 +2,28 @@
 // full block, the player's followed by their forecast turn by turn.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "gamedata/game_data.h"
-#include "gamedata/routes.h"
 #include "platform/text_output.h"
-#include "rules/settings.h"
+#include "writers/sheet_row.h"
+#include "writers/sheet_rows.h"
 
 namespace keldran::writers {
 
-struct SheetContext {
-  const gamedata::GameData& Game;
-  const gamedata::RouteTable& Routes;
-  const rules::Settings& Settings;
-  int16_t PlayerRace;
+// Writes the file as its rows come: byte-order mark and header at once, the
+// rows in pieces of some 64 KiB; RFC 4180, every row ended by CR LF.
+class SpreadsheetWriter {
+ public:
+  explicit SpreadsheetWriter(platform::TextOutput& out);
+  void Add(const SheetRow& row);
+  void Finish();  // writes what is left
+
+ private:
+  platform::TextOutput& out_;
+  std::string piece_;
 };
 
-// The whole file: byte-order mark, header, one row per planet and turn;
-// RFC 4180, every row ended by CR LF.
+// The whole file: byte-order mark, header, one row per planet and turn.
 void WriteSpreadsheet(const SheetContext& context, platform::TextOutput& out);
-
-// Creates (or replaces) the file in the current directory and writes it.
-// A failure throws TrappedError with its number.
-void WriteSpreadsheetFile(const SheetContext& context, const std::string& fileName);
 
 }  // namespace keldran::writers

@@ -2,19 +2,34 @@
 // the spreadsheet.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 
-#include "writers/sheet_file.h"
+#include "writers/sheet_row.h"
+#include "writers/sheet_rows.h"
 #include "writers/web_page_model.h"
 
 namespace keldran::writers {
 
-// Every planet that gets a full block, with its spreadsheet row; the own
-// planets with the forecast; the routes with their planets.
-WebPageModel BuildWebPageModel(const SheetContext& context, char gameId);
+// Gathers the page's model from the spreadsheet's rows as they come: every
+// planet that gets a full block with its current row, the own planets with
+// the forecast, then the routes with their planets.
+class WebPageModelBuilder {
+ public:
+  WebPageModelBuilder(const SheetContext& context, char gameId);
+  void Add(const SheetPlanet& entry, int turn, const SheetRow& row);
+  WebPageModel Finish();
+
+ private:
+  const SheetContext& context_;
+  SheetColumns columns_;
+  WebPageModel model_;
+  std::unordered_map<const gamedata::PlanetRecord*, std::size_t> own_;  // into model_.Own
+};
 
 // Creates (or replaces) the file in the current directory and writes it.
 // A failure throws TrappedError with its number.
-void WriteWebPageFile(const SheetContext& context, char gameId, const std::string& fileName);
+void WriteWebPageFile(const WebPageModel& model, const std::string& fileName);
 
 }  // namespace keldran::writers
