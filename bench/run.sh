@@ -197,8 +197,8 @@ measure_web() {
 
 case $mode in
   csv)
-    keldran=$keldran generator=$generator bench_dir=$bench_dir repeat=$repeat \
-      bash "$root/bench/spreadsheet.sh"
+    source "$root/bench/spreadsheet.sh"
+    measure_csv
     ;;
   web)
     [ "$records" = 500 ] && records=1000
