@@ -15,8 +15,8 @@
 #include "gamedata/routes.h"
 #include "printer/line_printer.h"
 #include "printer/report_texts.h"
-#include "writers/sheet_outputs.h"
-#include "writers/text_report.h"
+#include "writers/outputs.h"
+#include "writers/text/report.h"
 
 namespace keldran::driver {
 using printer::kDashLine;
@@ -57,16 +57,16 @@ void CreateReport(const RunContext& run, const std::string& name) {
 }
 
 void RunPasses(RunContext& run) {
-  writers::TextReportContext context{run.Game, run.Settings, run.Options.PlayerRace,
-                                     *run.ReportChannel, run.Console};
-  writers::WriteReportPasses(run.Routes, context);
+  writers::text::TextReportContext context{run.Game, run.Settings, run.Options.PlayerRace,
+                                           *run.ReportChannel, run.Console};
+  writers::text::WriteReportPasses(run.Routes, context);
 }
 
 // The spreadsheet, then the page, once the report is complete; the console
 // shows nothing of them.
 void WriteExtraOutputs(const RunContext& run) {
   const std::string base = std::string("KELDRAN") + run.Options.GameId;
-  const writers::SheetContext sheet{run.Game, run.Routes, run.Settings, run.Options.PlayerRace};
+  const writers::rows::RowContext sheet{run.Game, run.Routes, run.Settings, run.Options.PlayerRace};
   writers::WriteSheetOutputs(
       sheet, {run.Options.Spreadsheet ? base + ".CSV" : std::string(),
               run.Options.WebPage ? base + ".HTM" : std::string(), run.Options.GameId});

@@ -305,7 +305,7 @@ TEST(SpreadsheetRunTest, ReadBackByPythonsCsvModule) {
   lines << output.rdbuf();
   // 3 planets, the player's 2 with 10 forecast turns each.
   EXPECT_EQ(lines.str(),
-            "81 turno molybdenum_agotamiento_max 23\n"
+            "83 turno colonos_mc_estable 23\n"
             "3|Planet 3|\n"
             "1|Año Nuevo|Sur \"B\"\n"
             "2|Planet 2|Norte, Este\n");

@@ -1,0 +1,58 @@
+// A planet's row of figures: what its full block shows, column by column,
+// as numbers and texts. Every output but the text report is written from
+// these rows, each formatting the figures its own way.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "analysis/figure_columns.h"
+#include "analysis/planet_analysis.h"
+#include "gamedata/game_data.h"
+
+namespace keldran::analysis {
+
+// The texts of a row. A planet's texts are the same on all its rows (the
+// forecast changes no name), so a row names them and the writers convert
+// each once per planet.
+enum class PlanetText : uint8_t {
+  Name,
+  OwnerName,
+  Route,
+  FriendlyCode,
+  NativeRaceName,
+  GovernmentName,
+  NativeTrait,
+  NoteNoMineral,    // "No hay mineral suficiente."
+  NoteUnavailable,  // "No disponible."
+};
+inline constexpr std::size_t kPlanetTextCount = 9;
+
+// A planet's texts in code page 850, trimmed of trailing blanks and NUL
+// bytes; they view the game data, the routes and the planet record given.
+using PlanetTexts = std::array<std::string_view, kPlanetTextCount>;
+
+// routeName: the route of the planet's first block ("No asignada" for an
+// own planet no route lists), empty for the planets of others.
+PlanetTexts MakePlanetTexts(const gamedata::PlanetRecord& planet, const gamedata::GameData& game,
+                            std::string_view routeName);
+
+// One cell: empty where the block does not show the figure. A whole figure
+// is the integer the report's field shows (rounded as it rounds); a real
+// keeps its value, to be shown with two decimals.
+enum class CellKind : uint8_t { Empty, Integer, Real, Text };
+struct Cell {
+  CellKind Kind = CellKind::Empty;
+  PlanetText Text = PlanetText::Name;  // of a text cell
+  int64_t Integer = 0;
+  double Real = 0;
+
+  bool IsEmpty() const { return Kind == CellKind::Empty; }
+};
+
+using PlanetRow = std::array<Cell, kFigureColumnCount>;
+
+PlanetRow MakePlanetRow(const PlanetAnalysis& block);
+
+}  // namespace keldran::analysis

@@ -1,0 +1,39 @@
+// The rows of every output but the text report, in the spreadsheet's order:
+// one walk that the outputs share, so that the forecast is computed once
+// however many of them the run writes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "analysis/planet_row.h"
+#include "gamedata/game_data.h"
+#include "gamedata/routes.h"
+#include "rules/settings.h"
+#include "writers/rows/planet_texts.h"
+#include "writers/rows/planets.h"
+
+namespace keldran::writers::rows {
+
+struct RowContext {
+  const gamedata::GameData& Game;
+  const gamedata::RouteTable& Routes;
+  const rules::Settings& Settings;
+  int16_t PlayerRace;
+};
+
+// One row as the walk hands it over.
+struct RowView {
+  const RowPlanet& Planet;
+  const Utf8Texts& Texts;  // the planet's texts, converted once
+  int Turn;                // 0 for the current turn's row, then 1, 2, ... ahead
+  const analysis::PlanetRow& Row;
+};
+
+using RowVisitor = std::function<void(const RowView&)>;
+
+// Every planet that gets a full block, once (see RowPlanets), the
+// player's followed by the forecast of "TURNOSANALISIS".
+void ForEachRow(const RowContext& context, const RowVisitor& visit);
+
+}  // namespace keldran::writers::rows

@@ -1,0 +1,28 @@
+// The spreadsheet file "KELDRAN" + game + ".CSV": every planet that gets a
+// full block, the player's followed by their forecast turn by turn.
+#pragma once
+
+#include <string>
+
+#include "platform/text_output.h"
+#include "writers/rows/row_walk.h"
+
+namespace keldran::writers::sheet {
+
+// Writes the file as its rows come: byte-order mark and header at once, the
+// rows in pieces of some 64 KiB; RFC 4180, every row ended by CR LF.
+class SpreadsheetWriter {
+ public:
+  explicit SpreadsheetWriter(platform::TextOutput& out);
+  void Add(const rows::RowView& row);
+  void Finish();  // writes what is left
+
+ private:
+  platform::TextOutput& out_;
+  std::string piece_;
+};
+
+// The whole file: byte-order mark, header, one row per planet and turn.
+void WriteSpreadsheet(const rows::RowContext& context, platform::TextOutput& out);
+
+}  // namespace keldran::writers::sheet

@@ -1,0 +1,58 @@
+#include "writers/web/page.h"
+
+#include "writers/web/sections.h"
+#include "writers/web/style.h"
+
+namespace keldran::writers::web {
+namespace {
+
+// Nothing may reach outside the file: no script, style, font or image from
+// anywhere else, whatever the names of the game hold.
+constexpr std::string_view kPolicy =
+    "default-src 'none'; style-src 'unsafe-inline'; script-src 'unsafe-inline'";
+
+void AppendHead(const WebPageModel& model, HtmlBuffer& html) {
+  html << "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n"
+       << "<meta http-equiv=\"Content-Security-Policy\" content=\"" << kPolicy << "\">\n"
+       << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+       << "<title>Informe de econom\xC3\xAD"
+          "a - ";
+  html.Cp850(model.RaceName) << " - Turno " << model.TurnNumber << "</title>\n<style>" << kWebStyle
+                             << "</style>\n</head>\n";
+}
+
+void AppendHeading(const WebPageModel& model, HtmlBuffer& html) {
+  html << "<header>\n<h1>";
+  html.Cp850(model.RaceName) << "</h1>\n<p>Turno " << model.TurnNumber << " \xC2\xB7 Partida ";
+  html.Cp850(std::string_view(&model.GameId, 1));
+  if (!model.GameName.empty()) (html << " \xC2\xB7 ").Cp850(model.GameName);
+  html << " \xC2\xB7 Informe de econom\xC3\xAD"
+          "a</p>\n</header>\n";
+}
+
+void AppendNavigation(HtmlBuffer& html) {
+  html << "<nav><a href=\"#totales\">Totales</a><a href=\"#starbases\">Candidatas a starbase</a>"
+       << "<a href=\"#rutas\">Planetas por ruta</a><a href=\"#otros\">Planetas nuevos</a>"
+       << "<a href=\"#planetas\">Planetas y previsi\xC3\xB3n</a></nav>\n";
+}
+
+}  // namespace
+
+void WriteWebPage(const WebPageModel& model, platform::TextOutput& output) {
+  HtmlBuffer html(output);
+  const WebContext context{model, SheetColumns(model.Columns), SheetColumns(kTurnColumns), html};
+  AppendHead(model, html);
+  html << "<body>\n";
+  AppendHeading(model, html);
+  AppendNavigation(html);
+  html << "<main>\n";
+  AppendEmpireTotals(context);
+  AppendStarbaseCandidates(context);
+  AppendRouteTables(context);
+  AppendOtherPlanets(context);
+  AppendPlanetSections(context);
+  html << "</main>\n<script>" << kWebScript << "</script>\n</body>\n</html>\n";
+  html.Flush();
+}
+
+}  // namespace keldran::writers::web
