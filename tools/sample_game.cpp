@@ -9,9 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/analysis_context.h"
+#include "analysis/forecast.h"
+#include "analysis/planet_analysis.h"
 #include "gamedata/game_file_images.h"
 #include "gamedata/planet_record.h"
 #include "rules/cp850.h"
+#include "rules/settings.h"
 
 namespace keldran::tools {
 namespace {
@@ -202,6 +206,37 @@ std::vector<PlanetRecord> SortedPlanets() {
   return planets;
 }
 
+// --- The next turn -----------------------------------------------------------
+
+// The player's planets one turn later: as the forecast has them, but for
+// what the player did meanwhile. Everyone else's are as they were.
+std::vector<PlanetRecord> NextTurnPlanets() {
+  const rules::Settings settings = rules::DefaultSettings(kPlayerRace);
+  const analysis::AnalysisContext context{settings, kPlayerRace, kTurn};
+  std::vector<PlanetRecord> planets = SortedPlanets();
+  for (PlanetRecord& p : planets)
+    if (p.Owner == kPlayerRace) p = analysis::NextTurnState(analysis::AnalyseBlock(p, context));
+  for (PlanetRecord& p : planets) {
+    switch (p.PlanetId) {
+      case 214:  // ten mines built: 4 megacredits and a supply each
+        p.Mines = static_cast<int16_t>(p.Mines + 10);
+        p.Megacredits -= 40;
+        p.Supplies -= 10;
+        break;
+      case 250:  // the colonists' tax lowered
+        p.ColonistTax = 12;
+        break;
+      case 7:  // the outpost taken by the Navegantes
+        p.Owner = 4;
+        break;
+      case 320:  // and one of theirs taken in turn
+        p.Owner = kPlayerRace;
+        break;
+    }
+  }
+  return planets;
+}
+
 // --- Text files ------------------------------------------------------------
 
 std::string DosLines(std::initializer_list<std::string_view> lines) {
@@ -263,6 +298,14 @@ bool WriteFile(const fs::path& path, const std::string& bytes) {
 std::vector<gamedata::PlanetRecord> SamplePlanets() { return SortedPlanets(); }
 std::string SampleRoutesFile() { return Routes(); }
 std::vector<int16_t> SampleStarbases() { return {214}; }
+std::vector<gamedata::PlanetRecord> SampleNextTurnPlanets() { return NextTurnPlanets(); }
+
+bool WriteSampleGameTurn(const std::filesystem::path& dir) {
+  const fs::path game = dir / "partida";
+  return WriteFile(game / "GEN3.DAT", gamedata::GameStatusImage(kTurn + 1)) &&
+         WriteFile(game / "PDATA3.DAT", gamedata::PlanetFileImage(SampleNextTurnPlanets())) &&
+         WriteFile(game / "BDATA3.DAT", gamedata::StarbaseFileImage(SampleStarbases()));
+}
 
 bool WriteSampleGame(const std::filesystem::path& dir) {
   namespace fs = std::filesystem;

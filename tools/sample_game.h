@@ -24,8 +24,16 @@ std::vector<gamedata::PlanetRecord> SamplePlanets();
 std::string SampleRoutesFile();
 std::vector<int16_t> SampleStarbases();
 
+// The planet records of turn 46: the player's as the forecast has them,
+// but for a few of the player's actions (mines built on 214, the colonists'
+// tax lowered on 250) and a planet lost (7) and one won (320).
+std::vector<gamedata::PlanetRecord> SampleNextTurnPlanets();
+
 // Writes the sample game into dir; false (with a message on stderr) when a
 // file cannot be written.
 bool WriteSampleGame(const std::filesystem::path& dir);
+// Replaces the game files of a sample game written into dir by those of
+// the next turn, 46.
+bool WriteSampleGameTurn(const std::filesystem::path& dir);
 
 }  // namespace keldran::tools

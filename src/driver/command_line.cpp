@@ -22,7 +22,7 @@ using rules::TrimBlanks;
 // The parameter list has ten places; later parameters are ignored.
 constexpr std::size_t kMaxParameters = 10;
 
-constexpr std::array<std::string_view, 11> kHelpLines = {
+constexpr std::array<std::string_view, 12> kHelpLines = {
     "/Pn      = Número de la partida a analizar, 0 a 9."_cp850,
     "/Rnn     = Número de raza, 1 a 11."_cp850,
     "/DP      = Directorio del programa Planets o WinPlan.",
@@ -31,6 +31,7 @@ constexpr std::array<std::string_view, 11> kHelpLines = {
     "/WPn     = Número de partida de WinPlan."_cp850,
     "/CSV     = Genera también KELDRANn.CSV para hoja de cálculo."_cp850,
     "/WEB     = Genera también KELDRANn.HTM para el navegador."_cp850,
+    "/XLS     = Genera también KELDRANn.XLSX, libro de hoja de cálculo."_cp850,
     "/? o",
     "/H o",
     "/A       = Esta ayuda.",
@@ -77,6 +78,7 @@ class ParameterReader {
     if (parameter.starts_with("/WP")) ReadWinPlanGame(parameter.substr(3));
     if (parameter.starts_with("/CSV")) options_.Spreadsheet = true;
     if (parameter.starts_with("/WEB")) options_.WebPage = true;
+    if (parameter.starts_with("/XLS")) options_.Workbook = true;
     if (parameter.starts_with("/?") || parameter.starts_with("/A") || parameter.starts_with("/H"))
       examination_.HelpSwitch = true;
   }

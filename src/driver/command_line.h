@@ -18,6 +18,7 @@ struct RunOptions {
   int16_t WinPlanGame = 0;   // 1 to 8; 0: none
   bool Spreadsheet = false;  // also KELDRANg.CSV
   bool WebPage = false;      // also KELDRANg.HTM
+  bool Workbook = false;     // also KELDRANg.XLSX
 
   bool operator==(const RunOptions&) const = default;
 };

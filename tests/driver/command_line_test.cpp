@@ -27,6 +27,7 @@ const std::string kHelp =
     std::string("/WPn     = Número de partida de WinPlan.\r\n"_cp850) +
     std::string("/CSV     = Genera también KELDRANn.CSV para hoja de cálculo.\r\n"_cp850) +
     std::string("/WEB     = Genera también KELDRANn.HTM para el navegador.\r\n"_cp850) +
+    std::string("/XLS     = Genera también KELDRANn.XLSX, libro de hoja de cálculo.\r\n"_cp850) +
     "/? o\r\n"
     "/H o\r\n"
     "/A       = Esta ayuda.\r\n";
@@ -55,6 +56,11 @@ RunOptions WithSpreadsheet(RunOptions options) {
 
 RunOptions WithWebPage(RunOptions options) {
   options.WebPage = true;
+  return options;
+}
+
+RunOptions WithWorkbook(RunOptions options) {
+  options.Workbook = true;
   return options;
 }
 
@@ -105,6 +111,9 @@ TEST(CommandLineTest, CompleteLinesRunWithoutOutput) {
       {"/P1 /R3 /CSV", "", kRun, WithSpreadsheet(Game1Race3())},
       {"/csvx /P1 /R3", "", kRun, WithSpreadsheet(Game1Race3())},  // matched by its start
       {"/P1 /R3 /CS", "", kRun, Game1Race3()},
+      {"/P1 /R3 /XLS", "", kRun, WithWorkbook(Game1Race3())},
+      {"/xlsx /P1 /R3", "", kRun, WithWorkbook(Game1Race3())},
+      {"/P1 /R3 /XL", "", kRun, Game1Race3()},
       {"/P1 /R12 /R3", "Raza incorrecta\r\n" + kHelp, kAfterError, {}},
   });
 }
@@ -197,6 +206,7 @@ TEST(CommandLineTest, OnlyTenParametersAreExamined) {
       {"/P1 /R3" + eight + " /R99", "", kRun, Game1Race3()},
       {"/P1 /R3" + eight + " /CSV", "", kRun, Game1Race3()},
       {"/P1 /R3" + eight + " /WEB", "", kRun, Game1Race3()},
+      {"/P1 /R3" + eight + " /XLS", "", kRun, Game1Race3()},
       {"/P1 /R3 /WEB /X /X /X /X /X /X /X /H", "", kRun, WithWebPage(Game1Race3())},
       {"/P1 /R3 /X /X /X /X /X /X /X /H", kHelp, kAsked, {}},
   });
