@@ -24,6 +24,7 @@ const std::string kHelp =
     "/WPn     = N\xA3mero de partida de WinPlan.\r\n"
     "/CSV     = Genera tambi\x82n KELDRANn.CSV para hoja de c\xA0lculo.\r\n"
     "/WEB     = Genera tambi\x82n KELDRANn.HTM para el navegador.\r\n"
+    "/XLS     = Genera tambi\x82n KELDRANn.XLSX, libro de hoja de c\xA0lculo.\r\n"
     "/? o\r\n"
     "/H o\r\n"
     "/A       = Esta ayuda.\r\n";
