@@ -20,7 +20,7 @@ void WriteSheetOutputs(const rows::RowContext& context, const SheetOutputNames& 
   if (!names.WebPage.empty()) page.emplace(context, names.GameId);
   rows::ForEachRow(context, [&](const rows::RowView& row) {
     if (sheet) sheet->Add(row);
-    if (page) page->Add(row);
+    if (page && row.Turn >= 0) page->Add(row);
   });
   if (sheet) {
     sheet->Finish();

@@ -1,15 +1,54 @@
 #include "writers/rows/row_walk.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "analysis/analysis_context.h"
 #include "analysis/forecast.h"
+#include "analysis/turn_comparison.h"
 
 namespace keldran::writers::rows {
+namespace {
+
+using OwnById = std::unordered_map<int16_t, const gamedata::PlanetRecord*>;
+
+// Of each earlier turn, the player's planets by id.
+std::vector<OwnById> OwnAtEarlierTurns(const RowContext& context) {
+  std::vector<OwnById> turns;
+  for (const EarlierTurn& earlier : context.Earlier) {
+    OwnById& own = turns.emplace_back();
+    for (const gamedata::PlanetRecord* planet :
+         analysis::OwnPlanets(earlier.Planets, context.PlayerRace))
+      own.emplace(planet->PlanetId, planet);
+  }
+  return turns;
+}
+
+// The planet's rows of the earlier turns at which it was the player's, each
+// analysed at its own turn with this run's settings and names.
+void VisitEarlierRows(const RowContext& context, const std::vector<OwnById>& earlierOwn,
+                      const RowPlanet& entry, const RowVisitor& visit) {
+  for (std::size_t i = 0; i < context.Earlier.size(); ++i) {
+    auto found = earlierOwn[i].find(entry.Planet->PlanetId);
+    if (found == earlierOwn[i].end()) continue;
+    const int16_t turn = context.Earlier[i].TurnNumber;
+    const Utf8Texts texts =
+        ConvertTexts(analysis::MakePlanetTexts(*found->second, context.Game, entry.RouteName));
+    const analysis::AnalysisContext at{context.Settings, context.PlayerRace, turn};
+    visit({entry, texts, turn - context.Game.TurnNumber,
+           analysis::MakePlanetRow(analysis::AnalyseBlock(*found->second, at))});
+  }
+}
+
+}  // namespace
 
 void ForEachRow(const RowContext& context, const RowVisitor& visit) {
   const analysis::AnalysisContext analysisContext{context.Settings, context.PlayerRace,
                                                   context.Game.TurnNumber};
   const int turns = analysis::ForecastTurns(context.Settings, context.Game.TurnNumber);
+  const std::vector<OwnById> earlierOwn = OwnAtEarlierTurns(context);
   for (const RowPlanet& entry : RowPlanets(context.Routes, context.Game, context.PlayerRace)) {
+    if (entry.Own) VisitEarlierRows(context, earlierOwn, entry, visit);
     const Utf8Texts texts =
         ConvertTexts(analysis::MakePlanetTexts(*entry.Planet, context.Game, entry.RouteName));
     int turn = 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "analysis/planet_row.h"
 #include "gamedata/game_data.h"
@@ -15,25 +16,33 @@
 
 namespace keldran::writers::rows {
 
+// An earlier turn that the turn memory kept: its planet records.
+struct EarlierTurn {
+  int16_t TurnNumber = 0;
+  std::span<const gamedata::PlanetRecord> Planets;
+};
+
 struct RowContext {
   const gamedata::GameData& Game;
   const gamedata::RouteTable& Routes;
   const rules::Settings& Settings;
   int16_t PlayerRace;
+  std::span<const EarlierTurn> Earlier = {};  // oldest first
 };
 
 // One row as the walk hands it over.
 struct RowView {
   const RowPlanet& Planet;
   const Utf8Texts& Texts;  // the planet's texts, converted once
-  int Turn;                // 0 for the current turn's row, then 1, 2, ... ahead
+  int Turn;  // turns from the current one: below 0 an earlier turn's, then 0, then 1, 2, ... ahead
   const analysis::PlanetRow& Row;
 };
 
 using RowVisitor = std::function<void(const RowView&)>;
 
-// Every planet that gets a full block, once (see RowPlanets), the
-// player's followed by the forecast of "TURNOSANALISIS".
+// Every planet that gets a full block, once (see RowPlanets); each of the
+// player's with first its rows of the earlier turns at which it was the
+// player's, then the current one, then the forecast of "TURNOSANALISIS".
 void ForEachRow(const RowContext& context, const RowVisitor& visit);
 
 }  // namespace keldran::writers::rows
