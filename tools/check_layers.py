@@ -6,6 +6,10 @@ nothing else of the program), platform, printer, gamedata, analysis (the
 figures as values: no printer, no console), writers, driver. A layer
 includes only the layers below it; main.cpp may include anything.
 
+Inside writers, each output has its folder (text, sheet, workbook, web) and
+includes no other output's; all may include the shared rows (writers/rows),
+which includes none of them. Files at the top of writers/ tie them together.
+
     tools/check_layers.py [SRC_DIR]
 """
 import pathlib
@@ -23,6 +27,8 @@ ALLOWED = {
     "driver": {"base", "rules", "platform", "printer", "gamedata", "analysis", "writers"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]*"', re.MULTILINE)
+WRITER_INCLUDE = re.compile(r'^\s*#\s*include\s+"writers/([^"/]+)/[^"]*"', re.MULTILINE)
+SHARED_WRITERS = "rows"
 
 
 def wrong_includes(src):
@@ -33,9 +39,21 @@ def wrong_includes(src):
         if layer not in ALLOWED:
             yield f"{path}: not in any layer"
             continue
-        for included in INCLUDE.findall(path.read_text(encoding="utf-8")):
+        text = path.read_text(encoding="utf-8")
+        for included in INCLUDE.findall(text):
             if included != layer and included not in ALLOWED[layer]:
                 yield f"{path}: {layer} includes {included}"
+        yield from wrong_writer_includes(src, path, text)
+
+
+def wrong_writer_includes(src, path, text):
+    parts = path.relative_to(src).parts
+    if parts[0] != "writers" or len(parts) < 3:
+        return
+    folder = parts[1]
+    for included in WRITER_INCLUDE.findall(text):
+        if included not in (folder, SHARED_WRITERS):
+            yield f"{path}: writers/{folder} includes writers/{included}"
 
 
 def main():
