@@ -24,9 +24,7 @@ WarningGroup GroupOf(WarningKind kind) {
 }
 
 void OrderWarnings(std::vector<Warning>& warnings) {
-  std::stable_sort(warnings.begin(), warnings.end(), [](const Warning& a, const Warning& b) {
-    return a.Kind < b.Kind;  // the kinds are numbered group by group
-  });
+  std::stable_sort(warnings.begin(), warnings.end(), ListedBefore);
 }
 
 }  // namespace keldran::analysis

@@ -70,8 +70,10 @@ class PlanetWarningScan {
   int64_t nativeHappinessTurn_ = 0;    // first forecast turn with natives below 30
 };
 
-// The page's order: by group, by kind within it, then as given (the
-// spreadsheet's planet order).
+// The page's order: by group, by kind within it (the kinds are numbered
+// group by group), then as given (the spreadsheet's planet order), for a
+// stable sort.
+inline bool ListedBefore(const Warning& a, const Warning& b) { return a.Kind < b.Kind; }
 void OrderWarnings(std::vector<Warning>& warnings);
 
 }  // namespace keldran::analysis
