@@ -114,10 +114,15 @@ TEST_F(TurnStoreTest, NoStoreWithoutHisOrTurn) {
 }
 
 TEST_F(TurnStoreTest, StoreFolderFoundIgnoringCase) {
-  EXPECT_EQ(StoreFolder(scratch.Path(), '1'), scratch.Path() / "KELDRAN1.HIS");
-  fs::create_directory(scratch.Path() / "keldran1.his");
-  EXPECT_EQ(StoreFolder(scratch.Path(), '1'), scratch.Path() / "keldran1.his");
   EXPECT_EQ(StoreFolder(scratch.Path(), '2'), scratch.Path() / "KELDRAN2.HIS");
+  fs::create_directory(scratch.Path() / "keldran1.his");
+  store.Folder = StoreFolder(scratch.Path(), '1');
+  Write(45);
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(scratch.Path()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"keldran1.his"});
+  EXPECT_EQ(TurnsHeld(), std::vector<int32_t>{45});
 }
 
 TEST_F(TurnStoreTest, FolderInTheWayIsErrorSeventyFive) {
