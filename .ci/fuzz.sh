@@ -6,7 +6,7 @@
 #
 #   .ci/fuzz.sh [SECONDS-PER-TARGET] [--parallel]    (default 20 seconds)
 #
-# --parallel runs the four targets at the same time instead of one by one.
+# --parallel runs the five targets at the same time instead of one by one.
 #
 # The corpus grown by a run is kept in build/fuzz/corpus/<target> and used
 # again by the next run; findings and logs go to build/fuzz/findings/.
@@ -43,7 +43,7 @@ cmake --build build/fuzz -j 4 >/dev/null
 
 dictionary_of() {
   case "$1" in
-    settings | routes) echo "fuzz/dict/$1.dict" ;;
+    settings | routes | store) echo "fuzz/dict/$1.dict" ;;
     *) echo "fuzz/dict/game.dict" ;;
   esac
 }
@@ -79,7 +79,7 @@ fuzz_target() {
   fi
 }
 
-targets=(settings routes records run_program)
+targets=(settings routes records run_program store)
 failed=()
 if [ $parallel = yes ]; then
   echo "== fuzzing ${targets[*]} for ${seconds}s, side by side"

@@ -130,6 +130,43 @@ std::vector<std::pair<std::string, PackedFolder>> RunSeeds() {
           {"bad-setting", badSetting}};
 }
 
+// A snapshot of race 3 at turn: planet 12 own, planet 45 foreign, a base on 12.
+std::vector<Section> Snapshot(const std::string& folder, int turn, int16_t race = 3) {
+  std::string digits = std::to_string(turn);
+  std::string suffix = std::to_string(race) + "." + std::string(5 - digits.size(), '0') + digits;
+  std::vector<PlanetRecord> planets = {Planet(12, 3, 2500 + turn, 2), Planet(45, 5, 40, 0)};
+  return {{folder + "PDATA" + suffix, tools::PlanetFile(planets)},
+          {folder + "BDATA" + suffix, tools::StarbaseFile({12})}};
+}
+
+std::vector<std::pair<std::string, PackedFolder>> StoreSeeds() {
+  const std::string store = "KELDRAN1.HIS/";
+  PackedFolder threeTurns{"45 5", {{store + "notas.txt", "mine"}}};
+  for (int turn : {42, 43, 44}) Add(threeTurns.Sections, Snapshot(store, turn));
+  Add(threeTurns.Sections, Snapshot(store, 44, 4));
+
+  PackedFolder damaged{"45 3", {{store + "PDATA3.00045.tmp", "interrupted"}}};
+  Add(damaged.Sections, Snapshot(store, 41));
+  std::vector<Section> cut = Snapshot(store, 44);
+  cut[0].Content.resize(cut[0].Content.size() - 7);
+  Add(damaged.Sections, cut);
+  damaged.Sections.push_back(Snapshot(store, 43)[0]);
+  damaged.Sections.push_back({store + "PDATA3.00042", "", true});
+  damaged.Sections.push_back(Snapshot(store, 42)[1]);
+
+  PackedFolder newer{"45 2", {}};
+  for (int turn : {44, 49, 50}) Add(newer.Sections, Snapshot(store, turn));
+
+  PackedFolder lowerCase{"7 1", Snapshot("keldran1.his/", 6)};
+  lowerCase.Sections[0].Name = "keldran1.his/pdata3.00006";
+  PackedFolder fileInTheWay{"45 5", {{"KELDRAN1.HIS", "not a folder"}}};
+  return {{"three-turns", threeTurns},
+          {"damaged", damaged},
+          {"newer-turns", newer},
+          {"lower-case-names", lowerCase},
+          {"file-in-the-way", fileInTheWay}};
+}
+
 void WriteSeeds(const std::filesystem::path& folder,
                 const std::vector<std::pair<std::string, PackedFolder>>& seeds) {
   std::filesystem::create_directories(folder);
@@ -147,5 +184,6 @@ int main(int argc, char** argv) {
   std::filesystem::path corpus(argv[1]);
   WriteSeeds(corpus / "records", RecordSeeds());
   WriteSeeds(corpus / "run_program", RunSeeds());
+  WriteSeeds(corpus / "store", StoreSeeds());
   return 0;
 }

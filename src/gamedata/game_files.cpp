@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 
 #include "base/trapped_error.h"
 #include "gamedata/file_layouts.h"
 #include "gamedata/little_endian.h"
+#include "gamedata/record_files.h"
 #include "platform/file_lookup.h"
 #include "platform/input_file.h"
 #include "printer/line_printer.h"
@@ -46,52 +46,9 @@ std::optional<fs::path> FindNameFile(const GameFolders& folders, std::string_vie
   return platform::FindFile(folders.ProgramDir, fileName);
 }
 
-// A file that ends before what its layout or count promises ends the run.
+// A file that ends before what its layout promises ends the run.
 void RequireSize(const std::string& file, std::size_t size) {
   if (file.size() < size) throw TrappedError(error_number::kInputPastEnd);
-}
-
-// The next size bytes of the file, which must be there.
-std::string ReadExactly(platform::InputFile& file, std::size_t size) {
-  std::string bytes = file.Read(size);
-  RequireSize(bytes, size);
-  return bytes;
-}
-
-int16_t RecordCount(platform::InputFile& file) {
-  return ReadInt16(AsBytes(ReadExactly(file, kCountSize)), 0);
-}
-
-PlanetRecord NextPlanetRecord(platform::InputFile& file) {
-  std::string record = ReadExactly(file, kPlanetRecordSize);
-  return DecodePlanetRecord(AsBytes(record).first<kPlanetRecordSize>());
-}
-
-// The BaseId of every starbase record; a negative count reads none.
-std::unordered_set<int16_t> StarbasePlanetIds(platform::InputFile& file) {
-  int16_t count = RecordCount(file);
-  std::unordered_set<int16_t> ids;
-  for (int16_t i = 0; i < count; ++i) {
-    std::string record = ReadExactly(file, kStarbaseRecordSize);
-    ids.insert(DecodeStarbaseRecord(AsBytes(record).first<kStarbaseRecordSize>()).BaseId);
-  }
-  return ids;
-}
-
-// The starbase file's base ids into baseIds; false when the file is missing.
-bool ReadStarbaseFile(const GameFolders& folders, std::unordered_set<int16_t>& baseIds) {
-  std::optional<fs::path> path =
-      platform::FindFile(folders.GameDir, RaceFileName("BDATA", folders.PlayerRace));
-  if (!path) return false;
-  platform::InputFile file(*path);
-  baseIds = StarbasePlanetIds(file);
-  return true;
-}
-
-// A base in the starbase file sets the flag; the flag is never cleared.
-void MarkStarbases(const std::unordered_set<int16_t>& baseIds, std::vector<PlanetRecord>& planets) {
-  for (PlanetRecord& planet : planets)
-    if (baseIds.contains(planet.PlanetId)) planet.BaseFlag = 1;
 }
 
 // Names 1 to 500 of 20 bytes each; one that the end of the file cuts short
@@ -175,19 +132,11 @@ bool LoadPlanets(const GameFolders& folders, platform::Console& console, GameDat
   BeginStep(console, fileName);
   std::optional<fs::path> path = platform::FindFile(folders.GameDir, fileName);
   if (!path) return NotFound(console);
-  platform::InputFile file(*path);
-  int16_t count = RecordCount(file);
-  if (count < 0) throw TrappedError(error_number::kSubscriptOutOfRange);
-  game.PlanetTable.clear();
-  game.PlanetTable.reserve(static_cast<std::size_t>(count));
-  std::unordered_set<int16_t> baseIds;
-  for (int16_t i = 0; i < count; ++i) {
-    game.PlanetTable.push_back(NextPlanetRecord(file));
-    // The starbase file is read once, right after the first planet record:
-    // a planet file without records never opens it.
-    if (i == 0 && !ReadStarbaseFile(folders, baseIds)) return NotFound(console);
-  }
-  MarkStarbases(baseIds, game.PlanetTable);
+  std::optional<std::vector<PlanetRecord>> planets = ReadPlanetRecords(*path, [&folders] {
+    return platform::FindFile(folders.GameDir, RaceFileName("BDATA", folders.PlayerRace));
+  });
+  if (!planets) return NotFound(console);
+  game.PlanetTable = std::move(*planets);
   Done(console);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "gamedata/planet_index.h"
 #include "gamedata/route_fields.h"
 #include "platform/file_lookup.h"
 #include "platform/input_file.h"
@@ -44,33 +45,15 @@ std::optional<int16_t> ShortDigitsValue(std::string_view piece) {
   return value;
 }
 
-// The first planet of the table for each id: one slot per 16-bit id.
-class PlanetIndex {
- public:
-  explicit PlanetIndex(const std::vector<PlanetRecord>& planets)
-      : planets_(planets), first_(std::size_t{1} << 16, kNone) {
-    for (std::size_t i = planets.size(); i-- > 0;)
-      first_[Slot(planets[i].PlanetId)] = static_cast<uint32_t>(i);
-  }
-
-  // The planet a piece of a planet list names: none for an empty piece, a
-  // number that does not fit 16 bits, or an id that no planet has.
-  const PlanetRecord* Find(std::string_view piece) const {
-    if (piece.empty()) return nullptr;
-    std::optional<int16_t> id = ShortDigitsValue(piece);
-    if (!id) id = rules::ReadInt16(piece);
-    if (!id) return nullptr;
-    uint32_t found = first_[Slot(*id)];
-    return found == kNone ? nullptr : &planets_[found];
-  }
-
- private:
-  static constexpr uint32_t kNone = 0xFFFF'FFFF;
-  static std::size_t Slot(int16_t id) { return static_cast<uint16_t>(id); }
-
-  const std::vector<PlanetRecord>& planets_;
-  std::vector<uint32_t> first_;  // the planet's index in the table, or kNone
-};
+// The planet a piece of a planet list names: none for an empty piece, a
+// number that does not fit 16 bits, or an id that no planet has.
+const PlanetRecord* FindListed(const PlanetIndex& index, std::string_view piece) {
+  if (piece.empty()) return nullptr;
+  std::optional<int16_t> id = ShortDigitsValue(piece);
+  if (!id) id = rules::ReadInt16(piece);
+  if (!id) return nullptr;
+  return index.Find(*id);
+}
 
 // Each piece of the list cut at every blank, the last one included.
 void AnalyseListed(std::string_view list, const PlanetIndex& index,
@@ -78,7 +61,8 @@ void AnalyseListed(std::string_view list, const PlanetIndex& index,
   for (std::size_t start = 0;;) {
     std::size_t blank = list.find(' ', start);
     std::size_t end = blank == std::string_view::npos ? list.size() : blank;
-    if (const PlanetRecord* planet = index.Find(list.substr(start, end - start))) analyse(*planet);
+    if (const PlanetRecord* planet = FindListed(index, list.substr(start, end - start)))
+      analyse(*planet);
     if (blank == std::string_view::npos) return;
     start = blank + 1;
   }

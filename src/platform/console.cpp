@@ -7,16 +7,12 @@
 #include <cstring>
 #include <string>
 
+#include "platform/windows_api.h"
 #include "rules/cp850.h"
 
 #ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 #else
 #include <langinfo.h>
 #include <unistd.h>

@@ -6,14 +6,7 @@
 #include <vector>
 
 #include "base/trapped_error.h"
-
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
+#include "platform/windows_api.h"
 
 namespace keldran::platform {
 namespace fs = std::filesystem;
@@ -97,17 +90,15 @@ std::FILE* OpenForReading(const fs::path& path) { return _wfopen(path.c_str(), L
 
 // Windows itself matches every component without regard to case: the path
 // is used as given.
-std::optional<fs::path> FindFile(std::string_view dirText, std::string_view fileName) {
-  RefuseNulBytes(dirText, fileName);
+std::optional<fs::path> FindEntry(std::string_view dirText, std::string_view name) {
+  RefuseNulBytes(dirText, name);
   fs::path directory = WindowsDirectory(dirText);
-  fs::path file = directory / FromAnsiCodePage(fileName);
-  RefuseTooLong(file);
+  fs::path entry = directory / FromAnsiCodePage(name);
+  RefuseTooLong(entry);
   std::optional<fs::file_status> folder = ExistingStatus(directory);
   if (!folder || !fs::is_directory(*folder)) return std::nullopt;
-  std::optional<fs::file_status> status = ExistingStatus(file);
-  if (!status) return std::nullopt;
-  if (fs::is_directory(*status)) throw TrappedError(error_number::kPathFileAccess);
-  return file;
+  if (!ExistingStatus(entry)) return std::nullopt;
+  return entry;
 }
 
 #else
@@ -125,15 +116,6 @@ std::vector<std::string> SplitDirectory(std::string_view dirText) {
   }
   if (!part.empty()) parts.push_back(part);
   return parts;
-}
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
 }
 
 fs::path StartOf(std::string_view dirText) {
@@ -167,8 +149,8 @@ std::FILE* OpenForReading(const fs::path& path) { return std::fopen(path.string(
 
 }  // namespace
 
-std::optional<fs::path> FindFile(std::string_view dirText, std::string_view fileName) {
-  RefuseNulBytes(dirText, fileName);
+std::optional<fs::path> FindEntry(std::string_view dirText, std::string_view name) {
+  RefuseNulBytes(dirText, name);
   fs::path current = StartOf(dirText);
   for (const std::string& part : SplitDirectory(dirText)) {
     std::optional<fs::path> next = MatchEntry(current, part);
@@ -176,13 +158,28 @@ std::optional<fs::path> FindFile(std::string_view dirText, std::string_view file
     if (!next || !fs::is_directory(*next, error)) return std::nullopt;
     current = *next;
   }
-  std::optional<fs::path> file = MatchEntry(current, std::string(fileName));
+  return MatchEntry(current, std::string(name));
+}
+
+#endif
+
+namespace {
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
+std::optional<fs::path> FindFile(std::string_view dirText, std::string_view fileName) {
+  std::optional<fs::path> file = FindEntry(dirText, fileName);
   std::error_code error;
   if (file && fs::is_directory(*file, error)) throw TrappedError(error_number::kPathFileAccess);
   return file;
 }
-
-#endif
 
 std::string ReadWholeFile(const fs::path& path) {
   std::error_code error;

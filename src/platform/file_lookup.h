@@ -20,6 +20,12 @@ namespace keldran::platform {
 // hold a NUL byte, which no file system takes.
 std::optional<std::filesystem::path> FindFile(std::string_view dirText, std::string_view fileName);
 
+// The same lookup for an entry of any kind, a directory included (no 75).
+std::optional<std::filesystem::path> FindEntry(std::string_view dirText, std::string_view name);
+
+// Whether two names are the same ignoring the case of a-z.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
 // The whole content of a file, opened read-only and closed before return.
 // Host failures throw TrappedError with the matching error number.
 std::string ReadWholeFile(const std::filesystem::path& path);

@@ -5,14 +5,7 @@
 
 #include "base/trapped_error.h"
 #include "platform/file_lookup.h"
-
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
+#include "platform/windows_api.h"
 
 namespace keldran::platform {
 namespace {
