@@ -46,7 +46,8 @@ struct Warning {
   //   NativeHappinessFalls   t the turn
   //   ColonistTax            R rate, Y income at it, Z income now
   //   NativeTax              R rate, Y income at it, Z income now, F happiness next turn
-  //   Structures             for each structure over its limit (see Detail): count, limit
+  //   Structures             count, limit of each structure over its limit (see
+  //                          Detail), mines first, then factories, then defences
   //   Depletion              t the turn
   std::array<int64_t, 6> Figures{};
   // ColonistTax: 1 when the colonists still grow (the sentence adds that
@@ -56,12 +57,13 @@ struct Warning {
   uint8_t Detail = 0;
 };
 
-// Fed a planet's current row, then its forecast rows in turn order.
+// Fed a planet's current row, then its forecast rows in turn order. A
+// comparison with an empty cell never holds.
 class PlanetWarningScan {
  public:
   explicit PlanetWarningScan(const PlanetRow& current);
   void AddForecast(const PlanetRow& row);
-  // The planet's warnings, in kind order.
+  // The planet's warnings, in kind order (depletion in the minerals' order).
   std::vector<Warning> Finish() const;
 
  private:

@@ -68,6 +68,26 @@ TEST(SpreadsheetRunTest, SampleGameRowsHoldTheReportsFigures) {
   ExpectRowsShowTheReport(run, 45);
 }
 
+// The steady tax follows the minerals, filled on every row with colonists
+// (the player's current and forecast rows among them) and on no row without.
+TEST(SpreadsheetRunTest, SampleGameSteadyTaxOnRowsWithColonists) {
+  const CsvTable table = ReadCsv(SampleGame().Run(" /CSV").spreadsheet);
+  ASSERT_GE(table.header.size(), 3U);
+  EXPECT_EQ(table.header[table.header.size() - 3], "molybdenum_agotamiento_max");
+  std::size_t ownWithColonists = 0, without = 0;
+  for (std::size_t row = 0; row < table.rows.size(); ++row) {
+    const bool colonists = table.Field(row, "colonos") != "0";
+    ownWithColonists += colonists && table.Field(row, "propietario") == "3" ? 1 : 0;
+    without += colonists ? 0 : 1;
+    for (std::string_view column : {"colonos_impuesto_estable", "colonos_mc_estable"})
+      EXPECT_EQ(table.Field(row, column).empty(), !colonists)
+          << "planet " << table.Field(row, "planeta") << ", turn " << table.Field(row, "turno")
+          << ", " << column;
+  }
+  EXPECT_GT(ownWithColonists, 0U);
+  EXPECT_GT(without, 0U);
+}
+
 // The kinds of planet a player plans by: natives or none, Bovinoids that
 // need more colonist clans than there are, Amorphous natives, starbase
 // candidates with and without the money, a colony above its limit.
