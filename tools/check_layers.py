@@ -3,7 +3,8 @@
 
 The layers, from the bottom up: base and rules (the ground: they include
 nothing else of the program), platform, printer, gamedata, analysis (the
-figures as values: no printer, no console), writers, driver. A layer
+figures as values: no printer, no console), writers (the workbook file of
+writers/workbook below the rest), driver. A layer
 includes only the layers below it; main.cpp may include anything.
 
     tools/check_layers.py [SRC_DIR]
@@ -19,17 +20,20 @@ ALLOWED = {
     "printer": {"base", "rules", "platform"},
     "gamedata": {"base", "rules", "platform", "printer"},
     "analysis": {"base", "rules", "gamedata"},
-    "writers": {"base", "rules", "platform", "printer", "gamedata", "analysis"},
-    "driver": {"base", "rules", "platform", "printer", "gamedata", "analysis", "writers"},
+    # The workbook file: a library of its own below the other writers.
+    "writers/workbook": {"base", "rules", "platform", "printer", "gamedata", "analysis"},
+    "writers": {"base", "rules", "platform", "printer", "gamedata", "analysis", "writers/workbook"},
+    "driver": {"base", "rules", "platform", "printer", "gamedata", "analysis", "writers",
+               "writers/workbook"},
 }
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]*"', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)/[^"/]*"', re.MULTILINE)
 
 
 def wrong_includes(src):
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp") or path.parent == src:
             continue
-        layer = path.relative_to(src).parts[0]
+        layer = "/".join(path.relative_to(src).parts[:-1])
         if layer not in ALLOWED:
             yield f"{path}: not in any layer"
             continue
