@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 #include "base/trapped_error.h"
@@ -59,8 +60,15 @@ WorkbookFile::WorkbookFile(const std::string& path) : folder_(FolderOf(path)) {
   }
 }
 
+// The library frees a workbook without closing its sheets' temporary files,
+// and Windows removes such a file only once it is closed.
 WorkbookFile::~WorkbookFile() {
-  if (workbook_ != nullptr) lxw_workbook_free(workbook_);
+  if (workbook_ == nullptr) return;
+  for (lxw_worksheet* sheet : sheets_) {
+    if (sheet->optimize_tmpfile != nullptr) std::fclose(sheet->optimize_tmpfile);
+    sheet->optimize_tmpfile = nullptr;
+  }
+  lxw_workbook_free(workbook_);
 }
 
 void WorkbookFile::AddSheet(std::string_view name, std::span<const Column> columns) {
@@ -72,6 +80,7 @@ void WorkbookFile::AddSheet(std::string_view name, std::span<const Column> colum
     sheet_ = workbook_add_worksheet(workbook_, text_.c_str());
   }
   if (sheet_ == nullptr) ThrowLibraryFailure(errno);
+  sheets_.push_back(sheet_);
   row_ = 0;
   column_ = 0;
   columnCount_ = static_cast<unsigned short>(columns.size());

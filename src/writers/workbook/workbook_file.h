@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -61,6 +62,7 @@ class WorkbookFile {
 
   lxw_workbook* workbook_ = nullptr;
   lxw_worksheet* sheet_ = nullptr;
+  std::vector<lxw_worksheet*> sheets_;
   lxw_format* bold_ = nullptr;
   lxw_format* formats_[2] = {};
   std::string folder_;
