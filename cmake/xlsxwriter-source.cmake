@@ -11,10 +11,20 @@
 # cmake/xlsxwriter-quiet/R.h), which keldran defines to drop them.
 
 set(KELDRAN_XLSXWRITER_DIR ${CMAKE_BINARY_DIR}/_deps/xlsxwriter)
-set(KELDRAN_XLSXWRITER_MISSING
-    "install libxlsxwriter-dev zlib1g-dev (apt-get install libxlsxwriter-dev zlib1g-dev)")
+if(MINGW)
+  set(KELDRAN_XLSXWRITER_BUILT "building it from Debian's source for Windows failed")
+  set(KELDRAN_XLSXWRITER_MISSING
+      "the Windows build needs apt's access to Debian's source packages, dpkg-dev and "
+      "libz-mingw-w64-dev (see doc/windows.md)")
+else()
+  set(KELDRAN_XLSXWRITER_BUILT
+      "not found by pkg-config, and building it from Debian's source failed")
+  set(KELDRAN_XLSXWRITER_MISSING
+      "install Debian's package instead: apt-get install libxlsxwriter-dev zlib1g-dev")
+endif()
 
-# MESSAGE LOG: stops the configure with MESSAGE and the end of LOG.
+# MESSAGE LOG: stops the configure with MESSAGE, the end of LOG and what to
+# install instead.
 function(keldran_xlsxwriter_fail message log)
   set(tail "")
   if(EXISTS ${log})
@@ -25,8 +35,9 @@ function(keldran_xlsxwriter_fail message log)
       string(SUBSTRING "${tail}" ${start} -1 tail)
     endif()
   endif()
-  message(FATAL_ERROR "libxlsxwriter: ${message} (log: ${log})\n${tail}\n"
-                      "Without it in the build tree: ${KELDRAN_XLSXWRITER_MISSING}.")
+  message(FATAL_ERROR "libxlsxwriter: ${KELDRAN_XLSXWRITER_BUILT}: ${message} (log: ${log})\n"
+                      "${tail}\n"
+                      ${KELDRAN_XLSXWRITER_MISSING} ".")
 endfunction()
 
 # STEP LOG COMMAND...: runs COMMAND, its output into LOG; fails the configure
@@ -69,8 +80,7 @@ function(keldran_xlsxwriter_fetch download)
   endif()
   find_program(KELDRAN_APT_GET apt-get)
   if(NOT KELDRAN_APT_GET)
-    keldran_xlsxwriter_fail("not found by pkg-config, and there is no apt-get to fetch its source"
-                            "")
+    keldran_xlsxwriter_fail("there is no apt-get to fetch it" "")
   endif()
   set(apt ${KELDRAN_XLSXWRITER_DIR}/apt)
   foreach(dir etc/sources.list.d etc/trusted.gpg.d etc/preferences.d state/lists/partial
@@ -124,6 +134,7 @@ function(keldran_xlsxwriter_unpack download source)
   file(ARCHIVE_EXTRACT INPUT ${tarball} DESTINATION ${unpacked})
   file(GLOB top ${unpacked}/*)
   file(RENAME ${top} ${source})
+  file(REMOVE_RECURSE ${unpacked})
 endfunction()
 
 # OUT: the zlib to link, OUT_INCLUDE its headers' folder. MinGW names the
@@ -143,7 +154,8 @@ function(keldran_xlsxwriter_zlib out)
   endif()
   find_package(ZLIB QUIET)
   if(NOT ZLIB_FOUND)
-    message(FATAL_ERROR "libxlsxwriter needs zlib: ${KELDRAN_XLSXWRITER_MISSING}")
+    message(FATAL_ERROR "libxlsxwriter: not found by pkg-config, and building it needs zlib: "
+                        ${KELDRAN_XLSXWRITER_MISSING} ".")
   endif()
   set(${out} ${ZLIB_LIBRARIES} PARENT_SCOPE)
   set(${out}_INCLUDE ${ZLIB_INCLUDE_DIRS} PARENT_SCOPE)

@@ -112,6 +112,7 @@ void WorkbookFile::EndRow() {
 }
 
 void WorkbookFile::Close() {
+  if (workbook_ == nullptr) return;
   FinishSheet();
   lxw_workbook* workbook = workbook_;
   workbook_ = nullptr;
