@@ -185,7 +185,8 @@ function(keldran_xlsxwriter_compile source install zlib zlib_include)
                          ${CMAKE_COMMAND} -S ${source} -B ${build} -G ${CMAKE_GENERATOR}
                          ${options})
   keldran_xlsxwriter_run("building the library" ${KELDRAN_XLSXWRITER_DIR}/build.log
-                         ${CMAKE_COMMAND} --build ${build} --target install --parallel 4)
+                         ${CMAKE_COMMAND} --build ${build} --config Release --target install
+                         --parallel 4)
 endfunction()
 
 # LIBRARY INCLUDE_DIR ZLIB: sets the three variables to the static library,
