@@ -161,13 +161,16 @@ zip_package() {
   (cd "$work/zip" && cmake -E tar xf "$repo/$zip")
   local names
   names=$(cd "$work/zip" && find . -mindepth 1 -printf '%P %m\n' | LC_ALL=C sort | tr '\n' ' ')
-  [ "$names" = "KELDRAN.INI 644 LEEME.txt 644 LICENSE.txt 644 keldran.exe 755 " ] ||
+  [ "$names" = "KELDRAN.INI 644 LEEME.txt 644 LICENCIAS-TERCEROS.txt 644 LICENSE.txt 644 keldran.exe 755 " ] ||
     fail "$zip holds: $names"
   cmp "$work/zip/KELDRAN.INI" dist/KELDRAN.INI || fail "$zip: another KELDRAN.INI"
   # Notepad shows the accents of a UTF-8 file with a byte-order mark.
   [ "$(head -c 3 "$work/zip/LEEME.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
     fail "LEEME.txt starts without a UTF-8 byte-order mark"
-  for file in LEEME.txt LICENSE.txt; do
+  grep -qF "Libxlsxwriter is released under" "$work/zip/LICENCIAS-TERCEROS.txt" &&
+    grep -qF "Upstream-Name: zlib" "$work/zip/LICENCIAS-TERCEROS.txt" ||
+    fail "LICENCIAS-TERCEROS.txt lacks the notice of libxlsxwriter or of zlib"
+  for file in LEEME.txt LICENCIAS-TERCEROS.txt LICENSE.txt; do
     [ "$(grep -c $'\r$' "$work/zip/$file")" = "$(wc -l <"$work/zip/$file")" ] ||
       fail "$file has a line not ended by CR LF"
   done

@@ -10,8 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The preloader keeps Wine's fixed addresses free; without it one start in a
-# few thousand fails ("failed to map the shared user data").
-packages=(g++-mingw-w64-x86-64-posix wine64 wine64-preloader googletest)
+# few thousand fails ("failed to map the shared user data"). The workbook
+# library is built from Debian's source, which the configure fetches with
+# apt and unpacks with dpkg-source, against the static zlib of
+# libz-mingw-w64-dev.
+packages=(g++-mingw-w64-x86-64-posix wine64 wine64-preloader googletest libz-mingw-w64-dev dpkg-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
@@ -47,6 +50,17 @@ trap finish EXIT
 
 echo "== windows: build and tests under Wine"
 cmake --workflow --preset windows
+
+# One self-contained file: the programs import Windows' own DLLs only.
+echo "== windows: imported DLLs"
+for program in build/windows/keldran.exe build/windows/keldran_tests.exe; do
+  imports=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' | sort -u)
+  if grep -viqE '^(KERNEL32|msvcrt)\.dll$' <<<"$imports"; then
+    echo "$program imports other DLLs than Windows' own: $(tr '\n' ' ' <<<"$imports")" >&2
+    exit 1
+  fi
+  echo "$program: $(tr '\n' ' ' <<<"$imports")"
+done
 
 echo "== windows: sample game, keldran.exe against keldran"
 cmake --preset debug >/dev/null

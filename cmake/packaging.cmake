@@ -35,6 +35,25 @@ if(MINGW)
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt
                  @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
+  # keldran.exe holds libxlsxwriter (with what it bundles) and zlib: their
+  # notices, as their sources carry them.
+  set(KELDRAN_ZLIB_NOTICE /usr/share/doc/libz-mingw-w64-dev/copyright)
+  file(READ ${KELDRAN_XLSXWRITER_SOURCE_DIR}/License.txt KELDRAN_XLSXWRITER_NOTICE)
+  string(REGEX REPLACE "^/\\*\\*[ \n]*@page license License[ \n]*" ""
+         KELDRAN_XLSXWRITER_NOTICE "${KELDRAN_XLSXWRITER_NOTICE}")
+  string(REGEX REPLACE "[ \n]*Next: @ref [^\n]*\n\\*/[ \n]*$" "\n"
+         KELDRAN_XLSXWRITER_NOTICE "${KELDRAN_XLSXWRITER_NOTICE}")
+  file(READ ${KELDRAN_ZLIB_NOTICE} KELDRAN_ZLIB_NOTICE_TEXT)
+  string(CONCAT KELDRAN_NOTICES
+         "keldran.exe lleva dentro estas bibliotecas; cada una con su licencia:\n\n"
+         "== libxlsxwriter (con minizip, md5, tmpfileplus, queue.h y tree.h), del paquete "
+         "fuente de Debian libxlsxwriter ==\n\n${KELDRAN_XLSXWRITER_NOTICE}\n"
+         "== zlib, del paquete de Debian libz-mingw-w64-dev ==\n\n${KELDRAN_ZLIB_NOTICE_TEXT}")
+  string(REPLACE "\r" "" KELDRAN_NOTICES "${KELDRAN_NOTICES}")
+  string(REPLACE "\n" "\r\n" KELDRAN_NOTICES "${KELDRAN_NOTICES}")
+  file(WRITE ${PROJECT_BINARY_DIR}/LICENCIAS-TERCEROS.txt "${KELDRAN_NOTICES}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${KELDRAN_ZLIB_NOTICE})
+  install(FILES ${PROJECT_BINARY_DIR}/LICENCIAS-TERCEROS.txt DESTINATION .)
 
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME keldran_${PROJECT_VERSION}_win64)

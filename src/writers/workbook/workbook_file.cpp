@@ -1,0 +1,143 @@
+#include "writers/workbook/workbook_file.h"
+
+#include <xlsxwriter.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "base/trapped_error.h"
+#include "platform/file_lookup.h"
+#include "platform/report_file.h"
+#include "writers/workbook/library_messages.h"
+
+namespace keldran::writers::workbook {
+namespace {
+
+// 2000-01-01 00:00:00 UTC: the creation time of every workbook, so that the
+// same rows give the same bytes. The library takes 0 for "now".
+constexpr time_t kCreated = 946684800;
+
+constexpr const char* kNumberFormats[] = {"0", "0.00"};
+
+// The number for a library call that failed: the errno its file operation
+// left, else an input/output error.
+[[noreturn]] void ThrowLibraryFailure(int failedErrno) {
+  throw base::TrappedError(failedErrno != 0 ? platform::ErrorNumberForErrno(failedErrno)
+                                            : base::error_number::kInputOutput);
+}
+
+// The target opened and closed as the spreadsheet's file is, for the same
+// error numbers; the library names the cause of its own failures less well.
+void CheckTarget(const std::string& path) {
+  platform::ReportFile target(path, platform::ReportFile::Mode::Create);
+  target.Close();
+}
+
+std::string FolderOf(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+}  // namespace
+
+WorkbookFile::WorkbookFile(const std::string& path) : folder_(FolderOf(path)) {
+  CheckTarget(path);
+  lxw_workbook_options options = {};
+  options.constant_memory = LXW_TRUE;
+  options.tmpdir = folder_.data();
+  errno = 0;
+  workbook_ = workbook_new_opt(path.c_str(), &options);
+  if (workbook_ == nullptr) ThrowLibraryFailure(errno);
+  lxw_doc_properties properties = {};
+  properties.created = kCreated;
+  workbook_set_properties(workbook_, &properties);
+  bold_ = workbook_add_format(workbook_);
+  format_set_bold(bold_);
+  for (int i = 0; i < 2; ++i) {
+    formats_[i] = workbook_add_format(workbook_);
+    format_set_num_format(formats_[i], kNumberFormats[i]);
+  }
+}
+
+// The library frees a workbook without closing its sheets' temporary files,
+// and Windows removes such a file only once it is closed.
+WorkbookFile::~WorkbookFile() {
+  if (workbook_ == nullptr) return;
+  for (lxw_worksheet* sheet : sheets_) {
+    if (sheet->optimize_tmpfile != nullptr) std::fclose(sheet->optimize_tmpfile);
+    sheet->optimize_tmpfile = nullptr;
+  }
+  lxw_workbook_free(workbook_);
+}
+
+void WorkbookFile::AddSheet(std::string_view name, std::span<const Column> columns) {
+  FinishSheet();
+  text_.assign(name);
+  errno = 0;
+  {
+    LibraryMessagesMuted muted;  // a temporary file that cannot be made
+    sheet_ = workbook_add_worksheet(workbook_, text_.c_str());
+  }
+  if (sheet_ == nullptr) ThrowLibraryFailure(errno);
+  sheets_.push_back(sheet_);
+  row_ = 0;
+  column_ = 0;
+  columnCount_ = static_cast<unsigned short>(columns.size());
+  for (const Column& column : columns) {
+    Check(worksheet_set_column(sheet_, column_, column_, column.Width, nullptr));
+    text_.assign(column.Header);
+    Check(worksheet_write_string(sheet_, row_, column_++, text_.c_str(), bold_));
+  }
+  worksheet_freeze_panes(sheet_, 1, 0);
+  EndRow();
+}
+
+void WorkbookFile::Number(double value, NumberFormat format) {
+  Check(worksheet_write_number(sheet_, row_, column_++, value, formats_[static_cast<int>(format)]));
+}
+
+// Written as a string cell, the text is never parsed: "=A1", "007", "1e3"
+// and "3/4" stay what they are.
+void WorkbookFile::Text(std::string_view text) {
+  text_.assign(text);
+  Check(worksheet_write_string(sheet_, row_, column_++, text_.c_str(), nullptr));
+}
+
+void WorkbookFile::Empty() { ++column_; }
+
+void WorkbookFile::EndRow() {
+  ++row_;
+  column_ = 0;
+}
+
+void WorkbookFile::Close() {
+  if (workbook_ == nullptr) return;
+  FinishSheet();
+  lxw_workbook* workbook = workbook_;
+  workbook_ = nullptr;
+  errno = 0;
+  lxw_error closed = LXW_NO_ERROR;
+  {
+    LibraryMessagesMuted muted;
+    closed = workbook_close(workbook);
+  }
+  if (closed != LXW_NO_ERROR) ThrowLibraryFailure(errno);
+}
+
+// The filter spans the header and every row written; the last row of the
+// constant-memory mode is still open, so the range may end there.
+void WorkbookFile::FinishSheet() {
+  if (sheet_ == nullptr || columnCount_ == 0) return;
+  Check(worksheet_autofilter(sheet_, 0, 0, row_ - 1, columnCount_ - 1));
+  sheet_ = nullptr;
+}
+
+// A cell the sheet cannot hold: a row beyond its 1,048,576, a column beyond
+// its 16,384, a text beyond 32,767 characters.
+void WorkbookFile::Check(int libraryError) {
+  if (libraryError != LXW_NO_ERROR)
+    throw base::TrappedError(base::error_number::kSubscriptOutOfRange);
+}
+
+}  // namespace keldran::writers::workbook

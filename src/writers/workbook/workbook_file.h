@@ -1,0 +1,75 @@
+// A workbook file (.xlsx) written through libxlsxwriter, sheet by sheet and
+// row by row: numbers with their format, texts that stay texts, empty cells.
+//
+// The library runs in its constant-memory mode: each row goes to a temporary
+// file in the target's folder as soon as the next one starts, so memory does
+// not grow with the cells. The target is checked, and every failure reported,
+// with the spreadsheet file's error numbers; the library's own messages never
+// reach the console.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
+namespace keldran::writers::workbook {
+
+enum class NumberFormat {
+  Integer,     // "0"
+  TwoDecimals  // "0.00"
+};
+
+// A column of a sheet: its header and its width in characters.
+struct Column {
+  std::string_view Header;
+  double Width = 0;
+};
+
+class WorkbookFile {
+ public:
+  // Opens the workbook to be written at path, replacing a file of that name;
+  // a target that cannot be written throws TrappedError with its number.
+  explicit WorkbookFile(const std::string& path);
+  // A workbook not closed is dropped: no file is written, no temporary left.
+  ~WorkbookFile();
+  WorkbookFile(const WorkbookFile&) = delete;
+  WorkbookFile& operator=(const WorkbookFile&) = delete;
+
+  // Starts a sheet: its header row in bold, frozen, its column widths; the
+  // rows that follow are its own. The name is valid for a sheet (at most 31
+  // characters, none of []:*?/\).
+  void AddSheet(std::string_view name, std::span<const Column> columns);
+
+  // The cells of the current row, left to right, texts in UTF-8. A text is
+  // never read as a formula, a number or a date.
+  void Number(double value, NumberFormat format);
+  void Text(std::string_view text);
+  void Empty();
+  void EndRow();
+
+  // Sets the filter over the last sheet's data and writes the file; a failure
+  // (a full disk) throws TrappedError.
+  void Close();
+
+ private:
+  void FinishSheet();
+  void Check(int libraryError);
+
+  lxw_workbook* workbook_ = nullptr;
+  lxw_worksheet* sheet_ = nullptr;
+  std::vector<lxw_worksheet*> sheets_;
+  lxw_format* bold_ = nullptr;
+  lxw_format* formats_[2] = {};
+  std::string folder_;
+  std::string text_;
+  unsigned row_ = 0;
+  unsigned short column_ = 0;
+  unsigned short columnCount_ = 0;
+};
+
+}  // namespace keldran::writers::workbook

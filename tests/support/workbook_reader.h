@@ -1,0 +1,19 @@
+// Reads a workbook (.xlsx) back with Debian's /usr/bin/python3 and openpyxl,
+// the reader of many players' scripts, as text to compare.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace keldran::testing {
+
+// Why workbooks cannot be read back here, for GTEST_SKIP; "" when they can.
+std::string WorkbookReaderMissing();
+
+// The workbook as openpyxl sees it: per sheet a line "sheet NAME frozen CELL
+// filter RANGE", a line "widths" of its columns' widths, then one line per
+// row, its cells separated by " | ", each "None" or its type, value and
+// number format, with "bold" for a bold font. First a line "created TIME".
+std::string ReadWorkbook(const std::filesystem::path& path);
+
+}  // namespace keldran::testing

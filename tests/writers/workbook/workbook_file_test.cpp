@@ -1,0 +1,182 @@
+#include "writers/workbook/workbook_file.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/trapped_error.h"
+#include "support/program_runner.h"
+#include "support/workbook_reader.h"
+
+#ifndef _WIN32
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace keldran::writers::workbook {
+namespace {
+namespace fs = std::filesystem;
+using ::keldran::testing::ScratchFolder;
+
+constexpr std::array<Column, 4> kColumns = {
+    {{"nombre", 20}, {"codigo", 8}, {"colonos", 10}, {"crecimiento", 12.5}}};
+
+// Texts a spreadsheet program would read as a formula, a number or a date,
+// and one that needs escaping in XML; a figure of each format; empty cells.
+void WritePlanets(WorkbookFile& book) {
+  book.AddSheet("Planetas", kColumns);
+  book.Text("A\xC3\xB1o \"Nuevo\" <1>");
+  book.Text("=A1");
+  book.Number(45, NumberFormat::Integer);
+  book.Number(1.65, NumberFormat::TwoDecimals);
+  book.EndRow();
+  book.Text("007");
+  book.Text("1e3");
+  book.Empty();
+  book.Number(-2.5, NumberFormat::TwoDecimals);
+  book.EndRow();
+  book.Empty();
+  book.Text("3/4");
+  book.EndRow();
+}
+
+void WriteWorkbook(const fs::path& path) {
+  WorkbookFile book(path.string());
+  WritePlanets(book);
+  book.AddSheet("Avisos", std::span(kColumns).first(1));
+  book.Close();
+}
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Every cell with its type and format, the bold frozen header, the filter
+// over header and rows, the widths asked for, the fixed creation time.
+TEST(WorkbookFileTest, ReadBackByOpenpyxlWithTypesAndFormats) {
+  const std::string missing = testing::WorkbookReaderMissing();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  ScratchFolder folder;
+  WriteWorkbook(folder.Path() / "libro.xlsx");
+  EXPECT_EQ(testing::ReadWorkbook(folder.Path() / "libro.xlsx"),
+            "created 2000-01-01T00:00:00\n"
+            "sheet Planetas frozen A2 filter A1:D4\n"
+            "widths 20.71 8.71 10.71 13.29\n"
+            "s 'nombre' General bold | s 'codigo' General bold | s 'colonos' General bold | "
+            "s 'crecimiento' General bold\n"
+            "s 'Año \"Nuevo\" <1>' General | s '=A1' General | n 45 0 | n 1.65 0.00\n"
+            "s '007' General | s '1e3' General | None | n -2.5 0.00\n"
+            "None | s '3/4' General | None | None\n"
+            "sheet Avisos frozen A2 filter A1\n"
+            "widths 20.71\n"
+            "s 'nombre' General bold\n");
+}
+
+// The same rows give the same bytes; the library's temporary files, made
+// beside the workbook, are gone once it is written or dropped.
+TEST(WorkbookFileTest, SameRowsSameBytesAndNoTemporaryFileLeft) {
+  ScratchFolder folder;
+  WriteWorkbook(folder.Path() / "a.xlsx");
+  WriteWorkbook(folder.Path() / "b.xlsx");
+  EXPECT_EQ(FileBytes(folder.Path() / "a.xlsx"), FileBytes(folder.Path() / "b.xlsx"));
+  {
+    WorkbookFile dropped((folder.Path() / "c.xlsx").string());
+    WritePlanets(dropped);
+  }
+  EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"a.xlsx", "b.xlsx", "c.xlsx"}));
+  EXPECT_EQ(fs::file_size(folder.Path() / "c.xlsx"), 0u) << "a dropped workbook is not written";
+}
+
+// The error number of a workbook that cannot be written, and nothing of the
+// library's on the console.
+int16_t WriteError(const fs::path& path) {
+  ::testing::internal::CaptureStderr();
+  int16_t number = 0;
+  try {
+    WriteWorkbook(path);
+  } catch (const base::TrappedError& error) {
+    number = error.Number();
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  return number;
+}
+
+TEST(WorkbookFileTest, FolderInTheTargetsPlaceIsErrorSeventyFive) {
+  ScratchFolder folder;
+  fs::create_directory(folder.Path() / "libro.xlsx");
+  EXPECT_EQ(WriteError(folder.Path() / "libro.xlsx"), 75);
+}
+
+TEST(WorkbookFileTest, FullDiskIsErrorSixtyOne) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ScratchFolder folder;
+  fs::create_symlink("/dev/full", folder.Path() / "libro.xlsx");
+  EXPECT_EQ(WriteError(folder.Path() / "libro.xlsx"), 61);
+  EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"libro.xlsx"});
+}
+
+#ifndef _WIN32
+bool WriteProcFile(const char* name, const std::string& text) {
+  std::ofstream file(name);
+  return static_cast<bool>(file << text << std::flush);
+}
+
+// Runs body in a child process in a user and mount namespace of its own,
+// where `mounted` is a read-only bind mount, so that even root meets it.
+// The child's exit status is body's, 255 when no such namespace is
+// possible here.
+int InReadOnlyMount(const fs::path& mounted, const std::function<int()>& body) {
+  pid_t child = fork();
+  if (child == 0) {
+    const std::string path = mounted.string();
+    const std::string uidMap = "0 " + std::to_string(getuid()) + " 1";
+    const std::string gidMap = "0 " + std::to_string(getgid()) + " 1";
+    bool ready =
+        unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+        WriteProcFile("/proc/self/setgroups", "deny") &&
+        WriteProcFile("/proc/self/uid_map", uidMap) &&
+        WriteProcFile("/proc/self/gid_map", gidMap) &&
+        mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+        mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    _exit(ready ? body() : 255);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 254;
+}
+
+// A read-only folder, and a read-only workbook in a writable one.
+TEST(WorkbookFileTest, ReadOnlyFolderOrFileIsErrorSeventy) {
+  ScratchFolder folder;
+  fs::create_directory(folder.Path() / "solo");
+  std::ofstream(folder.Path() / "libro.xlsx") << "kept";
+  for (const fs::path& mounted : {folder.Path() / "solo", folder.Path() / "libro.xlsx"}) {
+    const fs::path target = fs::is_directory(mounted) ? mounted / "libro.xlsx" : mounted;
+    const int status = InReadOnlyMount(mounted, [&target] { return WriteError(target); });
+    if (status == 255) GTEST_SKIP() << "no unprivileged mount namespace here";
+    EXPECT_EQ(status, 70) << mounted;
+  }
+  EXPECT_EQ(FileBytes(folder.Path() / "libro.xlsx"), "kept");
+  EXPECT_TRUE(fs::is_empty(folder.Path() / "solo"));
+}
+#endif
+
+}  // namespace
+}  // namespace keldran::writers::workbook
