@@ -13,6 +13,8 @@
 #include "driver/settings_file.h"
 #include "gamedata/game_files.h"
 #include "gamedata/routes.h"
+#include "gamedata/turn_store.h"
+#include "platform/file_lookup.h"
 #include "printer/line_printer.h"
 #include "printer/report_texts.h"
 #include "writers/outputs.h"
@@ -62,14 +64,48 @@ void RunPasses(RunContext& run) {
   writers::text::WriteReportPasses(run.Routes, context);
 }
 
-// The spreadsheet, then the page, once the report is complete; the console
-// shows nothing of them.
+bool WritesExtraOutputs(const RunOptions& options) {
+  return options.Spreadsheet || options.Workbook || options.WebPage;
+}
+
+// The turn memory is kept only for the outputs that show it.
+bool KeepsTurns(const RunContext& run) {
+  return WritesExtraOutputs(run.Options) &&
+         gamedata::KeepsTurns(run.Settings.HIS, run.Game.TurnNumber, run.Game.PlanetTable.size());
+}
+
+gamedata::TurnStore StoreOf(const RunContext& run) {
+  return {gamedata::StoreFolder({}, run.Options.GameId), run.Options.PlayerRace, run.Settings.HIS};
+}
+
+// The earlier turns, oldest first, as the rows take them.
+std::vector<writers::rows::EarlierTurn> EarlierTurnsOf(const RunContext& run) {
+  std::vector<writers::rows::EarlierTurn> turns;
+  for (auto turn = run.Earlier.Read.rbegin(); turn != run.Earlier.Read.rend(); ++turn)
+    turns.push_back({static_cast<int16_t>(turn->Turn), turn->Planets});
+  return turns;
+}
+
+// The spreadsheet, the workbook, then the page, once the report is
+// complete; the console shows nothing of them.
 void WriteExtraOutputs(const RunContext& run) {
+  if (!WritesExtraOutputs(run.Options)) return;
   const std::string base = std::string("KELDRAN") + run.Options.GameId;
-  const writers::rows::RowContext sheet{run.Game, run.Routes, run.Settings, run.Options.PlayerRace};
+  const std::vector<writers::rows::EarlierTurn> earlier = EarlierTurnsOf(run);
+  const writers::rows::RowContext rows{
+      run.Game, run.Routes, run.Settings, run.Options.PlayerRace, earlier, run.Earlier.LeftOut};
   writers::WriteSheetOutputs(
-      sheet, {run.Options.Spreadsheet ? base + ".CSV" : std::string(),
-              run.Options.WebPage ? base + ".HTM" : std::string(), run.Options.GameId});
+      rows, {run.Options.Spreadsheet ? base + ".CSV" : std::string(),
+             run.Options.Workbook ? base + ".XLSX" : std::string(),
+             run.Options.WebPage ? base + ".HTM" : std::string(), run.Options.GameId});
+}
+
+// Last of all: this turn's copies into the turn memory.
+void KeepThisTurn(const RunContext& run) {
+  if (!KeepsTurns(run)) return;
+  const std::string planets = platform::ReadWholeFile(run.Game.PlanetFile);
+  const std::string starbases = platform::ReadWholeFile(run.Game.StarbaseFile);
+  gamedata::WriteTurn(StoreOf(run), run.Game.TurnNumber, {planets, starbases});
 }
 
 int CommandLineExit(const CommandLine& commandLine, platform::Console& console) {
@@ -112,7 +148,9 @@ int RunStages(RunContext& run, std::string_view commandText) {
   WriteLine(*run.ReportChannel, kDashLine);
   RunPasses(run);
   run.ReportChannel->Close();  // a full disk shows here at the latest
+  if (KeepsTurns(run)) run.Earlier = gamedata::ReadEarlierTurns(StoreOf(run), run.Game.TurnNumber);
   WriteExtraOutputs(run);
+  KeepThisTurn(run);
   WriteEmptyLine(run.Console);  // ends the line of progress dots
   return kExitSuccess;
 }

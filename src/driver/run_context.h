@@ -6,6 +6,7 @@
 #include "driver/command_line.h"
 #include "gamedata/game_data.h"
 #include "gamedata/routes.h"
+#include "gamedata/turn_store.h"
 #include "platform/console.h"
 #include "platform/report_file.h"
 #include "rules/settings.h"
@@ -20,6 +21,7 @@ struct RunContext {
   rules::Settings Settings;
   gamedata::RouteTable Routes;
   gamedata::GameData Game;
+  gamedata::EarlierTurns Earlier;  // of the turn store, when the run keeps turns
   std::unique_ptr<platform::ReportFile> ReportChannel;  // open while appending
 };
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ struct GameData {
   std::string GameName = std::string(kGameNameSize, ' ');
   int16_t TurnNumber = 0;
   std::vector<PlanetRecord> PlanetTable;  // file order
+  // The planet and starbase files the table was read from (the starbase
+  // file's only once a record needed it).
+  std::filesystem::path PlanetFile;
+  std::filesystem::path StarbaseFile;
 
   // The planet's name; 20 blanks for an id outside 1..500.
   std::string_view PlanetName(int16_t planetId) const;

@@ -132,11 +132,15 @@ bool LoadPlanets(const GameFolders& folders, platform::Console& console, GameDat
   BeginStep(console, fileName);
   std::optional<fs::path> path = platform::FindFile(folders.GameDir, fileName);
   if (!path) return NotFound(console);
-  std::optional<std::vector<PlanetRecord>> planets = ReadPlanetRecords(*path, [&folders] {
-    return platform::FindFile(folders.GameDir, RaceFileName("BDATA", folders.PlayerRace));
+  std::optional<std::vector<PlanetRecord>> planets = ReadPlanetRecords(*path, [&folders, &game] {
+    std::optional<fs::path> starbases =
+        platform::FindFile(folders.GameDir, RaceFileName("BDATA", folders.PlayerRace));
+    if (starbases) game.StarbaseFile = *starbases;
+    return starbases;
   });
   if (!planets) return NotFound(console);
   game.PlanetTable = std::move(*planets);
+  game.PlanetFile = *path;
   Done(console);
   return true;
 }

@@ -2,30 +2,76 @@
 
 #include <optional>
 
+#include "base/trapped_error.h"
 #include "platform/report_file.h"
+#include "writers/rows/warning_list.h"
 #include "writers/sheet/csv_file.h"
 #include "writers/web/page_file.h"
+#include "writers/workbook/workbook_writer.h"
 
 namespace keldran::writers {
+namespace {
+
+// The workbook is written in the same walk as the spreadsheet, but its
+// failure must not cut the spreadsheet short: it is held until the
+// spreadsheet is complete.
+class DeferredWorkbook {
+ public:
+  DeferredWorkbook(const std::string& name, int16_t turnNumber) {
+    Guarded([&] { writer_.emplace(name, turnNumber); });
+  }
+  void Add(const rows::RowView& row) {
+    Guarded([&] { writer_->Add(row); });
+  }
+  // Throws the failure held, or writes the file.
+  void Finish(const std::vector<rows::ListedWarning>& warnings) {
+    if (failure_) throw *failure_;
+    writer_->Finish(warnings);
+  }
+
+ private:
+  template <typename Step>
+  void Guarded(const Step& step) {
+    if (failure_) return;
+    try {
+      step();
+    } catch (const base::TrappedError& error) {
+      failure_ = error;
+      writer_.reset();
+    }
+  }
+
+  std::optional<workbook::WorkbookWriter> writer_;
+  std::optional<base::TrappedError> failure_;
+};
+
+}  // namespace
 
 void WriteSheetOutputs(const rows::RowContext& context, const SheetOutputNames& names) {
-  if (names.Spreadsheet.empty() && names.WebPage.empty()) return;
+  if (names.Spreadsheet.empty() && names.Workbook.empty() && names.WebPage.empty()) return;
   std::optional<platform::ReportFile> sheetFile;
   std::optional<sheet::SpreadsheetWriter> sheet;
+  std::optional<DeferredWorkbook> book;
   std::optional<web::WebPageModelBuilder> page;
+  rows::WarningCollector warnings;
   if (!names.Spreadsheet.empty()) {
     sheetFile.emplace(names.Spreadsheet, platform::ReportFile::Mode::Create);
     sheet.emplace(*sheetFile);
   }
+  if (!names.Workbook.empty()) book.emplace(names.Workbook, context.Game.TurnNumber);
   if (!names.WebPage.empty()) page.emplace(context, names.GameId);
   rows::ForEachRow(context, [&](const rows::RowView& row) {
     if (sheet) sheet->Add(row);
+    if (book) book->Add(row);
     if (page && row.Turn >= 0) page->Add(row);
+    warnings.Add(row);
   });
   if (sheet) {
     sheet->Finish();
     sheetFile->Close();
   }
+  const std::vector<rows::ListedWarning> listed = warnings.Finish();
+  if (book) book->Finish(listed);
   if (page) web::WriteWebPageFile(page->Finish(), names.WebPage);
 }
 

@@ -74,10 +74,14 @@ FolderSnapshot::FolderSnapshot(const fs::path& folder)
 std::string FolderSnapshot::ChangedEntries(std::initializer_list<std::string> outputs) const {
   std::map<std::string, std::string> before = entries_;
   std::map<std::string, std::string> after = EntriesOf(folder_);
-  for (const std::string& output : outputs) {
-    before.erase(output);
-    after.erase(output);
-  }
+  // An output folder covers what it holds.
+  auto isOutput = [&outputs](const std::string& path) {
+    for (const std::string& output : outputs)
+      if (path == output || path.starts_with(output + "/")) return true;
+    return false;
+  };
+  std::erase_if(before, [&](const auto& entry) { return isOutput(entry.first); });
+  std::erase_if(after, [&](const auto& entry) { return isOutput(entry.first); });
   std::string changed;
   for (const auto& [path, content] : before)
     if (!after.contains(path) || after[path] != content) changed += " " + path;
@@ -91,16 +95,18 @@ RunResult RunOnBadInput(const GameFolder& game, std::string_view commandText) {
   RunResult run = game.Run(commandText);
   EXPECT_EQ(before.ChangedEntries({run.reportName}), "")
       << "the run changed files it should only read";
-  // The spreadsheet and the page show nothing on the console and change
-  // neither the report nor the inputs.
+  // The spreadsheet, the workbook, the page and the turn memory show
+  // nothing on the console and change neither the report nor the inputs.
   const std::string stem = std::string("KELDRAN") + game.Options().gameId;
-  for (std::string extra : {" /CSV", " /WEB", " /CSV /WEB"}) {
+  for (std::string extra : {" /CSV", " /WEB", " /XLS", " /CSV /XLS /WEB"}) {
     FolderSnapshot beforeExtra(game.Path());
     RunResult withExtra = game.Run(std::string(commandText) + extra);
     EXPECT_EQ(withExtra.exitStatus, run.exitStatus) << "with" << extra;
     EXPECT_EQ(withExtra.console, run.console) << "with" << extra;
     EXPECT_EQ(withExtra.report, run.report) << "with" << extra;
-    EXPECT_EQ(beforeExtra.ChangedEntries({run.reportName, stem + ".CSV", stem + ".HTM"}), "")
+    EXPECT_EQ(beforeExtra.ChangedEntries(
+                  {run.reportName, stem + ".CSV", stem + ".XLSX", stem + ".HTM", stem + ".HIS"}),
+              "")
         << "the run with" << extra << " changed files it should only read";
   }
   return run;

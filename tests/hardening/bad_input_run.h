@@ -30,7 +30,8 @@ RunResult RunOnBadInput(const GameFolder& game, std::string_view commandText);
 class FolderSnapshot {
  public:
   explicit FolderSnapshot(const std::filesystem::path& folder);
-  // The entries that differ now, the outputs named excepted; empty if none.
+  // The entries that differ now, the outputs named (and what an output
+  // folder holds) excepted; empty if none.
   std::string ChangedEntries(std::initializer_list<std::string> outputs) const;
 
  private:

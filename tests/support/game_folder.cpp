@@ -24,9 +24,10 @@ bool IsReportName(const std::string& name, char gameId) {
   std::string stem = std::string("KELDRAN") + gameId + ".";
   if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0) return false;
   std::string extension = name.substr(stem.size());
-  // The settings, the routes, and the spreadsheet and page written beside
-  // the report.
-  return extension != "INI" && extension != "RUT" && extension != "CSV" && extension != "HTM";
+  // The settings, the routes, and the spreadsheet, workbook, page and turn
+  // memory written beside the report.
+  return extension != "INI" && extension != "RUT" && extension != "CSV" && extension != "HTM" &&
+         extension != "XLSX" && extension != "HIS";
 }
 
 // The newest report file of the game in folder.

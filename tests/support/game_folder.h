@@ -59,7 +59,8 @@ class CurrentDirectory {
 // What a run of the program left: its exit status, the console's bytes (code
 // page 850, no colours), the report file (the newest "KELDRAN" + game + ".*"
 // file other than the settings, routes, spreadsheet and page files; empty
-// name if none) and the spreadsheet file, when there is one.
+// name if none; neither the workbook nor the turn memory) and the
+// spreadsheet file, when there is one.
 struct RunResult {
   int exitStatus = -1;
   std::string console;

@@ -22,6 +22,46 @@ for sheet in book.worksheets:
         print(" | ".join(cell(c) for c in row))
 )";
 
+// The first sheet against the spreadsheet file, cell for cell: a text column
+// (argv[3], comma-separated) holds texts, a two-decimal column (argv[4]) and
+// every other one numbers of their format, an empty field an empty cell.
+constexpr const char* kCompareScript = R"(
+import sys, csv, openpyxl
+texts, reals = set(sys.argv[3].split(",")), set(sys.argv[4].split(","))
+rows = list(csv.reader(open(sys.argv[2], newline="", encoding="utf-8-sig")))
+sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+cells = list(sheet.iter_rows(values_only=False))
+def differs(name, field, c):
+    if field == "":
+        return c.value is not None
+    if name in texts:
+        return c.data_type != "s" or c.value != field
+    fmt = "0.00" if name in reals else "0"
+    return c.data_type != "n" or c.number_format != fmt or float(c.value) != float(field)
+if len(cells) != len(rows):
+    print("rows", len(cells), "against", len(rows)); sys.exit()
+if [c.value for c in cells[0]] != rows[0]:
+    print("header differs"); sys.exit()
+for r in range(1, len(rows)):
+    for i, name in enumerate(rows[0]):
+        c = cells[r][i] if i < len(cells[r]) else None
+        if c is None or differs(name, rows[r][i], c):
+            print("row", r, name, repr(rows[r][i]), "cell", None if c is None else (c.data_type, c.value, c.number_format))
+            sys.exit()
+print("same", len(rows) - 1)
+)";
+
+std::string Output(const std::string& command) {
+  std::string output;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return "cannot run python3";
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+  pclose(pipe);
+  return output;
+}
+
 }  // namespace
 
 std::string WorkbookReaderMissing() {
@@ -35,16 +75,15 @@ std::string WorkbookReaderMissing() {
 }
 
 std::string ReadWorkbook(const std::filesystem::path& path) {
-  const std::string command =
-      "/usr/bin/python3 -c '" + std::string(kScript) + "' '" + path.string() + "' 2>&1";
-  std::string output;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return "cannot run python3";
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-  pclose(pipe);
-  return output;
+  return Output("/usr/bin/python3 -c '" + std::string(kScript) + "' '" + path.string() + "' 2>&1");
+}
+
+std::string CompareWithSpreadsheet(const std::filesystem::path& workbook,
+                                   const std::filesystem::path& spreadsheet,
+                                   const std::string& textColumns, const std::string& realColumns) {
+  return Output("/usr/bin/python3 -c '" + std::string(kCompareScript) + "' '" + workbook.string() +
+                "' '" + spreadsheet.string() + "' '" + textColumns + "' '" + realColumns +
+                "' 2>&1");
 }
 
 }  // namespace keldran::testing

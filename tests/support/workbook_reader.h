@@ -16,4 +16,11 @@ std::string WorkbookReaderMissing();
 // number format, with "bold" for a bold font. First a line "created TIME".
 std::string ReadWorkbook(const std::filesystem::path& path);
 
+// The workbook's first sheet against a spreadsheet file, cell for cell, the
+// named columns (comma-separated) holding texts and two-decimal figures:
+// "same N" (N rows) or the first difference.
+std::string CompareWithSpreadsheet(const std::filesystem::path& workbook,
+                                   const std::filesystem::path& spreadsheet,
+                                   const std::string& textColumns, const std::string& realColumns);
+
 }  // namespace keldran::testing

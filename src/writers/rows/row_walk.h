@@ -28,6 +28,7 @@ struct RowContext {
   const rules::Settings& Settings;
   int16_t PlayerRace;
   std::span<const EarlierTurn> Earlier = {};  // oldest first
+  std::span<const int32_t> LeftOut = {};      // earlier turns that could not be read
 };
 
 // One row as the walk hands it over.

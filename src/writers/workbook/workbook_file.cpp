@@ -14,6 +14,19 @@
 namespace keldran::writers::workbook {
 namespace {
 
+// The most characters a cell holds; a longer text (a route name of a
+// megabyte, say) keeps its start rather than losing the whole workbook.
+constexpr std::size_t kMostCellCharacters = 32767;
+
+std::string_view CutToCellLength(std::string_view utf8) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const bool starts = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
+    if (starts && ++characters > kMostCellCharacters) return utf8.substr(0, i);
+  }
+  return utf8;
+}
+
 // 2000-01-01 00:00:00 UTC: the creation time of every workbook, so that the
 // same rows give the same bytes. The library takes 0 for "now".
 constexpr time_t kCreated = 946684800;
@@ -100,7 +113,7 @@ void WorkbookFile::Number(double value, NumberFormat format) {
 // Written as a string cell, the text is never parsed: "=A1", "007", "1e3"
 // and "3/4" stay what they are.
 void WorkbookFile::Text(std::string_view text) {
-  text_.assign(text);
+  text_.assign(CutToCellLength(text));
   Check(worksheet_write_string(sheet_, row_, column_++, text_.c_str(), nullptr));
 }
 
@@ -134,7 +147,7 @@ void WorkbookFile::FinishSheet() {
 }
 
 // A cell the sheet cannot hold: a row beyond its 1,048,576, a column beyond
-// its 16,384, a text beyond 32,767 characters.
+// its 16,384.
 void WorkbookFile::Check(int libraryError) {
   if (libraryError != LXW_NO_ERROR)
     throw base::TrappedError(base::error_number::kSubscriptOutOfRange);

@@ -1,0 +1,94 @@
+#include "writers/workbook/workbook_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "analysis/figure_columns.h"
+#include "printer/fixed_writer.h"
+#include "writers/workbook/workbook_file.h"
+
+namespace keldran::writers::workbook {
+namespace {
+
+// Room for the header, and for a short figure under a short header.
+double WidthFor(std::string_view header) {
+  return static_cast<double>(std::max<std::size_t>(header.size(), 6)) + 2;
+}
+
+std::array<Column, analysis::kFigureColumnCount> PlanetColumns() {
+  std::array<Column, analysis::kFigureColumnCount> columns{};
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    columns[i] = {analysis::kFigureColumns[i], WidthFor(analysis::kFigureColumns[i])};
+  return columns;
+}
+
+constexpr std::array<std::string_view, 5> kWarningHeaders = {"turno", "planeta", "nombre", "aviso",
+                                                             "texto"};
+
+// A real as its two decimals show it, so the cell holds the figure the
+// spreadsheet reads.
+double ShownReal(double value) {
+  char text[printer::kFixedNumberRoom];
+  const char* end = printer::WriteFixedNumber(text, value, 2, false);
+  double shown = 0;
+  std::from_chars(text, end, shown);
+  return shown;
+}
+
+void WriteCell(WorkbookFile& file, const analysis::Cell& cell, const rows::Utf8Texts& texts) {
+  switch (cell.Kind) {
+    case analysis::CellKind::Empty:
+      file.Empty();
+      return;
+    case analysis::CellKind::Integer:
+      file.Number(static_cast<double>(cell.Integer), NumberFormat::Integer);
+      return;
+    case analysis::CellKind::Real:
+      file.Number(ShownReal(cell.Real), NumberFormat::TwoDecimals);
+      return;
+    case analysis::CellKind::Text: {
+      const std::string& text = rows::TextOf(texts, cell.Text);
+      if (text.empty())
+        file.Empty();
+      else
+        file.Text(text);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+WorkbookWriter::WorkbookWriter(const std::string& path, int16_t turnNumber)
+    : file_(std::make_unique<WorkbookFile>(path)), turnNumber_(turnNumber) {
+  const auto columns = PlanetColumns();
+  file_->AddSheet("Planetas", columns);
+}
+
+WorkbookWriter::~WorkbookWriter() = default;
+
+void WorkbookWriter::Add(const rows::RowView& row) {
+  for (const analysis::Cell& cell : row.Row) WriteCell(*file_, cell, row.Texts);
+  file_->EndRow();
+}
+
+void WorkbookWriter::Finish(const std::vector<rows::ListedWarning>& warnings) {
+  std::array<Column, kWarningHeaders.size()> columns{};
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    columns[i] = {kWarningHeaders[i], WidthFor(kWarningHeaders[i])};
+  columns[2].Width = 22;  // a planet's name
+  columns[4].Width = 90;  // the sentence
+  file_->AddSheet("Avisos", columns);
+  for (const rows::ListedWarning& listed : warnings) {
+    file_->Number(turnNumber_, NumberFormat::Integer);
+    file_->Number(listed.Warning.PlanetId, NumberFormat::Integer);
+    file_->Text(listed.PlanetName);
+    file_->Text(analysis::WarningKey(listed.Warning.Kind));
+    file_->Text(listed.Sentence);
+    file_->EndRow();
+  }
+  file_->Close();
+}
+
+}  // namespace keldran::writers::workbook

@@ -1,0 +1,34 @@
+// The workbook "KELDRAN" + game + ".XLSX": the sheet «Planetas» with the
+// spreadsheet's header and rows cell for cell, figures as numbers and texts
+// as texts, and the sheet «Avisos» with the run's warnings.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "writers/rows/row_walk.h"
+#include "writers/rows/warning_list.h"
+
+namespace keldran::writers::workbook {
+
+class WorkbookFile;
+
+class WorkbookWriter {
+ public:
+  // Creates the file's writer; a target that cannot be written throws
+  // TrappedError with its number.
+  explicit WorkbookWriter(const std::string& path, int16_t turnNumber);
+  ~WorkbookWriter();
+
+  // The rows of «Planetas», in order.
+  void Add(const rows::RowView& row);
+  // «Avisos», then the file is written.
+  void Finish(const std::vector<rows::ListedWarning>& warnings);
+
+ private:
+  std::unique_ptr<WorkbookFile> file_;
+  int16_t turnNumber_;
+};
+
+}  // namespace keldran::writers::workbook

@@ -1,0 +1,122 @@
+// Whole runs with /XLS: the workbook holds the spreadsheet's rows as typed
+// cells and the warnings, the same game gives the same bytes, and a
+// workbook that cannot be written is a numbered error after the spreadsheet.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "analysis/figure_columns.h"
+#include "rules/cp850.h"
+#include "support/game_folder.h"
+#include "support/workbook_reader.h"
+#include "tools/sample_game.h"
+
+namespace keldran::testing {
+namespace {
+namespace fs = std::filesystem;
+using rules::operator""_cp850;
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string ColumnsOfKind(analysis::ColumnKind kind) {
+  std::string names;
+  for (std::size_t i = 0; i < analysis::kFigureColumnCount; ++i)
+    if (analysis::kColumnKinds[i] == kind) names += std::string(analysis::kFigureColumns[i]) + ",";
+  return names;
+}
+
+std::string CompareWithTheSpreadsheet(const GameFolder& game) {
+  return CompareWithSpreadsheet(game.Path() / "KELDRAN1.XLSX", game.Path() / "KELDRAN1.CSV",
+                                ColumnsOfKind(analysis::ColumnKind::Text),
+                                ColumnsOfKind(analysis::ColumnKind::Real));
+}
+
+TEST(WorkbookRunTest, SampleGameSheetIsTheSpreadsheetCellForCell) {
+  if (const std::string missing = WorkbookReaderMissing(); !missing.empty())
+    GTEST_SKIP() << missing;
+  GameFolder game;
+  ASSERT_TRUE(tools::WriteSampleGame(game.Path()));
+  const RunResult run = game.Run("/P1 /R3 /DJPARTIDA /CSV /XLS");
+  ASSERT_EQ(run.exitStatus, 0) << run.console;
+  EXPECT_EQ(CompareWithTheSpreadsheet(game), "same 269\n");
+  const std::string book = ReadWorkbook(game.Path() / "KELDRAN1.XLSX");
+  EXPECT_NE(book.find("sheet Planetas frozen A2 filter A1:CE270"), std::string::npos) << book;
+  EXPECT_NE(book.find("sheet Avisos frozen A2 filter A1:E"), std::string::npos) << book;
+}
+
+// What a spreadsheet program would take for a formula, a number or a date,
+// and texts that need escaping, arrive as the texts they are.
+TEST(WorkbookRunTest, TextsStayTextsWhateverTheyLookLike) {
+  if (const std::string missing = WorkbookReaderMissing(); !missing.empty())
+    GTEST_SKIP() << missing;
+  GameFolder game;
+  std::vector<std::string> names = DefaultPlanetNames();
+  names[0] = "=A1";
+  names[1] = "Dos \"comillas\" <b>";
+  names[2] = std::string("Año 3/4"_cp850);
+  game.WritePlanetNames(names);
+  gamedata::PlanetRecord zeros = MakePlanet(1), exponent = MakePlanet(2), date = MakePlanet(3, 5);
+  zeros.FriendlyCode = {'0', '0', '7'};
+  exponent.FriendlyCode = {'1', 'e', '3'};
+  date.FriendlyCode = {'3', '/', '4'};
+  game.WritePlanets({zeros, exponent, date});
+  game.WriteRoutes("\"=SUM(A1:A9)\", 001 002\r\n");
+  ASSERT_EQ(game.Run("/P1 /R3 /CSV /XLS").exitStatus, 0);
+  EXPECT_EQ(CompareWithTheSpreadsheet(game), "same 23\n");
+  const std::string book = ReadWorkbook(game.Path() / "KELDRAN1.XLSX");
+  for (const char* text : {"s '=A1'", "s '007'", "s '1e3'", "s '3/4'", "s '=SUM(A1:A9)'",
+                           "s 'Dos \"comillas\" <b>'", "s 'Año 3/4'"})
+    EXPECT_NE(book.find(text), std::string::npos) << text;
+}
+
+TEST(WorkbookRunTest, TheSameGameGivesTheSameBytes) {
+  GameFolder game;
+  ASSERT_TRUE(tools::WriteSampleGame(game.Path()));
+  ASSERT_EQ(game.Run("/P1 /R3 /DJPARTIDA /XLS").exitStatus, 0);
+  const std::string first = Bytes(game.Path() / "KELDRAN1.XLSX");
+  ASSERT_EQ(game.Run("/P1 /R3 /DJPARTIDA /XLS").exitStatus, 0);
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(Bytes(game.Path() / "KELDRAN1.XLSX"), first);
+}
+
+// The spreadsheet is complete and the page, which comes after, untouched.
+TEST(WorkbookRunTest, UnwritableWorkbookIsANumberedErrorAfterTheSpreadsheet) {
+  GameFolder game;
+  game.WritePlanets({MakePlanet(1), MakePlanet(2, 4)});
+  const RunResult plain = game.Run("/P1 /R3 /CSV");
+  game.WriteFile("KELDRAN1.HTM", "old page");
+  struct Case {
+    std::string name;
+    std::function<void()> spoil;
+    std::string error;
+  };
+  std::vector<Case> cases = {
+      {"a folder in its place", [&] { game.MakeDirectory("KELDRAN1.XLSX"); },
+       "Error N\xA7 :  75 Acceso a Fichero"},
+  };
+  if (fs::exists("/dev/full"))
+    cases.push_back({"a full disk",
+                     [&] {
+                       fs::remove_all(game.Path() / "KELDRAN1.XLSX");
+                       fs::create_symlink("/dev/full", game.Path() / "KELDRAN1.XLSX");
+                     },
+                     "Error N\xA7 :  61 Disco Lleno."});
+  for (const Case& c : cases) {
+    c.spoil();
+    const RunResult run = game.Run("/P1 /R3 /CSV /XLS /WEB");
+    EXPECT_EQ(run.exitStatus, 1) << c.name;
+    EXPECT_EQ(run.report, plain.report) << c.name;
+    EXPECT_EQ(run.spreadsheet, plain.spreadsheet) << c.name;
+    EXPECT_NE(run.console.find(c.error), std::string::npos) << c.name << "\n" << run.console;
+    EXPECT_EQ(Bytes(game.Path() / "KELDRAN1.HTM"), "old page") << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace keldran::testing
