@@ -4,7 +4,7 @@
 # copy (cp) of the report that run wrote. See doc/benchmark.md.
 #
 #   bench/run.sh [--records N] [--entries N] [--repeat N] [--scale] [--entries-series] [--csv]
-#                [--web]
+#                [--web] [--outputs] [--history]
 #
 #   --records N       planet records of the game (default 500)
 #   --entries N       route entries of the 99 routes (default: every listed
@@ -18,6 +18,11 @@
 #   --web             the web page (/WEB) of 1000 records (500 of the player's)
 #                     at TURNOSANALISIS=R100, each listed planet in one route
 #                     (--records and --entries change the game)
+#   --outputs         the spreadsheet, the workbook and the page of 500 own planets
+#                     at R100: each one's time beyond the report as a multiple
+#                     of copying its file, and peak memory (bench/outputs.sh)
+#   --history         the turn memory's cost: HIS=5 with five turns kept
+#                     against HIS=0, same game, /CSV /WEB
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -35,7 +40,9 @@ while [ $# -gt 0 ]; do
     --entries-series) mode=entries; shift ;;
     --csv) mode=csv; shift ;;
     --web) mode=web; shift ;;
-    *) sed -n '2,22p' "$0" >&2; exit 2 ;;
+    --outputs) mode=outputs; shift ;;
+    --history) mode=history; shift ;;
+    *) sed -n '2,28p' "$0" >&2; exit 2 ;;
   esac
 done
 
@@ -196,6 +203,14 @@ measure_web() {
 }
 
 case $mode in
+  outputs)
+    source "$root/bench/outputs.sh"
+    measure_outputs
+    ;;
+  history)
+    source "$root/bench/outputs.sh"
+    measure_history
+    ;;
   csv)
     source "$root/bench/spreadsheet.sh"
     measure_csv
