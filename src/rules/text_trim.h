@@ -14,6 +14,13 @@ inline std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The game's fixed-width texts end in blanks or NUL bytes; neither is part
+// of the text.
+inline std::string_view TrimTrailingBlanksAndNuls(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(std::string_view(" \0", 2));
+  return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
 inline std::string UpperCaseLetters(std::string_view text) {
   std::string upper(text);
   for (char& c : upper)
