@@ -75,28 +75,36 @@ if ! diff -r "$compare/game" "$compare/game-windows"; then
   exit 1
 fi
 
-# The same game, the same command, each in its own copy.
+# The same game, the same commands, each in its own copy: two turns as the
+# demo plays them, so that the workbook, the page and the turn memory are
+# compared too.
 cp -r "$compare/game" "$compare/linux"
 cp -r "$compare/game" "$compare/windows"
-arguments=(/P1 /R3 /DJPARTIDA)
-linux_status=0
-(cd "$compare/linux" && LC_ALL=C NO_COLOR=1 ../../../debug/keldran "${arguments[@]}") \
-  >"$compare/linux.console" || linux_status=$?
-windows_status=0
-(cd "$compare/windows" && NO_COLOR=1 "$wine_run" "$WINEPREFIX" ../../keldran.exe "${arguments[@]}") \
-  >"$compare/windows.console" || windows_status=$?
-if [ "$linux_status" != "$windows_status" ]; then
-  echo "exit status: keldran $linux_status, keldran.exe $windows_status" >&2
-  exit 1
-fi
-if ! cmp "$compare/linux.console" "$compare/windows.console"; then
-  echo "the console output of keldran.exe differs from that of keldran" >&2
-  exit 1
-fi
-if ! diff -r "$compare/linux" "$compare/windows"; then
-  echo "the files keldran.exe leaves differ from those of keldran" >&2
-  exit 1
-fi
+arguments=(/P1 /R3 /DJPARTIDA /CSV /XLS /WEB)
+for turn in 45 46; do
+  if [ $turn = 46 ]; then
+    build/debug/make_sample_game --next "$compare/linux" >/dev/null
+    build/debug/make_sample_game --next "$compare/windows" >/dev/null
+  fi
+  linux_status=0
+  (cd "$compare/linux" && LC_ALL=C NO_COLOR=1 ../../../debug/keldran "${arguments[@]}") \
+    >"$compare/linux.console" || linux_status=$?
+  windows_status=0
+  (cd "$compare/windows" && NO_COLOR=1 "$wine_run" "$WINEPREFIX" ../../keldran.exe "${arguments[@]}") \
+    >"$compare/windows.console" || windows_status=$?
+  if [ "$linux_status" != "$windows_status" ]; then
+    echo "turn $turn, exit status: keldran $linux_status, keldran.exe $windows_status" >&2
+    exit 1
+  fi
+  if ! cmp "$compare/linux.console" "$compare/windows.console"; then
+    echo "turn $turn: the console output of keldran.exe differs from that of keldran" >&2
+    exit 1
+  fi
+  if ! diff -r "$compare/linux" "$compare/windows"; then
+    echo "turn $turn: the files keldran.exe leaves differ from those of keldran" >&2
+    exit 1
+  fi
+done
 reports=$(cd "$compare/windows" && find . -maxdepth 1 -name 'KELDRAN*' ! -name '*.INI' ! -name '*.RUT')
 echo "identical: exit status $windows_status, console output, files (reports: ${reports:-none})"
 

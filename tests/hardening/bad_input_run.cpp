@@ -25,7 +25,7 @@ std::string ContentOf(const fs::directory_entry& entry) {
 std::map<std::string, std::string> EntriesOf(const fs::path& folder) {
   std::map<std::string, std::string> entries;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-    entries[fs::relative(entry.path(), folder).string()] = ContentOf(entry);
+    entries[fs::relative(entry.path(), folder).generic_string()] = ContentOf(entry);
   return entries;
 }
 
