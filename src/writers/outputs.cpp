@@ -4,6 +4,7 @@
 
 #include "platform/report_file.h"
 #include "writers/sheet/csv_file.h"
+#include "writers/web/page_builder.h"
 #include "writers/web/page_file.h"
 
 namespace keldran::writers {
