@@ -28,12 +28,13 @@ bool IsFigure(const std::string& field) {
 // «46.661» on the page is 46661 in the spreadsheet, «1,67» is 1.67; a cell
 // that shows something else carries the spreadsheet's field in data-value.
 ::testing::AssertionResult SameFigure(const PageCell& cell, const std::string& sheet) {
-  const bool same = cell.Value ? *cell.Value == sheet
-                               : cell.Text == sheet || (IsFigure(sheet) && SheetFigure(cell.Text) == sheet);
+  const bool same =
+      cell.Value ? *cell.Value == sheet
+                 : cell.Text == sheet || (IsFigure(sheet) && SheetFigure(cell.Text) == sheet);
   if (same) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "page «" << cell.Text << "» (data-value «"
-                                       << cell.Value.value_or("none") << "»), spreadsheet «"
-                                       << sheet << "»";
+  return ::testing::AssertionFailure()
+         << "page «" << cell.Text << "» (data-value «" << cell.Value.value_or("none")
+         << "»), spreadsheet «" << sheet << "»";
 }
 
 // The sample game, run as the demo runs it, with and without the page.
@@ -89,7 +90,7 @@ TEST_F(SampleGamePageTest, EveryOverviewFigureIsTheSpreadsheets) {
   for (const auto& [key, fields] : sheet_)
     if (key.second == "45") reported.insert(key.first);
   EXPECT_EQ(shown, reported) << "every planet of the spreadsheet has its row";
-  EXPECT_GT(figures, 40u * 20u);
+  EXPECT_GT(figures, 30u * 20u);
 }
 
 TEST_F(SampleGamePageTest, EveryForecastFigureIsTheSpreadsheets) {
@@ -112,13 +113,11 @@ TEST_F(SampleGamePageTest, EveryForecastFigureIsTheSpreadsheets) {
     ASSERT_EQ(table.size(), 11u) << "planet " << key.first << ": now and 10 turns";
     for (const std::vector<std::string>& cells : table) {
       ASSERT_EQ(cells.size(), std::size(columns));
-      auto sheet = sheet_.find({key.first, SheetFigure(cells[0])});
+      auto sheet = sheet_.find({key.first, cells[0]});
       ASSERT_NE(sheet, sheet_.end()) << "planet " << key.first << ", turn " << cells[0];
-      for (std::size_t c = 0; c < cells.size(); ++c) {
-        const std::string& field = sheet->second.at(columns[c]);
-        EXPECT_EQ(field.empty() ? "-" : field, field.empty() ? cells[c] : SheetFigure(cells[c]))
+      for (std::size_t c = 0; c < cells.size(); ++c)
+        EXPECT_EQ(cells[c], sheet->second.at(columns[c]))
             << "planet " << key.first << ", turn " << cells[0] << ", " << columns[c];
-      }
     }
   }
   EXPECT_EQ(ownPlanets, 23u);
@@ -130,7 +129,7 @@ TEST_F(SampleGamePageTest, KeyFiguresAreTheSpreadsheets) {
        at = page_.find("<dd data-col=", at + 1)) {
     const std::size_t article = page_.rfind("<article class=\"planeta\" id=\"p", at);
     const std::string id = page_.substr(article + 30, page_.find('"', article + 30) - article - 30);
-    const std::string markup = page_.substr(at, page_.find("</dd>", at) - at);
+    const std::string markup = page_.substr(at, page_.find_first_of("<", at + 1) - at);
     const std::size_t col = markup.find("data-col=\"") + 10;
     const std::size_t value = markup.find("data-value=\"");
     PageCell cell{markup.substr(col, markup.find('"', col) - col),

@@ -64,10 +64,16 @@ void ReadItems(std::string_view json, std::size_t& at, JsonValue& value, bool ob
 
 JsonValue ReadValue(std::string_view json, std::size_t& at) {
   JsonValue value;
-  if (json[at] == '"')
+  if (json[at] == '"') {
     value.Text = ReadString(json, at);
-  else
+  } else if (json[at] == '[' || json[at] == '{') {
     ReadItems(json, at, value, json[at] == '{');
+  } else {  // a number, or null read as ""
+    const std::size_t end = json.find_first_of(",]}", at);
+    value.Text = json.substr(at, end - at);
+    if (value.Text == "null") value.Text.clear();
+    at = end;
+  }
   return value;
 }
 
@@ -79,8 +85,8 @@ std::vector<PageCell> Cells(const std::string& row) {
     std::size_t content = row.find('>', at) + 1;
     std::string inner =
         row.substr(content, (next == std::string::npos ? row.size() : next) - content);
-    cells.push_back({Attribute(row, at, "data-col"), PlainText(inner),
-                     FindAttribute(row, at, "data-value")});
+    cells.push_back(
+        {Attribute(row, at, "data-col"), PlainText(inner), FindAttribute(row, at, "data-value")});
     at = next;
   }
   return cells;

@@ -4,8 +4,8 @@
 
 #include <map>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,7 +32,8 @@ struct PageRow {
 // Every row of the page that carries data-planeta, in page order.
 std::vector<PageRow> PlanetRows(const std::string& page);
 
-// A JSON value of the page's data: a string, an array or an object.
+// A JSON value of the page's data: a string or number (null as ""), an
+// array or an object.
 struct JsonValue {
   std::string Text;
   std::vector<JsonValue> Items;
@@ -43,7 +44,7 @@ JsonValue ReadJson(std::string_view json);
 // The data of planet id's section (see the page's script): "f" its full
 // figures, "t" its forecast table's rows.
 JsonValue PlanetData(const std::string& page, const std::string& id);
-// The rows of planet id's forecast table, each as its cells' texts.
+// The rows of planet id's forecast table, each as its figures ("" for none).
 std::vector<std::vector<std::string>> ForecastTable(const std::string& page, const std::string& id);
 
 // The spreadsheet's figure that a page's figure shows: «46.661» is 46661,

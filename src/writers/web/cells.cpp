@@ -20,10 +20,10 @@ bool IsText(std::size_t column) {
 
 CellView ViewOf(std::size_t column, const analysis::Cell& cell, const rows::Utf8Texts& texts,
                 std::string_view empty) {
-  if (cell.IsEmpty()) return {std::string(empty), std::string()};
+  if (cell.IsEmpty())
+    return {std::string(empty), empty.empty() ? std::nullopt : std::optional<std::string>("")};
   if (cell.Kind == analysis::CellKind::Text) return {rows::CellText(cell, texts), std::nullopt};
-  if (IsYesNo(column))
-    return {cell.Integer != 0 ? "S\xC3\xAD" : "No", rows::CellText(cell, texts)};
+  if (IsYesNo(column)) return {cell.Integer != 0 ? "S\xC3\xAD" : "No", rows::CellText(cell, texts)};
   return {rows::SpanishFigure(cell), std::nullopt};
 }
 
@@ -37,7 +37,7 @@ void AppendDataCell(HtmlBuffer& html, std::size_t column, const CellView& view) 
   html << "<td";
   AppendCellAttributes(html, column, view);
   html << ">";
-  html.Utf8(view.Shown) << "</td>";
+  html.Utf8(view.Shown);
 }
 
 }  // namespace keldran::writers::web

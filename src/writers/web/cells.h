@@ -19,7 +19,8 @@ struct CellView {
   std::optional<std::string> Value;  // the spreadsheet's field, when Shown is something else
 };
 
-// column: a figure column; empty: what an empty figure reads as.
+// column: a figure column; empty: what an empty figure reads as (a blank
+// needs no data-value: it is the spreadsheet's field).
 CellView ViewOf(std::size_t column, const analysis::Cell& cell, const rows::Utf8Texts& texts,
                 std::string_view empty = "-");
 
@@ -27,7 +28,8 @@ CellView ViewOf(std::size_t column, const analysis::Cell& cell, const rows::Utf8
 // blank.
 void AppendCellAttributes(HtmlBuffer& html, std::size_t column, const CellView& view);
 
-// <td data-col…>text</td> of the planet's current row.
+// <td data-col…>text of the planet's current row (the end tag left out, as
+// HTML allows: a large game's tables have tens of thousands of cells).
 void AppendDataCell(HtmlBuffer& html, std::size_t column, const CellView& view);
 
 }  // namespace keldran::writers::web

@@ -17,55 +17,79 @@ constexpr int kAxisHeight = 18;
 
 int64_t Rounded(double value) { return std::llround(value); }
 
-// Proportional to the turn number, whichever turns the chart shows.
+// From the plot's left edge, proportional to the turn number, whichever
+// turns the chart shows.
 int64_t TurnX(const Chart& chart, int64_t turn) {
   const int64_t first = chart.Turns.front(), last = chart.Turns.back();
-  if (last == first) return kPlotLeft + kPlotWidth / 2;
-  return kPlotLeft + Rounded(static_cast<double>(turn - first) * kPlotWidth /
-                             static_cast<double>(last - first));
+  if (last == first) return kPlotWidth / 2;
+  return Rounded(static_cast<double>(turn - first) * kPlotWidth /
+                 static_cast<double>(last - first));
 }
 
 struct Range {
   double Low = 0, High = 0;
 };
 
-std::optional<Range> RangeOf(const ChartSeries& series) {
+std::optional<Range> RangeOf(const ChartPanel& panel) {
   std::optional<Range> range;
-  for (const std::optional<double>& value : series.Values) {
-    if (!value) continue;
-    if (!range) range = Range{*value, *value};
-    range->Low = std::min(range->Low, *value);
-    range->High = std::max(range->High, *value);
+  for (const ChartSeries& series : panel.Series) {
+    for (const std::optional<double>& value : series.Values) {
+      if (!value) continue;
+      if (!range) range = Range{*value, *value};
+      range->Low = std::min(range->Low, *value);
+      range->High = std::max(range->High, *value);
+    }
   }
   return range;
 }
 
-// The series' line from its lowest value on the axis to its highest at the
-// top (a flat line in the middle when they are equal).
-void AppendPanel(const Chart& chart, const ChartSeries& series, int top, HtmlBuffer& html) {
-  const int base = top + kPlotTop + kPlotHeight;
-  html << "<text x=\"0\" y=\"" << top + 30 << "\" class=\"etq\">";
-  html.Utf8(series.Label) << "</text>";
-  const std::optional<Range> range = RangeOf(series);
-  if (!range) return;
-  html << "<text x=\"" << kPlotLeft - 4 << "\" y=\"" << top + kPlotTop + 8
-       << "\" class=\"rng\">";
-  html.Figure(Rounded(range->High)) << "</text><text x=\"" << kPlotLeft - 4 << "\" y=\"" << base
-                                    << "\" class=\"rng\">";
-  html.Figure(Rounded(range->Low)) << "</text><line x1=\"" << kPlotLeft << "\" x2=\""
-                                   << kPlotLeft + kPlotWidth << "\" y1=\"" << base << "\" y2=\""
-                                   << base << "\" class=\"eje\"/><polyline class=\""
-                                   << series.ClassName << "\" points=\"";
-  const double span = range->High - range->Low;
+// The series' line from the panel's lowest value on the axis to its highest
+// at the top (a flat line in the middle when they are equal), in the plot's
+// own coordinates: short figures, for pages of hundreds of charts.
+void AppendLine(const Chart& chart, const ChartSeries& series, const Range& range,
+                HtmlBuffer& html) {
+  html << "<polyline class=\"" << series.ClassName << "\" points=\"";
+  const double span = range.High - range.Low;
   bool first = true;
   for (std::size_t i = 0; i < series.Values.size(); ++i) {
     if (!series.Values[i]) continue;
-    const double share = span > 0 ? (*series.Values[i] - range->Low) / span : 0.5;
+    const double share = span > 0 ? (*series.Values[i] - range.Low) / span : 0.5;
     html << (first ? "" : " ") << TurnX(chart, chart.Turns[i]) << ","
-         << base - Rounded(share * kPlotHeight);
+         << kPlotHeight - Rounded(share * kPlotHeight);
     first = false;
   }
   html << "\"/>";
+}
+
+// The panel's label, and under it the names of its series in their colours
+// when it has more than one and the chart names them (the planets' charts
+// share one legend instead: there may be hundreds).
+void AppendLegend(const Chart& chart, const ChartPanel& panel, int top, HtmlBuffer& html) {
+  html << "<text y=\"" << top + 24 << "\">";
+  html.Utf8(panel.Label) << "</text>";
+  if (panel.Series.size() < 2 || !chart.Legends) return;
+  html << "<text y=\"" << top + 40 << "\" class=\"ley\">";
+  for (const ChartSeries& series : panel.Series) {
+    html << "<tspan class=\"t" << series.ClassName << "\">";
+    html.Utf8(series.Name) << " </tspan>";
+  }
+  html << "</text>";
+}
+
+void AppendPanel(const Chart& chart, const ChartPanel& panel, int top, HtmlBuffer& html) {
+  const int base = top + kPlotTop + kPlotHeight;
+  AppendLegend(chart, panel, top, html);
+  const std::optional<Range> range = RangeOf(panel);
+  if (!range) return;
+  html << "<text x=\"" << kPlotLeft - 4 << "\" y=\"" << top + kPlotTop + 8 << "\" class=\"r\">";
+  html.Figure(Rounded(range->High))
+      << "</text><text x=\"" << kPlotLeft - 4 << "\" y=\"" << base << "\" class=\"r\">";
+  html.Figure(Rounded(range->Low))
+      << "</text><g transform=\"translate(" << kPlotLeft << " " << top + kPlotTop
+      << ")\"><line x2=\"" << kPlotWidth << "\" y1=\"" << kPlotHeight << "\" y2=\"" << kPlotHeight
+      << "\" class=\"eje\"/>";
+  for (const ChartSeries& series : panel.Series) AppendLine(chart, series, *range, html);
+  html << "</g>";
 }
 
 void AppendTurnAxis(const Chart& chart, int top, HtmlBuffer& html) {
@@ -79,7 +103,7 @@ void AppendTurnAxis(const Chart& chart, int top, HtmlBuffer& html) {
 
 void AppendMark(const Chart& chart, int height, HtmlBuffer& html) {
   if (!chart.MarkedTurn) return;
-  const int64_t x = TurnX(chart, *chart.MarkedTurn);
+  const int64_t x = kPlotLeft + TurnX(chart, *chart.MarkedTurn);
   html << "<line x1=\"" << x << "\" x2=\"" << x << "\" y1=\"4\" y2=\"" << height - kAxisHeight
        << "\" class=\"sb\"/><text x=\"" << x + 3 << "\" y=\"12\" class=\"sbt\">Starbase "
        << *chart.MarkedTurn << "</text>";
@@ -89,13 +113,13 @@ void AppendMark(const Chart& chart, int height, HtmlBuffer& html) {
 
 void AppendChart(const Chart& chart, HtmlBuffer& html) {
   if (chart.Turns.empty()) return;
-  const int panels = static_cast<int>(chart.Series.size());
+  const int panels = static_cast<int>(chart.Panels.size());
   const int height = panels * kPanelHeight + kAxisHeight;
   html << "<svg class=\"graf\" viewBox=\"0 0 " << kWidth << " " << height
        << "\" role=\"img\"><title>";
   html.Utf8(chart.Title) << "</title>";
   for (int i = 0; i < panels; ++i)
-    AppendPanel(chart, chart.Series[static_cast<std::size_t>(i)], i * kPanelHeight, html);
+    AppendPanel(chart, chart.Panels[static_cast<std::size_t>(i)], i * kPanelHeight, html);
   AppendTurnAxis(chart, panels * kPanelHeight, html);
   AppendMark(chart, height, html);
   html << "</svg>\n";

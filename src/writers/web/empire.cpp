@@ -39,11 +39,11 @@ void AppendMineralTotal(const WebContext& context, std::size_t mineral) {
 
 void AppendEmpireChart(const WebContext& context) {
   Chart chart{"Imperio: colonos y MCs por turno", {}, {}, std::nullopt};
-  chart.Series = {{"Colonos (clanes)", "col", {}}, {"MCs", "mc", {}}};
+  chart.Panels = {{"Colonos (clanes)", {{"colonos", "col", {}}}}, {"MCs", {{"MCs", "mc", {}}}}};
   for (const EmpireTurn& turn : context.Model.Empire) {
     chart.Turns.push_back(turn.Turn);
-    chart.Series[0].Values.emplace_back(static_cast<double>(turn.Colonists));
-    chart.Series[1].Values.emplace_back(static_cast<double>(turn.Megacredits));
+    chart.Panels[0].Series[0].Values.emplace_back(static_cast<double>(turn.Colonists));
+    chart.Panels[1].Series[0].Values.emplace_back(static_cast<double>(turn.Megacredits));
   }
   AppendChart(chart, context.Html);
 }
@@ -52,9 +52,8 @@ constexpr std::size_t kMissing = FigureColumn("starbase_faltan_mc");
 
 void AppendCandidateRow(const WebPlanet& planet, HtmlBuffer& html) {
   html << "<tr data-planeta=\"" << PlanetId(planet) << "\"><td data-col=\"planeta\">"
-       << PlanetId(planet) << "</td><td data-col=\"nombre\" class=\"t\">";
+       << PlanetId(planet) << "<td data-col=\"nombre\" class=\"t\">";
   AppendPlanetLink(planet, html);
-  html << "</td>";
   AppendWarningCell(planet.Warnings.size(), html);
   constexpr std::size_t kRoute = FigureColumn("ruta"), kPossible = FigureColumn("starbase_posible");
   AppendDataCell(html, kRoute, ViewOf(kRoute, planet.Cell(kRoute), planet.Texts));
@@ -66,7 +65,7 @@ void AppendCandidateRow(const WebPlanet& planet, HtmlBuffer& html) {
     html << planet.Turns[*planet.ReadyTurn][TurnColumn("turno")].Integer;
   else
     html << "m\xC3\xA1s all\xC3\xA1 de la previsi\xC3\xB3n";
-  html << "</td></tr>\n";
+  html << "</tr>\n";
 }
 
 }  // namespace

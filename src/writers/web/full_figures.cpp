@@ -16,7 +16,7 @@ constexpr std::size_t kNone = analysis::kFigureColumnCount;
 
 struct Figure {
   std::size_t Column;
-  std::string_view Label;  // UTF-8; "" when the label names a setting (see SettingLabel)
+  std::string_view Label;         // UTF-8; "" when the label names a setting (see SettingLabel)
   std::size_t Otherwise = kNone;  // shown when Column's figure is empty
 };
 
@@ -30,7 +30,9 @@ const std::array<FigureGroup, 8>& FigureGroups() {
   static const std::array<FigureGroup, 8> groups = {{
       {"Planeta",
        {{FigureColumn("temperatura"), "Temperatura"},
-        {FigureColumn("codigo"), "C\xC3\xB3" "digo (FC)"},
+        {FigureColumn("codigo"),
+         "C\xC3\xB3"
+         "digo (FC)"},
         {FigureColumn("propietario_nombre"), "Propietario"},
         {FigureColumn("starbase"), "Starbase en el planeta"},
         {FigureColumn("starbase_posible"), "Minerales para una starbase"},
@@ -39,8 +41,12 @@ const std::array<FigureGroup, 8>& FigureGroups() {
       {"Estructuras",
        {{FigureColumn("minas"), "Minas"},
         {FigureColumn("minas_max"), "Minas m\xC3\xA1x."},
-        {FigureColumn("factorias"), "Factor\xC3\xAD" "as"},
-        {FigureColumn("factorias_max"), "Factor\xC3\xAD" "as m\xC3\xA1x."},
+        {FigureColumn("factorias"),
+         "Factor\xC3\xAD"
+         "as"},
+        {FigureColumn("factorias_max"),
+         "Factor\xC3\xAD"
+         "as m\xC3\xA1x."},
         {FigureColumn("defensas"), "Defensas"},
         {FigureColumn("defensas_max"), "Defensas m\xC3\xA1x."}}},
       {"MCs y Supplies",
@@ -146,9 +152,12 @@ void AppendGroupLabels(const WebPageModel& model, HtmlBuffer& html) {
 
 void AppendMineralLabels(const WebPageModel& model, HtmlBuffer& html) {
   const std::string maxMin = SettingLabel("Se agota con ", model.MaxMin, " minas (MAXMIN)");
-  const std::array<std::string_view, 6> figures = {
-      "Superficie",      "Planeta", "% Concentraci\xC3\xB3n", "Siguiente turno",
-      "Se agota con las minas", maxMin};
+  const std::array<std::string_view, 6> figures = {"Superficie",
+                                                   "Planeta",
+                                                   "% Concentraci\xC3\xB3n",
+                                                   "Siguiente turno",
+                                                   "Se agota con las minas",
+                                                   maxMin};
   html << "[\"Minerales\",";
   AppendJsonArray(figures, html, [&](std::string_view label) { html.Json(label); });
   html << ",";
@@ -156,10 +165,16 @@ void AppendMineralLabels(const WebPageModel& model, HtmlBuffer& html) {
   html << "]";
 }
 
+// A whole number as a number, which the script writes as a Spanish figure;
+// anything else as the page shows it.
 void AppendFigure(const WebPlanet& planet, const Figure& figure, HtmlBuffer& html) {
   const bool otherwise = figure.Otherwise != kNone && planet.Cell(figure.Column).IsEmpty();
   const std::size_t column = otherwise ? figure.Otherwise : figure.Column;
-  html.Json(ViewOf(column, planet.Cell(column), planet.Texts, "").Shown);
+  const CellView view = ViewOf(column, planet.Cell(column), planet.Texts, "");
+  if (planet.Cell(column).Kind == analysis::CellKind::Integer && !view.Value)
+    html << planet.Cell(column).Integer;
+  else
+    html.Json(view.Shown);
 }
 
 }  // namespace
@@ -192,8 +207,11 @@ void AppendPlanetFigures(const WebPlanet& planet, HtmlBuffer& html) {
   html << "],\"t\":";
   AppendJsonArray(planet.Turns, html, [&](const TurnCells& turn) {
     AppendJsonArray(kForecastColumns, html, [&](const TurnFigure& column) {
-      const std::size_t figure = kTurnColumns[column.Index];
-      html.Json(ViewOf(figure, turn[column.Index], planet.Texts).Shown);
+      const analysis::Cell& cell = turn[column.Index];
+      if (cell.IsEmpty())
+        html << "null";
+      else
+        html << cell.Integer;
     });
   });
   html << "}";

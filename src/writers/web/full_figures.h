@@ -12,9 +12,11 @@ namespace keldran::writers::web {
 // the groups of the full figures, the mineral table and the forecast table.
 void AppendFigureLabels(const WebPageModel& model, HtmlBuffer& html);
 
-// {"f":[figure,…],"t":[[figure,…],…]}: the figures of the groups, then the
-// mineral table's row by row, then the forecast table's rows; each as the
-// page shows it, "" for a figure the block does not show.
+// {"f":[figure,…],"t":[[number,…],…]}: the figures of the groups, then the
+// mineral table's row by row (whole numbers as numbers, any other as the
+// page shows it, "" for a figure the block does not show); then the
+// forecast table's rows as numbers (null for none). The script writes the
+// numbers as Spanish figures.
 void AppendPlanetFigures(const WebPlanet& planet, HtmlBuffer& html);
 
 }  // namespace keldran::writers::web

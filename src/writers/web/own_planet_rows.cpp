@@ -15,8 +15,9 @@ TurnCells TurnCellsOf(const analysis::PlanetRow& row) {
 
 }  // namespace
 
-OwnPlanetRows::OwnPlanetRows(const analysis::PlanetRow& now, const rows::Utf8Texts& texts)
-    : planet_{now, texts, {}, std::nullopt, false, {}}, scan_(now) {
+OwnPlanetRows::OwnPlanetRows(const analysis::PlanetRow& now, const rows::Utf8Texts& texts,
+                             std::size_t step)
+    : planet_{now, texts, {}, std::nullopt, false, {}}, scan_(now), turns_(step) {
   AddTurn(now);
 }
 

@@ -12,7 +12,8 @@ namespace keldran::writers::web {
 
 class OwnPlanetRows {
  public:
-  OwnPlanetRows(const analysis::PlanetRow& now, const rows::Utf8Texts& texts);
+  // step: between the shown turns after the first (see LaterStep).
+  OwnPlanetRows(const analysis::PlanetRow& now, const rows::Utf8Texts& texts, std::size_t step);
   // The forecast rows, turn by turn.
   void AddForecast(const analysis::PlanetRow& row);
   WebPlanet Finish();

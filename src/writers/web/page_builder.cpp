@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/forecast.h"
 #include "rules/text_trim.h"
 
 namespace keldran::writers::web {
@@ -14,6 +15,8 @@ WebPageModelBuilder::WebPageModelBuilder(const rows::RowContext& context, char g
   model_.TurnNumber = context.Game.TurnNumber;
   model_.NueCol = context.Settings.NueCol;
   model_.MaxMin = context.Settings.MaxMin;
+  model_.LaterStep = LaterStep(
+      static_cast<std::size_t>(analysis::ForecastTurns(context.Settings, context.Game.TurnNumber)));
 }
 
 void WebPageModelBuilder::Add(const rows::RowView& row) {
@@ -30,7 +33,7 @@ void WebPageModelBuilder::StartPlanet(const rows::RowView& row) {
     return;
   }
   own_.emplace(row.Planet.Planet, model_.Own.size());
-  current_.emplace(row.Row, row.Texts);
+  current_.emplace(row.Row, row.Texts, model_.LaterStep);
 }
 
 void WebPageModelBuilder::AddToEmpire(const rows::RowView& row) {
@@ -69,7 +72,7 @@ void WebPageModelBuilder::AddRoutes() {
 WebPageModel WebPageModelBuilder::Finish() {
   EndPlanet();
   AddRoutes();
-  ShownTurnList<EmpireTurn> empire;
+  ShownTurnList<EmpireTurn> empire(model_.LaterStep);
   for (std::size_t turn = 0; turn < empire_.size(); ++turn) empire.Add(turn, false, empire_[turn]);
   model_.Empire = empire.Take();
   analysis::OrderWarnings(model_.Warnings);

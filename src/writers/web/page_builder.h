@@ -32,7 +32,7 @@ class WebPageModelBuilder {
   WebPageModel model_;
   std::unordered_map<const gamedata::PlanetRecord*, std::size_t> own_;  // into model_.Own
   std::optional<OwnPlanetRows> current_;  // the own planet whose rows are coming
-  std::vector<EmpireTurn> empire_;  // every turn
+  std::vector<EmpireTurn> empire_;        // every turn
 };
 
 }  // namespace keldran::writers::web

@@ -55,7 +55,7 @@ struct WebPlanet {
   // The first turn with a starbase's minerals and its money, an index into
   // Turns; none within the forecast.
   std::optional<std::size_t> ReadyTurn;
-  bool EverCandidate = false;  // a starbase's minerals on some turn
+  bool EverCandidate = false;               // a starbase's minerals on some turn
   std::vector<analysis::Warning> Warnings;  // in kind order
 
   const analysis::Cell& Cell(std::size_t column) const { return Now[column]; }
@@ -81,10 +81,11 @@ struct WebPageModel {
   int16_t TurnNumber = 0;
   int16_t NueCol = 0;  // the settings that some labels name
   int16_t MaxMin = 0;
-  std::vector<WebPlanet> Others;  // the planets of others, in the report's order
-  std::vector<WebPlanet> Own;     // each own planet once, by its first block
-  std::vector<WebRoute> Routes;   // the routes' order, "No asignada" last
-  std::vector<EmpireTurn> Empire;  // now and each forecast turn, the shown ones
+  std::size_t LaterStep = 5;                // between the shown turns after the first ten
+  std::vector<WebPlanet> Others;            // the planets of others, in the report's order
+  std::vector<WebPlanet> Own;               // each own planet once, by its first block
+  std::vector<WebRoute> Routes;             // the routes' order, "No asignada" last
+  std::vector<EmpireTurn> Empire;           // now and each forecast turn, the shown ones
   std::vector<analysis::Warning> Warnings;  // every own planet's, in the page's order
 };
 

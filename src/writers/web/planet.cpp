@@ -19,39 +19,50 @@ using analysis::FigureColumn;
 
 struct SeriesColumn {
   std::size_t Index;  // into TurnCells
-  std::string_view Label;
+  std::string_view Name;
   std::string_view ClassName;
 };
 
-constexpr std::array<SeriesColumn, 5> kChartSeries = {{
-    {TurnColumn("colonos"), "Colonos (clanes)", "col"},
-    {TurnColumn("nativos"), "Nativos (clanes)", "nat"},
-    {TurnColumn("mc"), "MCs", "mc"},
-    {TurnColumn("colonos_felicidad"), "Felicidad colonos", "fcol"},
-    {TurnColumn("nativos_felicidad"), "Felicidad nativos", "fnat"},
+struct PanelColumns {
+  std::string_view Label;
+  std::array<SeriesColumn, 2> Series;  // a second with an empty name: none
+};
+
+constexpr std::array<PanelColumns, 3> kChartPanels = {{
+    {"Clanes",
+     {{{TurnColumn("colonos"), "colonos", "col"}, {TurnColumn("nativos"), "nativos", "nat"}}}},
+    {"MCs", {{{TurnColumn("mc"), "MCs", "mc"}, {}}}},
+    {"Felicidad",
+     {{{TurnColumn("colonos_felicidad"), "colonos", "fcol"},
+       {TurnColumn("nativos_felicidad"), "nativos", "fnat"}}}},
 }};
 
 int64_t TurnOf(const TurnCells& turn) { return turn[TurnColumn("turno")].Integer; }
 
 // A series that no turn has (natives on a planet without them) is left out.
-void AddSeries(const WebPlanet& planet, const SeriesColumn& column, Chart& chart) {
-  ChartSeries series{column.Label, column.ClassName, {}};
+void AddSeries(const WebPlanet& planet, const SeriesColumn& column, ChartPanel& panel) {
+  ChartSeries series{column.Name, column.ClassName, {}};
   bool any = false;
   for (const TurnCells& turn : planet.Turns) {
     const analysis::Cell& cell = turn[column.Index];
     any = any || !cell.IsEmpty();
-    series.Values.push_back(cell.IsEmpty() ? std::nullopt
-                                           : std::optional<double>(static_cast<double>(cell.Integer)));
+    series.Values.push_back(
+        cell.IsEmpty() ? std::nullopt : std::optional<double>(static_cast<double>(cell.Integer)));
   }
-  if (any) chart.Series.push_back(std::move(series));
+  if (any) panel.Series.push_back(std::move(series));
 }
 
 void AppendPlanetChart(const WebPlanet& planet, HtmlBuffer& html) {
-  const std::string title = "Planeta " + std::to_string(PlanetId(planet)) + " " +
-                            planet.Text(analysis::PlanetText::Name);
-  Chart chart{title, {}, {}, std::nullopt};
+  const std::string title =
+      "Planeta " + std::to_string(PlanetId(planet)) + " " + planet.Text(analysis::PlanetText::Name);
+  Chart chart{title, {}, {}, std::nullopt, false};
   for (const TurnCells& turn : planet.Turns) chart.Turns.push_back(TurnOf(turn));
-  for (const SeriesColumn& column : kChartSeries) AddSeries(planet, column, chart);
+  for (const PanelColumns& columns : kChartPanels) {
+    ChartPanel panel{columns.Label, {}};
+    for (const SeriesColumn& column : columns.Series)
+      if (!column.Name.empty()) AddSeries(planet, column, panel);
+    chart.Panels.push_back(std::move(panel));
+  }
   if (planet.ReadyTurn) chart.MarkedTurn = TurnOf(planet.Turns[*planet.ReadyTurn]);
   AppendChart(chart, html);
 }
@@ -63,23 +74,23 @@ struct KeyFigure {
 };
 
 constexpr std::array<KeyFigure, 9> kKeyFigures = {{
-    {FigureColumn("colonos"), "Colonos (clanes)", "sin colonos"},
-    {FigureColumn("colonos_max"), "M\xC3\xA1ximo de colonos", "-"},
-    {FigureColumn("colonos_felicidad"), "Felicidad de los colonos", "-"},
-    {FigureColumn("nativos"), "Nativos (clanes)", "sin nativos"},
-    {FigureColumn("nativos_felicidad"), "Felicidad de los nativos", "sin nativos"},
+    {FigureColumn("colonos"), "Colonos", "sin colonos"},
+    {FigureColumn("colonos_max"), "M\xC3\xA1x. colonos", "-"},
+    {FigureColumn("colonos_felicidad"), "Fel. colonos", "-"},
+    {FigureColumn("nativos"), "Nativos", "sin nativos"},
+    {FigureColumn("nativos_felicidad"), "Fel. nativos", "sin nativos"},
     {FigureColumn("mc"), "MCs", "-"},
-    {FigureColumn("colonos_mc"), "MCs de colonos por turno", "-"},
-    {FigureColumn("nativos_mc"), "MCs de nativos por turno", "sin nativos"},
+    {FigureColumn("colonos_mc"), "MCs/turno col.", "-"},
+    {FigureColumn("nativos_mc"), "MCs/turno nat.", "sin nativos"},
     {FigureColumn("supplies"), "Supplies", "-"},
 }};
 
 void AppendKeyFigure(std::string_view label, std::size_t column, const CellView& view,
                      HtmlBuffer& html) {
-  html << "<dt>" << label << "</dt><dd";
+  html << "<dt>" << label << "<dd";
   AppendCellAttributes(html, column, view);
   html << ">";
-  html.Utf8(view.Shown) << "</dd>";
+  html.Utf8(view.Shown);
 }
 
 // «Turno para starbase»: the turn, or why there is none.
@@ -87,8 +98,8 @@ void AppendStarbaseTurn(const WebPlanet& planet, HtmlBuffer& html) {
   constexpr std::size_t kTurn = FigureColumn("starbase_turno");
   const analysis::Cell& note = planet.Cell(FigureColumn("starbase_nota"));
   const std::string why = note.IsEmpty() ? "-" : rows::CellText(note, planet.Texts);
-  AppendKeyFigure("Turno para starbase", kTurn, ViewOf(kTurn, planet.Cell(kTurn), planet.Texts, why),
-                  html);
+  AppendKeyFigure("Turno para starbase", kTurn,
+                  ViewOf(kTurn, planet.Cell(kTurn), planet.Texts, why), html);
 }
 
 void AppendKeyFigures(const WebPlanet& planet, HtmlBuffer& html) {
@@ -124,12 +135,9 @@ void AppendHeading(const WebPlanet& planet, HtmlBuffer& html) {
 // say where the figures are.
 void AppendBuiltSections(const WebPlanet& planet, HtmlBuffer& html) {
   html << "<details class=\"completas\"><summary>Cifras completas del turno "
-       << planet.Cell(FigureColumn("turno")).Integer
-       << "</summary><div class=\"grupos\"></div><noscript>Con JavaScript se ven aqu\xC3\xAD; "
-          "la hoja de c\xC3\xA1lculo (/CSV) las tiene todas.</noscript></details>\n"
+       << planet.Cell(FigureColumn("turno")).Integer << "</summary></details>\n"
        << "<details class=\"prevision\"><summary>Previsi\xC3\xB3n turno a turno</summary>"
-          "<div class=\"desp\"></div></details>\n<script type=\"application/json\" "
-          "class=\"datos\">";
+          "</details>\n<script type=\"application/json\" class=\"datos\">";
   AppendPlanetFigures(planet, html);
   html << "</script>\n";
 }
@@ -157,9 +165,14 @@ void AppendPlanetSections(const WebContext& context) {
        << "Los gr\xC3\xA1"
           "ficos y las tablas muestran cada turno hasta "
        << static_cast<int64_t>(kEveryTurn) << " turnos, luego cada "
-       << static_cast<int64_t>(kLaterStep) << " turnos y el \xC3\xBAltimo (la hoja "
-       << "de c\xC3\xA1lculo tiene todos).</p>\n<script type=\"application/json\" "
-          "id=\"etiquetas\">";
+       << static_cast<int64_t>(context.Model.LaterStep) << " turnos y el \xC3\xBAltimo (la hoja "
+       << "de c\xC3\xA1lculo tiene todos).</p>\n<noscript><p class=\"nota\">Las cifras "
+          "completas y la tabla de la previsi\xC3\xB3n de cada planeta se ven con JavaScript; la "
+          "hoja de c\xC3\xA1lculo (/CSV) las tiene todas.</p></noscript>\n<p class=\"nota "
+          "leyenda\">En los gr\xC3\xA1"
+          "ficos: <span class=\"tcol\">colonos</span><span class=\"tnat\">nativos</span>"
+          "<span class=\"tfcol\">felicidad de los colonos</span><span class=\"tfnat\">felicidad "
+          "de los nativos</span></p>\n<script type=\"application/json\" id=\"etiquetas\">";
   AppendFigureLabels(context.Model, html);
   html << "</script>\n";
   for (const WebPlanet& planet : context.Model.Own) AppendPlanet(planet, html);

@@ -29,6 +29,7 @@ h3 small{font-weight:400;color:var(--suave);margin-left:8px}
 .tot b{font-size:18px;font-weight:600;font-variant-numeric:tabular-nums}
 .tot small{display:block;font-size:12px;font-weight:400;color:var(--suave)}
 .desp{overflow-x:auto;max-width:100%}
+#rutas>.desp,#otros>.desp{content-visibility:auto;contain-intrinsic-size:auto 400px}
 .imperio{display:grid;grid-template-columns:minmax(0,1fr) minmax(0,640px);gap:12px 24px;align-items:start}
 @media (max-width:1000px){.imperio{grid-template-columns:minmax(0,1fr)}}
 table{border-collapse:collapse;font-size:13px;font-variant-numeric:tabular-nums;margin:4px 0 8px}
@@ -45,7 +46,7 @@ th button{font:inherit;color:inherit;background:none;border:0;padding:0;cursor:p
 th button:focus-visible{outline:2px solid var(--azul)}
 th[aria-sort=ascending] button::after{content:" \25B2"}
 th[aria-sort=descending] button::after{content:" \25BC"}
-.planeta{border-top:1px solid var(--linea);padding-top:6px;margin-top:8px}
+.planeta{border-top:1px solid var(--linea);padding-top:6px;margin-top:8px;content-visibility:auto;contain-intrinsic-size:auto 340px}
 .vista{display:grid;grid-template-columns:minmax(0,640px) minmax(0,1fr);gap:0 24px;align-items:start}
 @media (max-width:760px){.vista{grid-template-columns:minmax(0,1fr)}}
 .clave{margin:0;display:grid;grid-template-columns:auto auto;gap:2px 14px;align-content:start;font-size:13px}
@@ -57,13 +58,16 @@ summary{cursor:pointer;color:var(--azul);font-weight:600}
 .fig th{text-align:left;font-weight:400;color:var(--suave);background:none}
 .fig caption{text-align:left;font-weight:600;padding:2px 8px}
 .graf{width:100%;max-width:640px;height:auto;display:block}
-.graf text{font-size:11px;fill:var(--suave)}
-.graf .etq{fill:var(--tinta);font-weight:600;font-size:12px}
-.graf .rng{text-anchor:end}
+.graf text{fill:var(--tinta);font-weight:600;font-size:12px}
+.graf .r,.graf .tur,.graf .ley{font-size:11px;font-weight:400;fill:var(--suave)}
+.leyenda span{font-weight:600;margin-right:10px}
+.leyenda .tcol{color:#2d5a9e}.leyenda .tnat{color:#c8741a}.leyenda .tfcol{color:#7b4bb3}.leyenda .tfnat{color:#b3507a}
+.graf .r{text-anchor:end}
 .graf .tur.fin{text-anchor:end}
 .graf polyline{fill:none;stroke-width:2;stroke-linejoin:round}
 .graf .eje{stroke:var(--linea)}
 .col{stroke:#2d5a9e}.nat{stroke:#c8741a}.mc{stroke:#2f8f46}.fcol{stroke:#7b4bb3}.fnat{stroke:#b3507a}
+.graf .tcol{fill:#2d5a9e}.graf .tnat{fill:#c8741a}.graf .tfcol{fill:#7b4bb3}.graf .tfnat{fill:#b3507a}
 .graf .sb{stroke:var(--rojo);stroke-dasharray:4 3}
 .graf .sbt{fill:var(--rojo);font-weight:600}
 @media (max-width:600px){header,nav{padding-left:12px;padding-right:12px}main{padding:4px 8px 24px}section{padding:10px}#filtro{margin-left:0;width:100%}}
@@ -88,7 +92,7 @@ h3{font-size:9pt;margin:4px 0 2px}
 thead th{background:#eee;font-size:6.5pt}
 tbody tr:nth-child(even),tbody tr:hover{background:none}
 .planeta{break-inside:avoid-page}
-.vista{grid-template-columns:60% 40%}
+.vista{grid-template-columns:minmax(0,3fr) minmax(0,2fr)}
 .graf{max-width:100%}
 .clave{font-size:7pt}
 .grupos{gap:0 10px}
@@ -107,6 +111,8 @@ if(c.classList.contains('t'))return s===''||s==='-'?null:s;
 if(!v)s=s.replace(/\./g,'').replace(',','.');
 if(s==='')return null;
 var n=Number(s);return isNaN(n)?null:n;}
+function figure(n){if(n===null)return '-';var s=String(Math.abs(n));if(s.length>=5)s=s.replace(/\B(?=(\d{3})+$)/g,'.');return (n<0?'-':'')+s;}
+function shown(v){return typeof v==='number'?figure(v):v;}
 function compare(a,b){return typeof a==='number'&&typeof b==='number'?a-b:String(a).localeCompare(String(b),'es');}
 function sortable(t){
 var body=t.tBodies[0],heads=t.tHead.rows[0].cells;
@@ -127,18 +133,19 @@ return d||x[1].orden-y[1].orden;}).forEach(function(p){body.appendChild(p[1]);})
 var labels=JSON.parse(document.getElementById('etiquetas')?document.getElementById('etiquetas').textContent:'{}');
 function build(a){
 if(!a||a.built)return;a.built=true;
-var d=JSON.parse(a.querySelector('script.datos').textContent),f=d.f,k=0,g=a.querySelector('.grupos');
+var d=JSON.parse(a.querySelector('script.datos').textContent),f=d.f,k=0,g=el('div','grupos'),q=el('div','desp');
+a.querySelector('details.completas').appendChild(g);a.querySelector('details.prevision').appendChild(q);
 labels.g.forEach(function(group){
 var t=el('table','fig'),n=0;t.appendChild(el('caption',null,group[0]));
-group[1].forEach(function(label){var v=f[k++];if(v===''){return;}var r=t.insertRow();cells(r,'th',[label]);cells(r,'td',[v]);n++;});
+group[1].forEach(function(label){var v=f[k++];if(v===''){return;}var r=t.insertRow();cells(r,'th',[label]);cells(r,'td',[shown(v)]);n++;});
 if(n)g.appendChild(t);});
 var m=labels.m,t=el('table','fig'),r;t.appendChild(el('caption',null,m[0]));
 r=t.insertRow();cells(r,'th',['']);cells(r,'th',m[1]);
-m[2].forEach(function(name){r=t.insertRow();cells(r,'th',[name]);cells(r,'td',f.slice(k,k+m[1].length));k+=m[1].length;});
+m[2].forEach(function(name){r=t.insertRow();cells(r,'th',[name]);cells(r,'td',f.slice(k,k+m[1].length).map(shown));k+=m[1].length;});
 var w=el('div','desp');w.appendChild(t);g.appendChild(w);
 var p=el('table','ord prev');cells(p.createTHead().insertRow(),'th',labels.p);
-var b=p.createTBody();d.t.forEach(function(turn){cells(b.insertRow(),'td',turn);});
-a.querySelector('details.prevision .desp').appendChild(p);sortable(p);}
+var b=p.createTBody();d.t.forEach(function(turn){cells(b.insertRow(),'td',turn.map(figure));});
+q.appendChild(p);sortable(p);}
 document.addEventListener('toggle',function(e){var d=e.target;if(d.open&&d.closest)build(d.closest('article.planeta'));},true);
 document.querySelectorAll('table.ord').forEach(sortable);
 function match(id,name,q){return id===q||name.toLowerCase().indexOf(q)>=0;}

@@ -16,40 +16,42 @@ struct OverviewColumn {
   std::string_view Heading;  // UTF-8, short
   std::string_view Title;    // UTF-8, the heading's meaning, or empty
   bool Summed = false;       // a route's total is the sum of its rows
+  bool ForOthers = false;    // in the table of the planets of others too
 };
 
 // The key figures of a planet after its number and name: colonists against
 // their limit, growth, taxes and happiness, income, structures against their
-// limits, minerals.
+// limits, minerals. Of the planets of others, what they hold: clans,
+// money, structures and minerals.
 constexpr std::array<OverviewColumn, 22> kOverviewColumns = {{
-    {FigureColumn("colonos"), "Colonos", "Clanes de colonos", true},
+    {FigureColumn("colonos"), "Colonos", "Clanes de colonos", true, true},
     {FigureColumn("colonos_max"), "M\xC3\xA1x.", "M\xC3\xA1ximo de colonos", true},
     {FigureColumn("colonos_crecimiento"), "% Crec.", "% Crecimiento de los colonos", false},
     {FigureColumn("colonos_impuesto"), "% Imp.", "% Impuestos de los colonos", false},
     {FigureColumn("colonos_felicidad"), "Fel.", "Felicidad de los colonos", false},
-    {FigureColumn("nativos"), "Nativos", "Clanes de nativos", true},
+    {FigureColumn("nativos"), "Nativos", "Clanes de nativos", true, true},
     {FigureColumn("nativos_impuesto"), "% Imp. n.", "% Impuestos de los nativos", false},
     {FigureColumn("nativos_felicidad"), "Fel. n.", "Felicidad de los nativos", false},
     {FigureColumn("colonos_mc"), "MCs c.", "MCs de los colonos", true},
     {FigureColumn("nativos_mc"), "MCs n.", "MCs de los nativos", true},
-    {FigureColumn("mc"), "MCs", "MCs en el planeta", true},
-    {FigureColumn("supplies"), "Supplies", "", true},
-    {FigureColumn("minas"), "Minas", "", true},
+    {FigureColumn("mc"), "MCs", "MCs en el planeta", true, true},
+    {FigureColumn("supplies"), "Supplies", "", true, true},
+    {FigureColumn("minas"), "Minas", "", true, true},
     {FigureColumn("minas_max"), "M\xC3\xA1x.", "Minas m\xC3\xA1ximas", true},
     {FigureColumn("factorias"), "Fact.",
      "Factor\xC3\xAD"
      "as",
-     true},
+     true, true},
     {FigureColumn("factorias_max"), "M\xC3\xA1x.",
      "Factor\xC3\xAD"
      "as m\xC3\xA1ximas",
      true},
-    {FigureColumn("defensas"), "Def.", "Defensas", true},
+    {FigureColumn("defensas"), "Def.", "Defensas", true, true},
     {FigureColumn("defensas_max"), "M\xC3\xA1x.", "Defensas m\xC3\xA1ximas", true},
-    {FigureColumn("neutronium_superficie"), "Neu.", "Neutronium en superficie", true},
-    {FigureColumn("duranium_superficie"), "Dur.", "Duranium en superficie", true},
-    {FigureColumn("tritanium_superficie"), "Tri.", "Tritanium en superficie", true},
-    {FigureColumn("molybdenum_superficie"), "Mol.", "Molybdenum en superficie", true},
+    {FigureColumn("neutronium_superficie"), "Neu.", "Neutronium en superficie", true, true},
+    {FigureColumn("duranium_superficie"), "Dur.", "Duranium en superficie", true, true},
+    {FigureColumn("tritanium_superficie"), "Tri.", "Tritanium en superficie", true, true},
+    {FigureColumn("molybdenum_superficie"), "Mol.", "Molybdenum en superficie", true, true},
 }};
 
 constexpr std::size_t kOwnerName = FigureColumn("propietario_nombre");
@@ -63,34 +65,35 @@ void AppendHeading(const OverviewColumn& column, HtmlBuffer& html) {
 // Own planets have a warnings column, the planets of others their owner.
 void AppendHeadings(bool own, HtmlBuffer& html) {
   html << "<thead><tr><th>Planeta</th><th class=\"t\">Nombre</th>"
-       << (own ? "<th title=\"Avisos del planeta\">Avisos</th>" : "<th class=\"t\">Propietario</th>");
-  for (const OverviewColumn& column : kOverviewColumns) AppendHeading(column, html);
+       << (own ? "<th title=\"Avisos del planeta\">Avisos</th>"
+               : "<th class=\"t\">Propietario</th>");
+  for (const OverviewColumn& column : kOverviewColumns)
+    if (own || column.ForOthers) AppendHeading(column, html);
   html << "</tr></thead>\n<tbody>\n";
 }
 
 void AppendRow(const WebPlanet& planet, bool own, HtmlBuffer& html) {
   const int64_t id = PlanetId(planet);
   html << "<tr data-planeta=\"" << id << "\"><td data-col=\"planeta\">" << id
-       << "</td><td data-col=\"nombre\" class=\"t\">";
+       << "<td data-col=\"nombre\" class=\"t\">";
   if (own)
     AppendPlanetLink(planet, html);
   else
     html.Utf8(planet.Text(analysis::PlanetText::Name));
-  html << "</td>";
   if (own)
     AppendWarningCell(planet.Warnings.size(), html);
   else
-    AppendDataCell(html, kOwnerName, ViewOf(kOwnerName, planet.Cell(kOwnerName), planet.Texts));
+    AppendDataCell(html, kOwnerName, ViewOf(kOwnerName, planet.Cell(kOwnerName), planet.Texts, ""));
   for (const OverviewColumn& column : kOverviewColumns)
-    AppendDataCell(html, column.Column,
-                   ViewOf(column.Column, planet.Cell(column.Column), planet.Texts));
+    if (own || column.ForOthers)
+      AppendDataCell(html, column.Column,
+                     ViewOf(column.Column, planet.Cell(column.Column), planet.Texts, ""));
   html << "</tr>\n";
   html.Pass();
 }
 
 // The sum of a column's figures; none when every row's is empty.
-std::optional<int64_t> ColumnSum(const std::vector<const WebPlanet*>& planets,
-                                 std::size_t column) {
+std::optional<int64_t> ColumnSum(const std::vector<const WebPlanet*>& planets, std::size_t column) {
   std::optional<int64_t> sum;
   for (const WebPlanet* planet : planets) {
     const analysis::Cell& cell = planet->Cell(column);
@@ -102,9 +105,9 @@ std::optional<int64_t> ColumnSum(const std::vector<const WebPlanet*>& planets,
 void AppendSumCell(const std::vector<const WebPlanet*>& planets, const OverviewColumn& column,
                    HtmlBuffer& html) {
   html << "<td data-col=\"" << analysis::kFigureColumns[column.Column] << "\">";
-  const std::optional<int64_t> sum = column.Summed ? ColumnSum(planets, column.Column) : std::nullopt;
+  const std::optional<int64_t> sum =
+      column.Summed ? ColumnSum(planets, column.Column) : std::nullopt;
   if (sum) html.Figure(*sum);
-  html << "</td>";
 }
 
 int64_t WarningSum(const std::vector<const WebPlanet*>& planets) {
@@ -123,12 +126,12 @@ void AppendTotals(const std::vector<const WebPlanet*>& planets, bool own, HtmlBu
   html << "</td><td" << (own ? " class=\"av\">" : ">");
   if (own) html << WarningSum(planets);
   html << "</td>";
-  for (const OverviewColumn& column : kOverviewColumns) AppendSumCell(planets, column, html);
+  for (const OverviewColumn& column : kOverviewColumns)
+    if (own || column.ForOthers) AppendSumCell(planets, column, html);
   html << "</tr></tfoot>\n";
 }
 
-void AppendOverviewTable(const std::vector<const WebPlanet*>& planets, bool own,
-                         HtmlBuffer& html) {
+void AppendOverviewTable(const std::vector<const WebPlanet*>& planets, bool own, HtmlBuffer& html) {
   if (planets.empty()) {
     html << "<p>Ning\xC3\xBAn planeta.</p>\n";
     return;
@@ -157,10 +160,10 @@ void AppendRouteList(const WebContext& context) {
   for (std::size_t r = 0; r < context.Model.Routes.size(); ++r) {
     const WebRoute& route = context.Model.Routes[r];
     const std::vector<const WebPlanet*> planets = RoutePlanets(context, route);
-    html << "<tr data-ruta=\"" << static_cast<int64_t>(r + 1) << "\"><td class=\"t\"><a href=\"#ruta-"
-         << static_cast<int64_t>(r + 1) << "\">";
-    html.Cp850(route.Name) << "</a></td><td>" << static_cast<int64_t>(planets.size())
-                           << "</td><td>" << WarningSum(planets) << "</td>";
+    html << "<tr data-ruta=\"" << static_cast<int64_t>(r + 1)
+         << "\"><td class=\"t\"><a href=\"#ruta-" << static_cast<int64_t>(r + 1) << "\">";
+    html.Cp850(route.Name) << "</a></td><td>" << static_cast<int64_t>(planets.size()) << "</td><td>"
+                           << WarningSum(planets) << "</td>";
     for (const OverviewColumn& column : kOverviewColumns)
       if (column.Summed) AppendSumCell(planets, column, html);
     html << "</tr>\n";

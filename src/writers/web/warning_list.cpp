@@ -53,7 +53,7 @@ void AppendWarningCount(std::size_t count, HtmlBuffer& html) {
 }
 
 void AppendWarningCell(std::size_t count, HtmlBuffer& html) {
-  html << (count == 0 ? "<td>" : "<td class=\"av\">") << static_cast<int64_t>(count) << "</td>";
+  html << (count == 0 ? "<td>" : "<td class=\"av\">") << static_cast<int64_t>(count);
 }
 
 void AppendWarnings(const WebContext& context) {

@@ -30,8 +30,8 @@ analysis::PlanetRow Row(int64_t turn, const StarbaseTurn& starbase) {
   return row;
 }
 
-WebPlanet Scan(const std::vector<StarbaseTurn>& turns) {
-  OwnPlanetRows rows(Row(45, turns.front()), {});
+WebPlanet Scan(const std::vector<StarbaseTurn>& turns, std::size_t step = kLeastStep) {
+  OwnPlanetRows rows(Row(45, turns.front()), {}, step);
   for (std::size_t t = 1; t < turns.size(); ++t)
     rows.AddForecast(Row(45 + static_cast<int64_t>(t), turns[t]));
   return rows.Finish();
@@ -65,6 +65,7 @@ TEST(OwnPlanetRowsTest, LongForecastsKeepEveryTurnThenEveryFifthTheReadyOneAndTh
     std::size_t count;
     std::optional<std::size_t> ready;
     std::vector<int64_t> shown;  // turns ahead
+    std::size_t step = kLeastStep;
   };
   const Case cases[] = {
       {1, std::nullopt, {0}},
@@ -72,15 +73,22 @@ TEST(OwnPlanetRowsTest, LongForecastsKeepEveryTurnThenEveryFifthTheReadyOneAndTh
       {31, std::nullopt, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30}},
       {23, 13, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 15, 20, 22}},
       {14, 13, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}},
+      {101, 42, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 42, 50, 60, 70, 80, 90, 100}, 10},
   };
   for (const Case& c : cases) {
     std::vector<StarbaseTurn> turns(c.count, {0, std::nullopt});
     if (c.ready) turns[*c.ready] = {1, 0};
     std::vector<int64_t> shown;
-    for (const TurnCells& turn : Scan(turns).Turns)
+    for (const TurnCells& turn : Scan(turns, c.step).Turns)
       shown.push_back(turn[TurnColumn("turno")].Integer - 45);
     EXPECT_EQ(shown, c.shown) << c.count;
   }
+}
+
+TEST(OwnPlanetRowsTest, LongerForecastsShowTurnsFurtherApart) {
+  const std::pair<std::size_t, std::size_t> cases[] = {{0, 5},   {10, 5},   {55, 5},
+                                                       {56, 10}, {100, 10}, {101, 15}};
+  for (const auto& [horizon, step] : cases) EXPECT_EQ(LaterStep(horizon), step) << horizon;
 }
 
 TEST(WebCellTest, ACellShowingSomethingElseCarriesTheSpreadsheetsField) {

@@ -40,18 +40,16 @@ WebPlanet Own(int64_t id, std::string name, std::string route, int64_t clans, in
   planet.Texts[static_cast<std::size_t>(analysis::PlanetText::Route)] = std::move(route);
   for (int64_t turn = 45; turn <= 48; ++turn) {
     TurnCells cells;
-    for (std::size_t i = 0; i < kTurnColumns.size(); ++i)
-      cells[i] = planet.Now[kTurnColumns[i]];
+    for (std::size_t i = 0; i < kTurnColumns.size(); ++i) cells[i] = planet.Now[kTurnColumns[i]];
     cells[TurnColumn("turno")] = Integer(turn);
     cells[TurnColumn("colonos")] = Integer(clans + turn - 45);
+    cells[TurnColumn("nativos_felicidad")] = {};
     planet.Turns.push_back(cells);
   }
   return planet;
 }
 
-analysis::Warning Warn(analysis::WarningKind kind, int16_t planet) {
-  return {kind, planet, {}, 0};
-}
+analysis::Warning Warn(analysis::WarningKind kind, int16_t planet) { return {kind, planet, {}, 0}; }
 
 WebPageModel Model() {
   WebPageModel model;
@@ -118,7 +116,8 @@ TEST(WebPageTest, RouteTotalsAreTheSumsOfTheirRows) {
   const std::string footer = Between(north, "<tfoot>", "</tfoot>");
   EXPECT_NE(footer.find("colspan=\"2\">Total, 2 planetas</td><td class=\"av\">2</td>"),
             std::string::npos);
-  const std::vector<PageRow> totals = PlanetRows("<tr data-planeta=\"\">" + footer.substr(footer.find("</td>") + 5));
+  const std::vector<PageRow> totals =
+      PlanetRows("<tr data-planeta=\"\">" + footer.substr(footer.find("</td>") + 5));
   ASSERT_EQ(totals.size(), 1u);
   // The rows' first two columns stand under the footer's colspan.
   ASSERT_EQ(totals[0].Cells.size() + 2, rows[0].Cells.size());
@@ -133,7 +132,7 @@ TEST(WebPageTest, RouteTotalsAreTheSumsOfTheirRows) {
     ++summed;
   }
   EXPECT_EQ(summed, 17u);
-  EXPECT_NE(page.find("<td data-col=\"colonos\">21.000</td>"), std::string::npos);
+  EXPECT_NE(page.find("<td data-col=\"colonos\">21.000<td"), std::string::npos);
   EXPECT_NE(Between(page, "<h3 id=\"ruta-2\">", "<h3 id=\"ruta-3\">").find("<p>Ning"),
             std::string::npos);
 }
@@ -144,9 +143,9 @@ TEST(WebPageTest, TheRoutesTableHasARowPerRouteLinkedToItsTable) {
   EXPECT_EQ(Count(routes, "<tr data-ruta="), 3u);
   EXPECT_NE(routes.find("<tr data-ruta=\"1\"><td class=\"t\"><a href=\"#ruta-1\">Norte &amp; "
                         "&quot;Sur&quot;</a></td><td>2</td><td>2</td><td data-col=\"colonos\">"
-                        "21.000</td>"),
+                        "21.000<td"),
             std::string::npos);
-  EXPECT_NE(routes.find("<td>0</td><td>0</td><td data-col=\"colonos\"></td>"), std::string::npos)
+  EXPECT_NE(routes.find("<td>0</td><td>0</td><td data-col=\"colonos\"><td"), std::string::npos)
       << "an empty route";
   EXPECT_LT(page.find("<table class=\"ord rutas\">"), page.find("<h3 id=\"ruta-1\">"));
 }
@@ -161,7 +160,8 @@ TEST(WebPageTest, EmpireTotalsCountEachOwnPlanetOnce) {
     return 12 * 100 + 7 * 100 + 9 * 100 + 3 * static_cast<int64_t>(column);
   };
   std::string income;
-  rows::AppendSpanishInteger(income, sum(FigureColumn("colonos_mc")) + sum(FigureColumn("nativos_mc")));
+  rows::AppendSpanishInteger(income,
+                             sum(FigureColumn("colonos_mc")) + sum(FigureColumn("nativos_mc")));
   EXPECT_NE(page.find("<span>MCs ganados por turno</span><b>" + income + "</b>"),
             std::string::npos);
   const char* minerals[] = {"neutronium", "duranium", "tritanium", "molybdenum"};
@@ -190,8 +190,8 @@ TEST(WebPageTest, WarningsAreGroupedAndLinkedToTheirPlanets) {
   EXPECT_NE(Between(page, "<article class=\"planeta\" id=\"p12\"", "</article>")
                 .find("<span class=\"cuenta\">2 avisos</span>"),
             std::string::npos);
-  EXPECT_NE(page.find("<a href=\"#p12\">Uno</a></td><td class=\"av\">2</td>"), std::string::npos);
-  EXPECT_NE(page.find("<a href=\"#p7\">Dos</a></td><td>0</td>"), std::string::npos);
+  EXPECT_NE(page.find("<a href=\"#p12\">Uno</a><td class=\"av\">2<td"), std::string::npos);
+  EXPECT_NE(page.find("<a href=\"#p7\">Dos</a><td>0<td"), std::string::npos);
 }
 
 TEST(WebPageTest, NoWarningSaysSo) {
@@ -208,11 +208,13 @@ TEST(WebPageTest, EveryOwnPlanetHasItsChartAndData) {
   const std::string page = Page(Model());
   EXPECT_EQ(Count(page, "<article class=\"planeta\""), 3u);
   EXPECT_EQ(Count(page, "<script type=\"application/json\" class=\"datos\">"), 3u);
-  const testing::JsonValue data = testing::ReadJson(
-      Between(page, "class=\"datos\">", "</script>").substr(std::string("class=\"datos\">").size()));
+  const testing::JsonValue data =
+      testing::ReadJson(Between(page, "class=\"datos\">", "</script>")
+                            .substr(std::string("class=\"datos\">").size()));
   ASSERT_EQ(data.Fields.at("t").Items.size(), 4u);
   EXPECT_EQ(data.Fields.at("t").Items[3].Items[0].Text, "48");
   EXPECT_EQ(data.Fields.at("t").Items[3].Items[1].Text, "1003");
+  EXPECT_EQ(data.Fields.at("t").Items[3].Items[4].Text, "") << "no natives: null";
 }
 
 // Points of a chart's polyline, as (x, y).
@@ -229,8 +231,7 @@ std::vector<std::pair<int, int>> Points(const std::string& svg) {
 }
 
 TEST(WebChartTest, HighestValueOnTopLowestOnTheAxisTurnsToScale) {
-  Chart chart{"t", {45, 46, 50}, {{"MCs", "mc", {10.0, 30000.0, std::nullopt}}}, std::nullopt};
-  chart.Series[0].Values[2] = 20.0;
+  Chart chart{"t", {45, 46, 50}, {{"MCs", {{"MCs", "mc", {10.0, 30000.0, 20.0}}}}}, std::nullopt};
   platform::MemoryOutput output;
   HtmlBuffer html(output);
   AppendChart(chart, html);
@@ -238,17 +239,23 @@ TEST(WebChartTest, HighestValueOnTopLowestOnTheAxisTurnsToScale) {
   const std::string svg = output.Bytes();
   const std::vector<std::pair<int, int>> points = Points(svg);
   ASSERT_EQ(points.size(), 3u);
-  EXPECT_EQ(points[1].second, 8) << "the highest value at the top";
-  EXPECT_EQ(points[0].second, 48) << "the lowest on the axis";
-  EXPECT_NE(svg.find("y1=\"48\" y2=\"48\" class=\"eje\""), std::string::npos);
+  // In the plot's coordinates, 40 high, its axis at the bottom.
+  EXPECT_EQ(points[1].second, 0) << "the highest value at the top";
+  EXPECT_EQ(points[0].second, 40) << "the lowest on the axis";
+  EXPECT_NE(svg.find("<line x2=\"480\" y1=\"40\" y2=\"40\" class=\"eje\"/>"), std::string::npos);
   // Turn 46 is a fifth of the way from 45 to 50.
-  EXPECT_EQ((points[1].first - points[0].first) * 4, points[2].first - points[1].first);
+  EXPECT_EQ(points[0].first, 0);
+  EXPECT_EQ(points[1].first, 96);
+  EXPECT_EQ(points[2].first, 480);
   EXPECT_NE(svg.find(">30.000</text>"), std::string::npos) << "the range is labelled";
   EXPECT_NE(svg.find(">10</text>"), std::string::npos);
 }
 
 TEST(WebChartTest, ATurnWithoutAFigureHasNoPoint) {
-  Chart chart{"t", {45, 46, 47}, {{"Nativos", "nat", {5.0, std::nullopt, 7.0}}}, std::nullopt};
+  Chart chart{"t",
+              {45, 46, 47},
+              {{"Clanes", {{"nativos", "nat", {5.0, std::nullopt, 7.0}}}}},
+              std::nullopt};
   platform::MemoryOutput output;
   HtmlBuffer html(output);
   AppendChart(chart, html);
