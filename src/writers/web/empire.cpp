@@ -39,7 +39,7 @@ void AppendMineralTotal(const WebContext& context, std::size_t mineral) {
 
 void AppendEmpireChart(const WebContext& context) {
   Chart chart{"Imperio: colonos y MCs por turno", {}, {}, std::nullopt};
-  chart.Panels = {{"Colonos (clanes)", {{"colonos", "col", {}}}}, {"MCs", {{"MCs", "mc", {}}}}};
+  chart.Panels = {{"Colonos", {{"colonos", "col", {}}}}, {"MCs", {{"MCs", "mc", {}}}}};
   for (const EmpireTurn& turn : context.Model.Empire) {
     chart.Turns.push_back(turn.Turn);
     chart.Panels[0].Series[0].Values.emplace_back(static_cast<double>(turn.Colonists));

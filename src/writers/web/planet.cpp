@@ -97,7 +97,10 @@ void AppendKeyFigure(std::string_view label, std::size_t column, const CellView&
 void AppendStarbaseTurn(const WebPlanet& planet, HtmlBuffer& html) {
   constexpr std::size_t kTurn = FigureColumn("starbase_turno");
   const analysis::Cell& note = planet.Cell(FigureColumn("starbase_nota"));
-  const std::string why = note.IsEmpty() ? "-" : rows::CellText(note, planet.Texts);
+  const bool hasOne = planet.Cell(FigureColumn("starbase")).Integer == 1;
+  const std::string why = !note.IsEmpty() ? rows::CellText(note, planet.Texts)
+                          : hasOne        ? "ya tiene starbase"
+                                          : "-";
   AppendKeyFigure("Turno para starbase", kTurn,
                   ViewOf(kTurn, planet.Cell(kTurn), planet.Texts, why), html);
 }

@@ -12,7 +12,7 @@ header h1{margin:0;font-size:22px;font-weight:650}
 header p{margin:4px 0 0;opacity:.9}
 nav{padding:8px 28px;background:#fff;border-bottom:1px solid var(--linea);font-size:13px;display:flex;flex-wrap:wrap;gap:4px 14px;align-items:center}
 nav a{color:var(--azul);text-decoration:none}
-#filtro{margin-left:auto;min-width:0;width:16em;max-width:100%;font:inherit;padding:3px 6px}
+#filtro{margin-left:auto;min-width:0;width:20em;max-width:100%;font:inherit;padding:3px 6px}
 main{padding:4px 20px 40px}
 section{background:#fff;border:1px solid var(--linea);border-radius:8px;padding:14px 16px;margin:16px 0;min-width:0}
 h2{font-size:17px;margin:0 0 10px;color:var(--azul)}

@@ -110,10 +110,10 @@ void AppendSumCell(const std::vector<const WebPlanet*>& planets, const OverviewC
   if (sum) html.Figure(*sum);
 }
 
-int64_t WarningSum(const std::vector<const WebPlanet*>& planets) {
+std::size_t WarningSum(const std::vector<const WebPlanet*>& planets) {
   std::size_t sum = 0;
   for (const WebPlanet* planet : planets) sum += planet->Warnings.size();
-  return static_cast<int64_t>(sum);
+  return sum;
 }
 
 void AppendPlanetCount(std::size_t count, HtmlBuffer& html) {
@@ -123,9 +123,11 @@ void AppendPlanetCount(std::size_t count, HtmlBuffer& html) {
 void AppendTotals(const std::vector<const WebPlanet*>& planets, bool own, HtmlBuffer& html) {
   html << "</tbody>\n<tfoot><tr><td class=\"t\" colspan=\"2\">Total, ";
   AppendPlanetCount(planets.size(), html);
-  html << "</td><td" << (own ? " class=\"av\">" : ">");
-  if (own) html << WarningSum(planets);
   html << "</td>";
+  if (own)
+    AppendWarningCell(WarningSum(planets), html);
+  else
+    html << "<td>";
   for (const OverviewColumn& column : kOverviewColumns)
     if (own || column.ForOthers) AppendSumCell(planets, column, html);
   html << "</tr></tfoot>\n";
@@ -163,7 +165,7 @@ void AppendRouteList(const WebContext& context) {
     html << "<tr data-ruta=\"" << static_cast<int64_t>(r + 1)
          << "\"><td class=\"t\"><a href=\"#ruta-" << static_cast<int64_t>(r + 1) << "\">";
     html.Cp850(route.Name) << "</a></td><td>" << static_cast<int64_t>(planets.size()) << "</td><td>"
-                           << WarningSum(planets) << "</td>";
+                           << static_cast<int64_t>(WarningSum(planets)) << "</td>";
     for (const OverviewColumn& column : kOverviewColumns)
       if (column.Summed) AppendSumCell(planets, column, html);
     html << "</tr>\n";
