@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The web page in a real browser: builds the sample game's page, checks its
 # markup with tidy, then loads it in headless Chromium (Selenium, driven from
-# Debian's /usr/bin/python3): no console error, sorting by a click, one chart
-# point per forecast turn, every table shown with scripting off.
+# Debian's /usr/bin/python3): no console error, the sort cycle, one chart
+# point per forecast turn, the tables built when a planet opens, no sideways
+# scroll 390 px wide, at most 20 printed pages, what shows with scripting
+# off. Then the benchmark game's page (500 own planets, 100 turns): at most
+# 3 MB and 120,000 elements at load.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,3 +43,11 @@ else
 fi
 
 /usr/bin/python3 tests/browser/check_page.py "$page"
+
+big=build/web-check-big
+rm -rf "$big"
+c++ -std=c++20 -O2 -Isrc -Itools bench/make_big_game.cpp -o build/web-check-make-big-game
+build/web-check-make-big-game "$big" 1000 480 >/dev/null
+printf 'TURNOSANALISIS=R100\r\n' >>"$big/KELDRAN1.INI"
+(cd "$big" && ../debug/keldran /P1 /R3 /TXT /WEB >/dev/null)
+/usr/bin/python3 tests/browser/check_page.py --large "$big/KELDRAN1.HTM"

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Prints how long headless Chromium takes to load a page: from the start of
-navigation to the end of the load event, the best of REPEAT loads.
+"""Prints how long headless Chromium takes to load a page (from the start of
+navigation to the end of the load event, the best of REPEAT loads) and how
+many elements the page holds once loaded.
 
     bench/page_load.py PAGE.HTM [REPEAT]
 """
@@ -25,10 +26,12 @@ def main():
                     "const n = performance.getEntriesByType('navigation')[0];"
                     "return n.loadEventEnd - n.startTime;")
                 best = ms if best is None else min(best, ms)
+            elements = driver.execute_script("return document.getElementsByTagName('*').length")
             errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         finally:
             driver.quit()
-    print(f"{best / 1000:.3f} s" + (f" ({len(errors)} console errors)" if errors else ""))
+    print(f"{best / 1000:.3f} s, {elements} elements"
+          + (f" ({len(errors)} console errors)" if errors else ""))
 
 
 if __name__ == "__main__":

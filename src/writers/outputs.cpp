@@ -6,6 +6,7 @@
 #include "platform/report_file.h"
 #include "writers/rows/warning_list.h"
 #include "writers/sheet/csv_file.h"
+#include "writers/web/page_builder.h"
 #include "writers/web/page_file.h"
 #include "writers/workbook/workbook_writer.h"
 

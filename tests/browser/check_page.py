@@ -1,21 +1,35 @@
 #!/usr/bin/python3
 """Checks keldran's web page in headless Chromium, driven by Selenium.
 
-    tests/browser/check_page.py PAGE.HTM
+    tests/browser/check_page.py PAGE.HTM           the sample game's page
+    tests/browser/check_page.py --large PAGE.HTM   the benchmark game's page
 
-The page loads without a console error and without a request to anything
-outside the file; a click on a column heading sorts the rows by that column,
-figures as numbers; each own planet's chart has one point per turn of its
-forecast table; with scripting off every table still shows. Skips, with the
+Every page loads without a console error and without a request to anything
+outside the file, holds at most 120,000 elements once loaded, is at most
+3 MB, finds a planet with its filter box and never scrolls sideways 390 px
+wide. The sample game's page also: each chart has one point per turn of
+its planet's data; a sortable heading's button sorts ascending, descending,
+then back to the report's order, with aria-sort following, empty cells last
+and ties in the report's order; a planet's section builds its tables when it
+opens, with no empty one; it prints on at most 20 A4 pages with every section
+open; with scripting off the warnings, the tables of the routes and the
+candidates, and each planet's chart and key figures show. Skips, with the
 reason, where no browser can run.
 """
+import base64
+import json
 import os
 import pathlib
+import re
 import shutil
 import sys
 import tempfile
 
 SKIP = 0  # a check that cannot run here is no failure
+MAX_ELEMENTS = 120_000
+MAX_BYTES = 3_000_000
+MAX_PRINTED_PAGES = 20
+NARROW = 390
 
 
 def skip(reason):
@@ -27,6 +41,7 @@ try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
 except ImportError:
     skip("python3-selenium is not installed")
 
@@ -56,8 +71,14 @@ def start(profile, scripting=True):
     return webdriver.Chrome(options=options, service=Service(shutil.which("chromedriver")))
 
 
-def figure(text):
-    text = text.replace(",", "").strip()
+def sort_key(cell):
+    """A cell's key as the page's script reads it; None for an empty one."""
+    value = cell.get_attribute("data-value")
+    text = value if value is not None else cell.get_attribute("textContent").strip()
+    if "t" in (cell.get_attribute("class") or "").split():
+        return None if text in ("", "-") else text
+    if value is None:
+        text = text.replace(".", "").replace(",", ".")
     try:
         return float(text)
     except ValueError:
@@ -69,9 +90,11 @@ def planet_order(table):
             for row in table.find_elements(By.CSS_SELECTOR, "tbody tr")]
 
 
-def column_figures(table, column):
-    return [figure(cell.text) for cell in
-            table.find_elements(By.CSS_SELECTOR, f'tbody td[data-col="{column}"]')]
+def expected_order(keys, order, descending):
+    """Report order `order` sorted by keys, empty ones last, ties kept."""
+    filled = [p for p in order if keys[p] is not None]
+    empty = [p for p in order if keys[p] is None]
+    return sorted(filled, key=lambda p: keys[p], reverse=descending) + empty
 
 
 def check_loads(driver, failures):
@@ -84,91 +107,211 @@ def check_loads(driver, failures):
         failures.append(f"requests outside the file: {requests}")
 
 
-def check_sorting(driver, failures):
+def check_size(path, driver, failures):
+    size = path.stat().st_size
+    elements = driver.execute_script("return document.getElementsByTagName('*').length")
+    print(f"page: {size} bytes, {elements} elements at load")
+    if size > MAX_BYTES:
+        failures.append(f"the page is {size} bytes, above {MAX_BYTES}")
+    if elements > MAX_ELEMENTS:
+        failures.append(f"{elements} elements at load, above {MAX_ELEMENTS}")
+
+
+def check_sort_cycle(driver, failures):
     tables = [t for t in driver.find_elements(By.CSS_SELECTOR, "table.resumen")
               if len(planet_order(t)) >= 3]
     if not tables:
         failures.append("no overview table with three planets to sort")
         return
     table = tables[0]
-    headings = table.find_elements(By.CSS_SELECTOR, "thead th")
-    column = "colonos"
-    index = [h.text.strip() for h in headings].index("Colonos")
-    before = planet_order(table)
-    headings[index].click()
-    ascending = column_figures(table, column)
-    if ascending != sorted(ascending) or planet_order(table) == before and before != sorted(before):
-        failures.append(f"a click on Colonos did not sort the rows up: {ascending}")
-    headings[index].click()
-    descending = column_figures(table, column)
-    if descending != sorted(descending, reverse=True):
-        failures.append(f"a second click did not sort the rows down: {descending}")
-    if sorted(planet_order(table)) != sorted(before):
-        failures.append("sorting lost or added rows")
+    headings = [h.text.strip() for h in table.find_elements(By.CSS_SELECTOR, "thead th")]
+    if len(table.find_elements(By.CSS_SELECTOR, "thead th button")) != len(headings):
+        failures.append("a sortable heading holds no button")
+    report = planet_order(table)
+    cells = {row.get_attribute("data-planeta"): row.find_elements(By.TAG_NAME, "td")
+             for row in table.find_elements(By.CSS_SELECTOR, "tbody tr")}
+    for name in ("Colonos", "Nativos", "Nombre"):
+        column = headings.index(name)
+        keys = {p: sort_key(c[column]) for p, c in cells.items()}
+        button = table.find_elements(By.CSS_SELECTOR, "thead th")[column].find_element(
+            By.TAG_NAME, "button")
+        heading = table.find_elements(By.CSS_SELECTOR, "thead th")[column]
+        button.click()
+        if (heading.get_attribute("aria-sort"), planet_order(table)) != (
+                "ascending", expected_order(keys, report, False)):
+            failures.append(f"{name}: the first activation did not sort ascending")
+        button.send_keys(Keys.ENTER)  # the keyboard reaches the button
+        if (heading.get_attribute("aria-sort"), planet_order(table)) != (
+                "descending", expected_order(keys, report, True)):
+            failures.append(f"{name}: the second activation did not sort descending")
+        button.send_keys(Keys.SPACE)
+        if heading.get_attribute("aria-sort") is not None or planet_order(table) != report:
+            failures.append(f"{name}: the third activation did not restore the report's order")
+
+
+def planet_data(driver):
+    return driver.execute_script("""
+        return Array.from(document.querySelectorAll('article.planeta'), a => [
+          a.id, JSON.parse(a.querySelector('script.datos').textContent).t.length,
+          Array.from(a.querySelectorAll('svg.graf polyline'),
+                     l => l.getAttribute('points').trim().split(/\\s+/).length)]);""")
 
 
 def check_charts(driver, failures):
-    # One script for every planet: a page may hold hundreds of them.
-    planets = driver.execute_script("""
-        return Array.from(document.querySelectorAll('article.planeta'), a => [
-          a.id, a.querySelectorAll('table.prev tbody tr').length,
-          Array.from(a.querySelectorAll('svg.graf polyline'),
-                     l => l.getAttribute('points').trim().split(/\\s+/).length)]);""")
+    planets = planet_data(driver)
     if not planets:
         failures.append("no own planet on the page")
     for planet, turns, points in planets:
-        if len(points) != 3 or any(count != turns for count in points):
+        # Colonists and megacredits have a figure every turn; happiness too.
+        if len(points) < 3 or max(points) != turns:
             failures.append(f"{planet}: {points} points for {turns} turns")
 
 
-def shown_tables(driver):
-    return [t for t in driver.find_elements(By.TAG_NAME, "table") if t.is_displayed()]
+def check_built_tables(driver, failures):
+    article = driver.find_element(By.CSS_SELECTOR, "article.planeta")
+    for summary in article.find_elements(By.TAG_NAME, "summary"):
+        summary.click()
+    turns = json.loads(article.find_element(By.CSS_SELECTOR, "script.datos")
+                       .get_attribute("textContent"))["t"]
+    rows = article.find_elements(By.CSS_SELECTOR, "table.prev tbody tr")
+    if len(rows) != len(turns):
+        failures.append(f"{article.get_attribute('id')}: {len(rows)} forecast rows built for "
+                        f"{len(turns)} turns")
+    empty = driver.execute_script(
+        "return Array.from(document.querySelectorAll('table.fig')).filter(t => !t.rows.length)"
+        ".length")
+    if empty or not article.find_elements(By.CSS_SELECTOR, "table.fig"):
+        failures.append(f"full figures: {empty} empty tables built")
 
 
-def check_without_scripting(profile, page, expected, failures):
+def check_filter(driver, failures):
+    article = driver.find_element(By.CSS_SELECTOR, "article.planeta")
+    number = article.get_attribute("id")[1:]
+    name = driver.find_element(By.CSS_SELECTOR, f'tr[data-planeta="{number}"] td[data-col=nombre]')
+    box = driver.find_element(By.ID, "filtro")
+    for query in (number, name.text[1:].upper()):
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys(query)
+        # Shown: the planets whose number is the query or whose name holds it.
+        wrong = driver.execute_script("""
+            const q = arguments[0].toLowerCase();
+            return Array.from(document.querySelectorAll('article.planeta')).filter(a =>
+              a.hidden === (a.id.slice(1) === q ||
+                            a.querySelector('.nom').textContent.toLowerCase().includes(q)))
+              .map(a => a.id);""", query)
+        if wrong or driver.find_element(By.ID, f"p{number}").get_attribute("hidden") is not None:
+            failures.append(f"the filter «{query}» shows or hides the wrong planets: {wrong[:5]}")
+    box.send_keys(Keys.CONTROL, "a")
+    box.send_keys(Keys.BACKSPACE)
+    hidden = driver.execute_script("return document.querySelectorAll('[data-planeta][hidden]').length")
+    if hidden:
+        failures.append(f"an empty filter leaves {hidden} rows hidden")
+
+
+def check_narrow(driver, page, failures):
+    # Headless Chromium keeps its window 500 px wide at least: emulate a phone.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": NARROW, "height": 844, "deviceScaleFactor": 1, "mobile": True})
+    try:
+        driver.get(page)
+        for opened in (False, True):
+            if opened:
+                driver.execute_script("document.querySelectorAll('details').forEach("
+                                      "d => d.open = true)")
+            widths = driver.execute_script(
+                "return [document.documentElement.scrollWidth, window.innerWidth]")
+            if widths[0] > widths[1]:
+                failures.append(f"{NARROW} px wide{' with sections open' if opened else ''}: "
+                                f"the page is {widths[0]} px wide, it scrolls sideways")
+        stacked = driver.execute_script("""
+            const v = document.querySelector('.vista'); if (!v) return true;
+            return v.querySelector('dl.clave').getBoundingClientRect().top >=
+                   v.querySelector('svg.graf').getBoundingClientRect().bottom - 1;""")
+        if not stacked:
+            failures.append(f"{NARROW} px wide: the key figures do not stand under the chart")
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def check_print(driver, failures):
+    # What printing opens, opened first: the longest the print can be.
+    driver.execute_script("dispatchEvent(new Event('beforeprint'))")
+    closed = driver.execute_script(
+        "return document.querySelectorAll('details:not([open])').length")
+    if closed:
+        failures.append(f"printing leaves {closed} sections closed")
+    pdf = base64.b64decode(driver.execute_cdp_cmd(
+        "Page.printToPDF", {"preferCSSPageSize": True, "printBackground": False})["data"])
+    pages = int(re.search(rb"/Type /Pages\s*/Count (\d+)", pdf).group(1))
+    print(f"printed: {pages} pages")
+    if pages > MAX_PRINTED_PAGES:
+        failures.append(f"it prints on {pages} pages, above {MAX_PRINTED_PAGES}")
+
+
+def check_without_scripting(profile, page, failures):
     driver = start(profile, scripting=False)
     try:
         driver.get(page)
         if driver.find_elements(By.CSS_SELECTOR, "table.activa"):
             failures.append("scripting was not off")
-        shown = len(shown_tables(driver))
-        if shown != expected:
-            failures.append(f"scripting off: {shown} tables shown, {expected} with scripting on")
-        # A closed <details> opens with a click on its summary, script or none.
-        for summary in driver.find_elements(By.TAG_NAME, "summary"):
-            summary.click()
-        hidden = len(driver.find_elements(By.TAG_NAME, "table")) - len(shown_tables(driver))
-        if hidden:
-            failures.append(f"scripting off: {hidden} tables hidden with every <details> open")
+        must_show = {
+            "the warnings": "#avisos h2",
+            "the table of the routes": "table.rutas",
+            "the starbase candidates": "#starbases h2",
+            "a route's table": "#rutas table.resumen",
+        }
+        for what, selector in must_show.items():
+            if not any(e.is_displayed() for e in driver.find_elements(By.CSS_SELECTOR, selector)):
+                failures.append(f"scripting off: {what} do not show")
+        shown = driver.execute_script("""
+            return Array.from(document.querySelectorAll('article.planeta')).filter(a =>
+              a.querySelector('svg.graf') && a.querySelector('dl.clave dd') &&
+              a.querySelector('dl.clave').getBoundingClientRect().height > 0).length""")
+        planets = len(driver.find_elements(By.CSS_SELECTOR, "article.planeta"))
+        if shown != planets:
+            failures.append(f"scripting off: {shown} of {planets} planets show chart and figures")
+        if driver.find_element(By.ID, "filtro").is_displayed():
+            failures.append("scripting off: the filter box shows, though it cannot work")
     finally:
         driver.quit()
 
 
 def main():
-    if len(sys.argv) != 2:
+    args = sys.argv[1:]
+    large = args[:1] == ["--large"]
+    if large:
+        args = args[1:]
+    if len(args) != 1:
         print(__doc__, file=sys.stderr)
         return 2
     if browser_path() is None:
         skip("no chromium on PATH (set KELDRAN_CHROMIUM)")
     if shutil.which("chromedriver") is None:
         skip("no chromedriver on PATH")
-    page = pathlib.Path(sys.argv[1]).resolve().as_uri()
+    path = pathlib.Path(args[0]).resolve()
+    page = path.as_uri()
     failures = []
     with tempfile.TemporaryDirectory() as on, tempfile.TemporaryDirectory() as off:
         driver = start(on)
         try:
             driver.get(page)
             check_loads(driver, failures)
-            check_charts(driver, failures)
-            check_sorting(driver, failures)
-            expected = len(shown_tables(driver))
+            check_size(path, driver, failures)
+            check_filter(driver, failures)
+            if not large:
+                check_charts(driver, failures)
+                check_sort_cycle(driver, failures)
+                check_built_tables(driver, failures)
+                check_print(driver, failures)
+            check_narrow(driver, page, failures)
         finally:
             driver.quit()
-        check_without_scripting(off, page, expected, failures)
+        if not large:
+            check_without_scripting(off, page, failures)
     for failure in failures:
         print(f"FAIL: {failure}")
     if not failures:
-        print(f"browser checks passed: {sys.argv[1]}")
+        print(f"browser checks passed: {args[0]}")
     return 1 if failures else 0
 
 

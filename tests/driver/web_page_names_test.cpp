@@ -46,14 +46,23 @@ TEST(WebPageNamesTest, HostileNamesAreEscapedText) {
   const std::string page{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 
   EXPECT_TRUE(IsUtf8(page));
-  EXPECT_EQ(Count(page, "<script"), 1u);  // the page's own
+  EXPECT_EQ(Count(page, "<script>"), 1u);  // the page's own
+  EXPECT_EQ(Count(page, "<script"), 1u + Count(page, "<script type=\"application/json\""));
   EXPECT_EQ(Count(page, "<style"), 1u);
-  for (const char* markup : {"<img", "<u>", "</td></tr>", "'d'", "\"c\""})
+  for (const char* markup : {"<img", "<u>", "' </td>", "'d'", "\"c\""})
     EXPECT_EQ(Count(page, markup), 0u) << markup;
   EXPECT_GT(Count(page, "&lt;script&gt;alert(1)//"), 2u);
   EXPECT_GT(Count(page, "a&amp;b &quot;c&quot; &#39;d&#39; &lt;/td&gt;"), 0u);
   EXPECT_GT(Count(page, "&lt;img src=x onerror=alert(1)&gt;"), 1u);  // title and heading
   EXPECT_GT(Count(page, "Raza &quot;4&quot; &amp; &lt;u&gt;"), 0u);
+  // In the data of the planets' sections, which no markup may end early.
+  EXPECT_GT(Count(page, "\"\\u003cimg src=x onerror=alert(1)>\""), 0u);
+  for (std::size_t at = page.find("type=\"application/json\""); at != std::string::npos;
+       at = page.find("type=\"application/json\"", at + 1)) {
+    const std::size_t start = page.find('>', at) + 1;
+    EXPECT_EQ(page.substr(start, page.find("</script>", start) - start).find('<'),
+              std::string::npos);
+  }
   EXPECT_EQ(Count(page, "Ruta : &lt;style&gt;*{}&lt;/style&gt; &amp; \xC3\xB1</h3>"), 1u);
   // Ç ü é ... of code page 850, and its last bytes ending in the no-break space.
   EXPECT_GT(Count(page, "\xC3\x87\xC3\xBC\xC3\xA9\xC3\xA2\xC3\xA4"), 0u);

@@ -21,11 +21,20 @@ std::string FileBytes(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// "12,345" on the page is 12345 in the spreadsheet; texts stand as they are.
-bool SameFigure(std::string page, const std::string& sheet) {
-  if (page == sheet) return true;
-  std::erase(page, ',');
-  return page == sheet && sheet.find_first_not_of("-0123456789.") == std::string::npos;
+bool IsFigure(const std::string& field) {
+  return !field.empty() && field.find_first_not_of("-0123456789.") == std::string::npos;
+}
+
+// «46.661» on the page is 46661 in the spreadsheet, «1,67» is 1.67; a cell
+// that shows something else carries the spreadsheet's field in data-value.
+::testing::AssertionResult SameFigure(const PageCell& cell, const std::string& sheet) {
+  const bool same =
+      cell.Value ? *cell.Value == sheet
+                 : cell.Text == sheet || (IsFigure(sheet) && SheetFigure(cell.Text) == sheet);
+  if (same) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "page «" << cell.Text << "» (data-value «" << cell.Value.value_or("none")
+         << "»), spreadsheet «" << sheet << "»";
 }
 
 // The sample game, run as the demo runs it, with and without the page.
@@ -70,11 +79,10 @@ TEST_F(SampleGamePageTest, EveryOverviewFigureIsTheSpreadsheets) {
     ASSERT_NE(sheet, sheet_.end()) << "planet " << row.Planet << " is not in the spreadsheet";
     shown.insert(row.Planet);
     for (const PageCell& cell : row.Cells) {
-      if (cell.Column.empty()) continue;  // a figure of the page's own (the starbase turn)
+      if (cell.Column.empty()) continue;  // a figure of the page's own (warnings, ready turn)
       ASSERT_TRUE(sheet->second.contains(cell.Column)) << cell.Column;
-      EXPECT_TRUE(SameFigure(cell.Text, sheet->second.at(cell.Column)))
-          << "planet " << row.Planet << ", " << cell.Column << ": page «" << cell.Text
-          << "», spreadsheet «" << sheet->second.at(cell.Column) << "»";
+      EXPECT_TRUE(SameFigure(cell, sheet->second.at(cell.Column)))
+          << "planet " << row.Planet << ", " << cell.Column;
       ++figures;
     }
   }
@@ -82,13 +90,15 @@ TEST_F(SampleGamePageTest, EveryOverviewFigureIsTheSpreadsheets) {
   for (const auto& [key, fields] : sheet_)
     if (key.second == "45") reported.insert(key.first);
   EXPECT_EQ(shown, reported) << "every planet of the spreadsheet has its row";
-  EXPECT_GT(figures, 40u * 20u);
+  EXPECT_GT(figures, 30u * 20u);
 }
 
 TEST_F(SampleGamePageTest, EveryForecastFigureIsTheSpreadsheets) {
   const char* columns[] = {"turno",
                            "colonos",
+                           "colonos_felicidad",
                            "nativos",
+                           "nativos_felicidad",
                            "mc",
                            "supplies",
                            "neutronium_superficie",
@@ -106,11 +116,41 @@ TEST_F(SampleGamePageTest, EveryForecastFigureIsTheSpreadsheets) {
       auto sheet = sheet_.find({key.first, cells[0]});
       ASSERT_NE(sheet, sheet_.end()) << "planet " << key.first << ", turn " << cells[0];
       for (std::size_t c = 0; c < cells.size(); ++c)
-        EXPECT_TRUE(SameFigure(cells[c], sheet->second.at(columns[c])))
+        EXPECT_EQ(cells[c], sheet->second.at(columns[c]))
             << "planet " << key.first << ", turn " << cells[0] << ", " << columns[c];
     }
   }
   EXPECT_EQ(ownPlanets, 23u);
+}
+
+TEST_F(SampleGamePageTest, KeyFiguresAreTheSpreadsheets) {
+  std::size_t checked = 0;
+  for (std::size_t at = page_.find("<dd data-col="); at != std::string::npos;
+       at = page_.find("<dd data-col=", at + 1)) {
+    const std::size_t article = page_.rfind("<article class=\"planeta\" id=\"p", at);
+    const std::string id = page_.substr(article + 30, page_.find('"', article + 30) - article - 30);
+    const std::string markup = page_.substr(at, page_.find_first_of("<", at + 1) - at);
+    const std::size_t col = markup.find("data-col=\"") + 10;
+    const std::size_t value = markup.find("data-value=\"");
+    PageCell cell{markup.substr(col, markup.find('"', col) - col),
+                  PlainText(markup.substr(markup.find('>') + 1)), std::nullopt};
+    if (value != std::string::npos)
+      cell.Value = PlainText(markup.substr(value + 12, markup.find('"', value + 12) - value - 12));
+    EXPECT_TRUE(SameFigure(cell, sheet_.at({id, "45"}).at(cell.Column)))
+        << "planet " << id << ", " << cell.Column;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 23u * 10);
+}
+
+TEST_F(SampleGamePageTest, SectionsComeInTheirOrder) {
+  std::size_t previous = 0;
+  for (const char* id : {"totales", "avisos", "starbases", "rutas", "otros", "planetas"}) {
+    const std::size_t at = page_.find(std::string("<section id=\"") + id + "\"");
+    ASSERT_NE(at, std::string::npos) << id;
+    EXPECT_GT(at, previous) << id;
+    previous = at;
+  }
 }
 
 TEST_F(SampleGamePageTest, PageIsUtf8AndAsksForNothingOutside) {
@@ -118,6 +158,24 @@ TEST_F(SampleGamePageTest, PageIsUtf8AndAsksForNothingOutside) {
   EXPECT_EQ(page_.rfind("<!DOCTYPE html>\n<html lang=\"es\">", 0), 0u);
   for (const char* outside : {"src=", "http:", "https:", "//", "url(", "@import"})
     EXPECT_EQ(page_.find(outside), std::string::npos) << outside;
+}
+
+// A route that lists a planet twice shows it once, in the order of its
+// first block under the route.
+TEST(WebPageRoutesTest, APlanetListedTwiceIsOneRow) {
+  GameFolder game;
+  game.WritePlanets({MakePlanet(7), MakePlanet(8), MakePlanet(12)});
+  game.WriteRoutes("Norte, 012 007 012 008 007\r\n");
+  const RunResult run = game.Run("/P1 /R3 /WEB");
+  ASSERT_EQ(run.exitStatus, 0) << run.console;
+  const std::string page = FileBytes(game.Path() / "KELDRAN1.HTM");
+  const std::size_t table = page.find("<h3 id=\"ruta-1\">");
+  std::vector<std::string> listed;
+  for (const PageRow& row : PlanetRows(page.substr(table))) listed.push_back(row.Planet);
+  EXPECT_EQ(listed, (std::vector<std::string>{"12", "7", "8"}));
+  EXPECT_NE(page.find("<tr data-ruta=\"1\"><td class=\"t\"><a href=\"#ruta-1\">Norte</a></td>"
+                      "<td>3</td>"),
+            std::string::npos);
 }
 
 }  // namespace

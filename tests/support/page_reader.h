@@ -3,7 +3,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,7 @@ std::string PlainText(const std::string& markup);
 struct PageCell {
   std::string Column;  // data-col
   std::string Text;
+  std::optional<std::string> Value;  // data-value
 };
 struct PageRow {
   std::string Planet;  // data-planeta
@@ -29,8 +32,24 @@ struct PageRow {
 // Every row of the page that carries data-planeta, in page order.
 std::vector<PageRow> PlanetRows(const std::string& page);
 
-// The rows of planet id's forecast table, each as its cells' texts.
+// A JSON value of the page's data: a string or number (null as ""), an
+// array or an object.
+struct JsonValue {
+  std::string Text;
+  std::vector<JsonValue> Items;
+  std::map<std::string, JsonValue> Fields;
+};
+JsonValue ReadJson(std::string_view json);
+
+// The data of planet id's section (see the page's script): "f" its full
+// figures, "t" its forecast table's rows.
+JsonValue PlanetData(const std::string& page, const std::string& id);
+// The rows of planet id's forecast table, each as its figures ("" for none).
 std::vector<std::vector<std::string>> ForecastTable(const std::string& page, const std::string& id);
+
+// The spreadsheet's figure that a page's figure shows: «46.661» is 46661,
+// «1,67» is 1.67.
+std::string SheetFigure(std::string pageText);
 
 // Whether the bytes are well-formed UTF-8.
 bool IsUtf8(const std::string& bytes);

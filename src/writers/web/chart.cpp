@@ -3,72 +3,107 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <string>
 
 namespace keldran::writers::web {
 namespace {
 
 constexpr int kWidth = 640;
-constexpr int kPlotLeft = 150;  // the panel's label and figures stand left of it
+constexpr int kPlotLeft = 150;  // the panel's label and range stand left of it
 constexpr int kPlotWidth = kWidth - kPlotLeft - 10;
 constexpr int kPanelHeight = 56;
+constexpr int kPlotTop = 8;
 constexpr int kPlotHeight = 40;
 constexpr int kAxisHeight = 18;
 
-long long Rounded(double value) { return std::llround(value); }
+int64_t Rounded(double value) { return std::llround(value); }
 
-int PointX(std::size_t index, std::size_t count) {
-  if (count < 2) return kPlotLeft + kPlotWidth / 2;
-  return kPlotLeft + static_cast<int>(Rounded(static_cast<double>(index) * kPlotWidth /
-                                              static_cast<double>(count - 1)));
+// From the plot's left edge, proportional to the turn number, whichever
+// turns the chart shows.
+int64_t TurnX(const Chart& chart, int64_t turn) {
+  const int64_t first = chart.Turns.front(), last = chart.Turns.back();
+  if (last == first) return kPlotWidth / 2;
+  return Rounded(static_cast<double>(turn - first) * kPlotWidth /
+                 static_cast<double>(last - first));
 }
 
-std::string FigureText(double value) {
-  std::string text;
-  AppendFigure(std::to_string(Rounded(value)), text);
-  return text;
-}
+struct Range {
+  double Low = 0, High = 0;
+};
 
-// The line of one series from its lowest to its highest value (a flat line
-// in the middle when they are equal).
-void AppendPanel(const ChartSeries& series, int top, HtmlBuffer& html) {
-  const auto [low, high] = std::minmax_element(series.Values.begin(), series.Values.end());
-  const double span = series.Values.empty() ? 0 : *high - *low;
-  const int base = top + 8 + kPlotHeight;
-  html << "<text x=\"0\" y=\"" << top + 22 << "\" class=\"etq\">";
-  html.Utf8(series.Label) << "</text>";
-  if (!series.Values.empty()) {
-    html << "<text x=\"0\" y=\"" << top + 40 << "\" class=\"cif\">"
-         << FigureText(series.Values.front()) << " \xE2\x86\x92 "
-         << FigureText(series.Values.back()) << "</text>";
+std::optional<Range> RangeOf(const ChartPanel& panel) {
+  std::optional<Range> range;
+  for (const ChartSeries& series : panel.Series) {
+    for (const std::optional<double>& value : series.Values) {
+      if (!value) continue;
+      if (!range) range = Range{*value, *value};
+      range->Low = std::min(range->Low, *value);
+      range->High = std::max(range->High, *value);
+    }
   }
-  html << "<line x1=\"" << kPlotLeft << "\" x2=\"" << kPlotLeft + kPlotWidth << "\" y1=\"" << base
-       << "\" y2=\"" << base << "\" class=\"eje\"/><polyline class=\"" << series.ClassName
-       << "\" points=\"";
+  return range;
+}
+
+// The series' line from the panel's lowest value on the axis to its highest
+// at the top (a flat line in the middle when they are equal), in the plot's
+// own coordinates: short figures, for pages of hundreds of charts.
+void AppendLine(const Chart& chart, const ChartSeries& series, const Range& range,
+                HtmlBuffer& html) {
+  html << "<polyline class=\"" << series.ClassName << "\" points=\"";
+  const double span = range.High - range.Low;
+  bool first = true;
   for (std::size_t i = 0; i < series.Values.size(); ++i) {
-    const double share = span > 0 ? (series.Values[i] - *low) / span : 0.5;
-    html << (i == 0 ? "" : " ") << PointX(i, series.Values.size()) << ","
-         << base - Rounded(share * kPlotHeight);
+    if (!series.Values[i]) continue;
+    const double share = span > 0 ? (*series.Values[i] - range.Low) / span : 0.5;
+    html << (first ? "" : " ") << TurnX(chart, chart.Turns[i]) << ","
+         << kPlotHeight - Rounded(share * kPlotHeight);
+    first = false;
   }
   html << "\"/>";
 }
 
+// The panel's label, and under it the names of its series in their colours
+// when it has more than one and the chart names them (the planets' charts
+// share one legend instead: there may be hundreds).
+void AppendLegend(const Chart& chart, const ChartPanel& panel, int top, HtmlBuffer& html) {
+  html << "<text y=\"" << top + 24 << "\">";
+  html.Utf8(panel.Label) << "</text>";
+  if (panel.Series.size() < 2 || !chart.Legends) return;
+  html << "<text y=\"" << top + 40 << "\" class=\"ley\">";
+  for (const ChartSeries& series : panel.Series) {
+    html << "<tspan class=\"t" << series.ClassName << "\">";
+    html.Utf8(series.Name) << " </tspan>";
+  }
+  html << "</text>";
+}
+
+void AppendPanel(const Chart& chart, const ChartPanel& panel, int top, HtmlBuffer& html) {
+  const int base = top + kPlotTop + kPlotHeight;
+  AppendLegend(chart, panel, top, html);
+  const std::optional<Range> range = RangeOf(panel);
+  if (!range) return;
+  html << "<text x=\"" << kPlotLeft - 4 << "\" y=\"" << top + kPlotTop + 8 << "\" class=\"r\">";
+  html.Figure(Rounded(range->High))
+      << "</text><text x=\"" << kPlotLeft - 4 << "\" y=\"" << base << "\" class=\"r\">";
+  html.Figure(Rounded(range->Low))
+      << "</text><g transform=\"translate(" << kPlotLeft << " " << top + kPlotTop
+      << ")\"><line x2=\"" << kPlotWidth << "\" y1=\"" << kPlotHeight << "\" y2=\"" << kPlotHeight
+      << "\" class=\"eje\"/>";
+  for (const ChartSeries& series : panel.Series) AppendLine(chart, series, *range, html);
+  html << "</g>";
+}
+
 void AppendTurnAxis(const Chart& chart, int top, HtmlBuffer& html) {
-  if (chart.Turns.empty()) return;
-  const std::size_t count = chart.Turns.size();
-  html << "<text x=\"" << PointX(0, count) << "\" y=\"" << top + 12 << "\" class=\"tur\">"
+  html << "<text x=\"" << kPlotLeft << "\" y=\"" << top + 12 << "\" class=\"tur\">"
        << "Turno " << chart.Turns.front() << "</text>";
-  if (count > 1) {
-    html << "<text x=\"" << PointX(count - 1, count) << "\" y=\"" << top + 12
+  if (chart.Turns.size() > 1) {
+    html << "<text x=\"" << kPlotLeft + kPlotWidth << "\" y=\"" << top + 12
          << "\" class=\"tur fin\">" << chart.Turns.back() << "</text>";
   }
 }
 
 void AppendMark(const Chart& chart, int height, HtmlBuffer& html) {
   if (!chart.MarkedTurn) return;
-  const auto at = std::find(chart.Turns.begin(), chart.Turns.end(), *chart.MarkedTurn);
-  if (at == chart.Turns.end()) return;
-  const int x = PointX(static_cast<std::size_t>(at - chart.Turns.begin()), chart.Turns.size());
+  const int64_t x = kPlotLeft + TurnX(chart, *chart.MarkedTurn);
   html << "<line x1=\"" << x << "\" x2=\"" << x << "\" y1=\"4\" y2=\"" << height - kAxisHeight
        << "\" class=\"sb\"/><text x=\"" << x + 3 << "\" y=\"12\" class=\"sbt\">Starbase "
        << *chart.MarkedTurn << "</text>";
@@ -77,13 +112,14 @@ void AppendMark(const Chart& chart, int height, HtmlBuffer& html) {
 }  // namespace
 
 void AppendChart(const Chart& chart, HtmlBuffer& html) {
-  const int panels = static_cast<int>(chart.Series.size());
+  if (chart.Turns.empty()) return;
+  const int panels = static_cast<int>(chart.Panels.size());
   const int height = panels * kPanelHeight + kAxisHeight;
   html << "<svg class=\"graf\" viewBox=\"0 0 " << kWidth << " " << height
        << "\" role=\"img\"><title>";
   html.Utf8(chart.Title) << "</title>";
   for (int i = 0; i < panels; ++i)
-    AppendPanel(chart.Series[static_cast<std::size_t>(i)], i * kPanelHeight, html);
+    AppendPanel(chart, chart.Panels[static_cast<std::size_t>(i)], i * kPanelHeight, html);
   AppendTurnAxis(chart, panels * kPanelHeight, html);
   AppendMark(chart, height, html);
   html << "</svg>\n";

@@ -1,8 +1,11 @@
-// The inline SVG charts of the web page: one panel per series, stacked,
-// each on its own scale (clans and megacredits differ by orders of
-// magnitude), with one point per turn and the turn of a starbase marked.
+// The inline SVG charts of the web page: stacked panels, each on its own
+// scale (clans and megacredits differ by orders of magnitude) with its
+// lowest and highest value written at its axis, one line per series of the
+// panel, the turns spaced as their numbers are, and the turn of a starbase
+// marked.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -12,16 +15,23 @@
 namespace keldran::writers::web {
 
 struct ChartSeries {
-  std::string_view Label;      // UTF-8, as the panel names it
-  std::string_view ClassName;  // the line's colour in the page's style
-  std::vector<double> Values;  // one per turn
+  std::string_view Name;                      // UTF-8, in the panel's legend
+  std::string_view ClassName;                 // the line's colour in the page's style
+  std::vector<std::optional<double>> Values;  // one per turn; none where the turn has no figure
+};
+
+// Series of one unit (clans, happiness) share a panel and its scale.
+struct ChartPanel {
+  std::string_view Label;  // UTF-8
+  std::vector<ChartSeries> Series;
 };
 
 struct Chart {
   std::string_view Title;  // UTF-8, for readers that cannot see it
-  std::vector<int> Turns;
-  std::vector<ChartSeries> Series;
-  std::optional<int> MarkedTurn;  // a turn of Turns, drawn as a dashed line
+  std::vector<int64_t> Turns;
+  std::vector<ChartPanel> Panels;
+  std::optional<int64_t> MarkedTurn;  // drawn as a dashed line
+  bool Legends = true;                // each panel names its series
 };
 
 void AppendChart(const Chart& chart, HtmlBuffer& html);

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "rules/cp850.h"
+#include "writers/rows/spanish_figure.h"
 
 namespace keldran::writers::web {
 namespace {
@@ -42,13 +43,6 @@ std::string_view TrimTrailingBlanksAndNuls(std::string_view text) {
   return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
-bool IsDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 }  // namespace
 
 void AppendCp850Html(std::string_view cp850, std::string& out) {
@@ -66,17 +60,30 @@ void AppendUtf8Html(std::string_view utf8, std::string& out) {
     if (static_cast<unsigned char>(c) >= 0x80 || !AppendEscape(c, out)) out.push_back(c);
 }
 
-void AppendFigure(std::string_view field, std::string& out) {
-  std::string_view sign = field.starts_with('-') ? "-" : "";
-  std::string_view digits = field.substr(sign.size());
-  if (!IsDigits(digits) || digits.size() < 5) return AppendUtf8Html(field, out);
-  out.append(sign);
-  std::size_t head = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-  out.append(digits.substr(0, head));
-  for (std::size_t i = head; i < digits.size(); i += 3) out.append(",").append(digits.substr(i, 3));
+void AppendJsonString(std::string_view utf8, std::string& out) {
+  out.push_back('"');
+  for (char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (byte < 0x20 || c == '<') {
+      constexpr char kHex[] = "0123456789abcdef";
+      out.append("\\u00").push_back(kHex[byte >> 4]);
+      out.push_back(kHex[byte & 0xF]);
+    } else {
+      out.push_back(c);
+    }
+  }
+  out.push_back('"');
 }
 
-HtmlBuffer& HtmlBuffer::operator<<(long long number) {
+HtmlBuffer& HtmlBuffer::Figure(int64_t number) {
+  rows::AppendSpanishInteger(text_, number);
+  return *this;
+}
+
+HtmlBuffer& HtmlBuffer::operator<<(int64_t number) {
   char digits[24];
   auto result = std::to_chars(digits, digits + sizeof digits, number);
   text_.append(digits, result.ptr);

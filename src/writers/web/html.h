@@ -1,9 +1,11 @@
 // The pieces of HTML the web page is made of: texts converted to UTF-8 and
-// escaped, figures with their thousands grouped, and a buffer that hands its
+// escaped, Spanish figures, JSON strings for the data the page's script
+// reads, and a buffer that hands its
 // bytes to the page's file in large pieces.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,10 +21,9 @@ void AppendCp850Html(std::string_view cp850, std::string& out);
 // UTF-8 text (a spreadsheet field) escaped; control characters become U+FFFD.
 void AppendUtf8Html(std::string_view utf8, std::string& out);
 
-// A spreadsheet figure as the page shows it: an integer of five digits or
-// more has its thousands grouped with "," as the report groups them
-// ("12,345"); any other text is escaped unchanged.
-void AppendFigure(std::string_view field, std::string& out);
+// UTF-8 text as a quoted JSON string that may stand inside a <script>
+// element: "<" is written \u003c, so no "</script" or "<!--" can appear.
+void AppendJsonString(std::string_view utf8, std::string& out);
 
 // The page's bytes, passed on to the output whenever a large piece has
 // gathered, so that a page of many megabytes never lies whole in memory.
@@ -37,7 +38,7 @@ class HtmlBuffer {
     text_.append(markup);
     return *this;
   }
-  HtmlBuffer& operator<<(long long number);
+  HtmlBuffer& operator<<(int64_t number);
   HtmlBuffer& Cp850(std::string_view cp850) {
     AppendCp850Html(cp850, text_);
     return *this;
@@ -46,8 +47,10 @@ class HtmlBuffer {
     AppendUtf8Html(utf8, text_);
     return *this;
   }
-  HtmlBuffer& Figure(std::string_view field) {
-    AppendFigure(field, text_);
+  // A whole number as a Spanish figure («46.661»).
+  HtmlBuffer& Figure(int64_t number);
+  HtmlBuffer& Json(std::string_view utf8) {
+    AppendJsonString(utf8, text_);
     return *this;
   }
   // Passes on the bytes when enough have gathered.

@@ -30,23 +30,29 @@ void AppendHeading(const WebPageModel& model, HtmlBuffer& html) {
           "a</p>\n</header>\n";
 }
 
+// The filter box works only with scripting, which shows it.
 void AppendNavigation(HtmlBuffer& html) {
-  html << "<nav><a href=\"#totales\">Totales</a><a href=\"#starbases\">Candidatas a starbase</a>"
-       << "<a href=\"#rutas\">Planetas por ruta</a><a href=\"#otros\">Planetas nuevos</a>"
-       << "<a href=\"#planetas\">Planetas y previsi\xC3\xB3n</a></nav>\n";
+  html << "<nav><a href=\"#totales\">Totales</a><a href=\"#avisos\">Avisos</a>"
+       << "<a href=\"#starbases\">Candidatas a starbase</a><a href=\"#rutas\">Planetas por "
+          "ruta</a><a href=\"#otros\">Planetas nuevos</a><a href=\"#planetas\">Planetas y "
+          "previsi\xC3\xB3n</a><input type=\"search\" id=\"filtro\" hidden "
+          "placeholder=\"Buscar planeta (nombre o n\xC3\xBAmero)\" aria-label=\"Buscar planeta "
+          "por nombre o n\xC3\xBAmero\"></nav>\n";
 }
 
 }  // namespace
 
 void WriteWebPage(const WebPageModel& model, platform::TextOutput& output) {
   HtmlBuffer html(output);
-  const WebContext context{model, SheetColumns(model.Columns), SheetColumns(kTurnColumns), html};
+  const WebContext context{model, html};
   AppendHead(model, html);
   html << "<body>\n";
   AppendHeading(model, html);
   AppendNavigation(html);
   html << "<main>\n";
   AppendEmpireTotals(context);
+  AppendWarnings(context);
+  // What changed since an earlier turn comes here, after the warnings.
   AppendStarbaseCandidates(context);
   AppendRouteTables(context);
   AppendOtherPlanets(context);

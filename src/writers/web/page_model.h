@@ -1,59 +1,72 @@
 // What the web page shows, gathered before a byte of it is written: the
-// spreadsheet's rows of every reported planet (so that every figure of the
-// page is the spreadsheet's), the routes and the heading's texts.
+// typed rows of every reported planet (so that every figure of the page is
+// the spreadsheet's), only the turns the page shows, the warnings, the
+// routes and the heading's texts.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "analysis/figure_columns.h"
+#include "analysis/planet_row.h"
+#include "analysis/warnings.h"
+#include "writers/rows/planet_texts.h"
 
 namespace keldran::writers::web {
 
-// One spreadsheet row: its field texts (UTF-8, unquoted), by column.
-using SheetFields = std::vector<std::string>;
+// The columns of a planet's chart and forecast table, the only ones kept of
+// its forecast turns (whole rows of a hundred turns of 500 planets would not
+// be small).
+inline constexpr std::array<std::size_t, 13> kTurnColumns = {
+    analysis::FigureColumn("turno"),
+    analysis::FigureColumn("colonos"),
+    analysis::FigureColumn("nativos"),
+    analysis::FigureColumn("mc"),
+    analysis::FigureColumn("supplies"),
+    analysis::FigureColumn("colonos_felicidad"),
+    analysis::FigureColumn("nativos_felicidad"),
+    analysis::FigureColumn("neutronium_superficie"),
+    analysis::FigureColumn("duranium_superficie"),
+    analysis::FigureColumn("tritanium_superficie"),
+    analysis::FigureColumn("molybdenum_superficie"),
+    analysis::FigureColumn("starbase_posible"),
+    analysis::FigureColumn("starbase_faltan_mc")};
 
-// The spreadsheet's columns, looked up by name.
-class SheetColumns {
- public:
-  explicit SheetColumns(std::span<const std::string_view> names);
-  // The field of the named column; empty for a column the sheet lacks.
-  std::string_view Field(const SheetFields& row, std::string_view name) const;
+// The position of a figure column among kTurnColumns; one not kept does not
+// compile.
+consteval std::size_t TurnColumn(std::string_view name) {
+  for (std::size_t i = 0; i < kTurnColumns.size(); ++i)
+    if (kTurnColumns[i] == analysis::FigureColumn(name)) return i;
+  throw "not a turn column";
+}
 
- private:
-  std::unordered_map<std::string_view, std::size_t> index_;
-};
-
-// A whole-number field ("-12"); none for an empty or a decimal one.
-std::optional<long long> FieldInteger(std::string_view field);
-// Any figure as a number (0 for an empty field), for the charts.
-double FieldNumber(std::string_view field);
-
-// The fields of a planet's chart and forecast table, kept of every turn
-// (a whole row for each of a hundred turns of 500 planets would not be small).
-inline constexpr std::array<std::string_view, 11> kTurnColumns = {"turno",
-                                                                  "colonos",
-                                                                  "nativos",
-                                                                  "mc",
-                                                                  "supplies",
-                                                                  "neutronium_superficie",
-                                                                  "duranium_superficie",
-                                                                  "tritanium_superficie",
-                                                                  "molybdenum_superficie",
-                                                                  "starbase_posible",
-                                                                  "starbase_faltan_mc"};
-
-// A row's fields of kTurnColumns, in that order.
-SheetFields TurnFields(const SheetColumns& columns, const SheetFields& row);
+using TurnCells = std::array<analysis::Cell, kTurnColumns.size()>;
 
 struct WebPlanet {
-  SheetFields Now;                 // the current turn, every column
-  std::vector<SheetFields> Turns;  // own planets: kTurnColumns of now and each forecast turn
+  analysis::PlanetRow Now;  // the current turn
+  rows::Utf8Texts Texts;
+  // Own planets: the turns the page shows, from now on (see ShownTurnList).
+  std::vector<TurnCells> Turns;
+  // The first turn with a starbase's minerals and its money, an index into
+  // Turns; none within the forecast.
+  std::optional<std::size_t> ReadyTurn;
+  bool EverCandidate = false;               // a starbase's minerals on some turn
+  std::vector<analysis::Warning> Warnings;  // in kind order
+
+  const analysis::Cell& Cell(std::size_t column) const { return Now[column]; }
+  const std::string& Text(analysis::PlanetText text) const { return rows::TextOf(Texts, text); }
+};
+
+// The empire's totals of one turn, over every own planet.
+struct EmpireTurn {
+  int64_t Turn = 0;
+  int64_t Colonists = 0;
+  int64_t Megacredits = 0;
 };
 
 struct WebRoute {
@@ -62,14 +75,18 @@ struct WebRoute {
 };
 
 struct WebPageModel {
-  std::span<const std::string_view> Columns;
   std::string RaceName;  // the player's race, full name (code page 850)
   std::string GameName;  // the WinPlan game's name, or empty
   char GameId = '1';
   int16_t TurnNumber = 0;
-  std::vector<WebPlanet> Others;  // the planets of others, in the report's order
-  std::vector<WebPlanet> Own;     // each own planet once, by its first block
-  std::vector<WebRoute> Routes;   // the routes' order, "No asignada" last
+  int16_t NueCol = 0;  // the settings that some labels name
+  int16_t MaxMin = 0;
+  std::size_t LaterStep = 5;                // between the shown turns after the first ten
+  std::vector<WebPlanet> Others;            // the planets of others, in the report's order
+  std::vector<WebPlanet> Own;               // each own planet once, by its first block
+  std::vector<WebRoute> Routes;             // the routes' order, "No asignada" last
+  std::vector<EmpireTurn> Empire;           // now and each forecast turn, the shown ones
+  std::vector<analysis::Warning> Warnings;  // every own planet's, in the page's order
 };
 
 }  // namespace keldran::writers::web

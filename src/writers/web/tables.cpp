@@ -1,146 +1,194 @@
-// The overview tables: one per route, and one of the planets of others.
+// The overview tables: the table of the routes, one per route, and one of
+// the planets of others.
 #include <array>
 #include <optional>
 
+#include "writers/web/cells.h"
 #include "writers/web/sections.h"
 
 namespace keldran::writers::web {
 namespace {
 
+using analysis::FigureColumn;
+
 struct OverviewColumn {
-  std::string_view Name;     // the spreadsheet's column
+  std::size_t Column;        // the spreadsheet's
   std::string_view Heading;  // UTF-8, short
   std::string_view Title;    // UTF-8, the heading's meaning, or empty
   bool Summed = false;       // a route's total is the sum of its rows
+  bool ForOthers = false;    // in the table of the planets of others too
 };
 
-// The key figures of a planet: colonists against their limit, growth,
-// taxes and happiness, income, structures against their limits, minerals.
-constexpr std::array<OverviewColumn, 24> kOverviewColumns = {{
-    {"planeta", "Planeta", "", false},
-    {"nombre", "Nombre", "", false},
-    {"colonos", "Colonos", "Clanes de colonos", true},
-    {"colonos_max", "M\xC3\xA1x.", "M\xC3\xA1ximo de colonos", true},
-    {"colonos_crecimiento", "% Crec.", "% Crecimiento de los colonos", false},
-    {"colonos_impuesto", "% Imp.", "% Impuestos de los colonos", false},
-    {"colonos_felicidad", "Fel.", "Felicidad de los colonos", false},
-    {"nativos", "Nativos", "Clanes de nativos", true},
-    {"nativos_impuesto", "% Imp. n.", "% Impuestos de los nativos", false},
-    {"nativos_felicidad", "Fel. n.", "Felicidad de los nativos", false},
-    {"colonos_mc", "MCs c.", "MCs de los colonos", true},
-    {"nativos_mc", "MCs n.", "MCs de los nativos", true},
-    {"mc", "MCs", "MCs en el planeta", true},
-    {"supplies", "Supplies", "", true},
-    {"minas", "Minas", "", true},
-    {"minas_max", "M\xC3\xA1x.", "Minas m\xC3\xA1ximas", true},
-    {"factorias", "Fact.",
+// The key figures of a planet after its number and name: colonists against
+// their limit, growth, taxes and happiness, income, structures against their
+// limits, minerals. Of the planets of others, what they hold: clans,
+// money, structures and minerals.
+constexpr std::array<OverviewColumn, 22> kOverviewColumns = {{
+    {FigureColumn("colonos"), "Colonos", "Clanes de colonos", true, true},
+    {FigureColumn("colonos_max"), "M\xC3\xA1x.", "M\xC3\xA1ximo de colonos", true},
+    {FigureColumn("colonos_crecimiento"), "% Crec.", "% Crecimiento de los colonos", false},
+    {FigureColumn("colonos_impuesto"), "% Imp.", "% Impuestos de los colonos", false},
+    {FigureColumn("colonos_felicidad"), "Fel.", "Felicidad de los colonos", false},
+    {FigureColumn("nativos"), "Nativos", "Clanes de nativos", true, true},
+    {FigureColumn("nativos_impuesto"), "% Imp. n.", "% Impuestos de los nativos", false},
+    {FigureColumn("nativos_felicidad"), "Fel. n.", "Felicidad de los nativos", false},
+    {FigureColumn("colonos_mc"), "MCs c.", "MCs de los colonos", true},
+    {FigureColumn("nativos_mc"), "MCs n.", "MCs de los nativos", true},
+    {FigureColumn("mc"), "MCs", "MCs en el planeta", true, true},
+    {FigureColumn("supplies"), "Supplies", "", true, true},
+    {FigureColumn("minas"), "Minas", "", true, true},
+    {FigureColumn("minas_max"), "M\xC3\xA1x.", "Minas m\xC3\xA1ximas", true},
+    {FigureColumn("factorias"), "Fact.",
      "Factor\xC3\xAD"
      "as",
-     true},
-    {"factorias_max", "M\xC3\xA1x.",
+     true, true},
+    {FigureColumn("factorias_max"), "M\xC3\xA1x.",
      "Factor\xC3\xAD"
      "as m\xC3\xA1ximas",
      true},
-    {"defensas", "Def.", "Defensas", true},
-    {"defensas_max", "M\xC3\xA1x.", "Defensas m\xC3\xA1ximas", true},
-    {"neutronium_superficie", "Neu.", "Neutronium en superficie", true},
-    {"duranium_superficie", "Dur.", "Duranium en superficie", true},
-    {"tritanium_superficie", "Tri.", "Tritanium en superficie", true},
-    {"molybdenum_superficie", "Mol.", "Molybdenum en superficie", true},
+    {FigureColumn("defensas"), "Def.", "Defensas", true, true},
+    {FigureColumn("defensas_max"), "M\xC3\xA1x.", "Defensas m\xC3\xA1ximas", true},
+    {FigureColumn("neutronium_superficie"), "Neu.", "Neutronium en superficie", true, true},
+    {FigureColumn("duranium_superficie"), "Dur.", "Duranium en superficie", true, true},
+    {FigureColumn("tritanium_superficie"), "Tri.", "Tritanium en superficie", true, true},
+    {FigureColumn("molybdenum_superficie"), "Mol.", "Molybdenum en superficie", true, true},
 }};
 
-constexpr OverviewColumn kOwnerColumn = {"propietario_nombre", "Propietario", "", false};
+constexpr std::size_t kOwnerName = FigureColumn("propietario_nombre");
 
-bool IsTextColumn(std::string_view name) {
-  return name == "nombre" || name == "propietario_nombre";
+void AppendHeading(const OverviewColumn& column, HtmlBuffer& html) {
+  html << "<th";
+  if (!column.Title.empty()) html << " title=\"" << column.Title << "\"";
+  html << ">" << column.Heading << "</th>";
 }
 
-void AppendHeadings(bool withOwner, HtmlBuffer& html) {
-  html << "<thead><tr>";
-  for (const OverviewColumn& column : kOverviewColumns) {
-    html << (IsTextColumn(column.Name) ? "<th class=\"t\"" : "<th");
-    if (!column.Title.empty()) html << " title=\"" << column.Title << "\"";
-    html << ">" << column.Heading;
-    if (withOwner && column.Name == "nombre") html << "<th class=\"t\">" << kOwnerColumn.Heading;
-  }
+// Own planets have a warnings column, the planets of others their owner.
+void AppendHeadings(bool own, HtmlBuffer& html) {
+  html << "<thead><tr><th>Planeta</th><th class=\"t\">Nombre</th>"
+       << (own ? "<th title=\"Avisos del planeta\">Avisos</th>"
+               : "<th class=\"t\">Propietario</th>");
+  for (const OverviewColumn& column : kOverviewColumns)
+    if (own || column.ForOthers) AppendHeading(column, html);
   html << "</tr></thead>\n<tbody>\n";
 }
 
-void AppendCell(const WebContext& context, const SheetFields& row, std::string_view name,
-                bool linked) {
-  HtmlBuffer& html = context.Html;
-  const std::string_view field = context.Field(row, name);
-  html << "<td data-col=\"" << name << (IsTextColumn(name) ? "\" class=\"t\">" : "\">");
-  if (!linked) {
-    html.Figure(field);
-    return;
-  }
-  html << "<a href=\"#p" << context.Field(row, "planeta") << "\">";
-  html.Utf8(field) << "</a>";
-}
-
-void AppendRow(const WebContext& context, const SheetFields& row, bool own) {
-  HtmlBuffer& html = context.Html;
-  html << "<tr data-planeta=\"" << context.Field(row, "planeta") << "\">";
-  for (const OverviewColumn& column : kOverviewColumns) {
-    AppendCell(context, row, column.Name, own && column.Name == "nombre");
-    if (!own && column.Name == "nombre") AppendCell(context, row, kOwnerColumn.Name, false);
-  }
+void AppendRow(const WebPlanet& planet, bool own, HtmlBuffer& html) {
+  const int64_t id = PlanetId(planet);
+  html << "<tr data-planeta=\"" << id << "\"><td data-col=\"planeta\">" << id
+       << "<td data-col=\"nombre\" class=\"t\">";
+  if (own)
+    AppendPlanetLink(planet, html);
+  else
+    html.Utf8(planet.Text(analysis::PlanetText::Name));
+  if (own)
+    AppendWarningCell(planet.Warnings.size(), html);
+  else
+    AppendDataCell(html, kOwnerName, ViewOf(kOwnerName, planet.Cell(kOwnerName), planet.Texts, ""));
+  for (const OverviewColumn& column : kOverviewColumns)
+    if (own || column.ForOthers)
+      AppendDataCell(html, column.Column,
+                     ViewOf(column.Column, planet.Cell(column.Column), planet.Texts, ""));
   html << "</tr>\n";
   html.Pass();
 }
 
-std::optional<long long> ColumnSum(const WebContext& context,
-                                   const std::vector<const SheetFields*>& rows,
-                                   std::string_view name) {
-  std::optional<long long> sum;
-  for (const SheetFields* row : rows) {
-    if (std::optional<long long> value = FieldInteger(context.Field(*row, name)))
-      sum = sum.value_or(0) + *value;
+// The sum of a column's figures; none when every row's is empty.
+std::optional<int64_t> ColumnSum(const std::vector<const WebPlanet*>& planets, std::size_t column) {
+  std::optional<int64_t> sum;
+  for (const WebPlanet* planet : planets) {
+    const analysis::Cell& cell = planet->Cell(column);
+    if (cell.Kind == analysis::CellKind::Integer) sum = sum.value_or(0) + cell.Integer;
   }
   return sum;
 }
 
-void AppendTotals(const WebContext& context, const std::vector<const SheetFields*>& rows,
-                  bool withOwner) {
-  HtmlBuffer& html = context.Html;
-  html << "</tbody>\n<tfoot><tr><td class=\"t\" colspan=\"" << (withOwner ? 3 : 2) << "\">Total, "
-       << static_cast<long long>(rows.size()) << (rows.size() == 1 ? " planeta" : " planetas");
-  for (const OverviewColumn& column : kOverviewColumns) {
-    if (column.Name == "planeta" || column.Name == "nombre") continue;
-    html << "<td data-col=\"" << column.Name << "\">";
-    std::optional<long long> sum =
-        column.Summed ? ColumnSum(context, rows, column.Name) : std::nullopt;
-    if (sum) html.Figure(std::to_string(*sum));
-  }
+void AppendSumCell(const std::vector<const WebPlanet*>& planets, const OverviewColumn& column,
+                   HtmlBuffer& html) {
+  html << "<td data-col=\"" << analysis::kFigureColumns[column.Column] << "\">";
+  const std::optional<int64_t> sum =
+      column.Summed ? ColumnSum(planets, column.Column) : std::nullopt;
+  if (sum) html.Figure(*sum);
+}
+
+std::size_t WarningSum(const std::vector<const WebPlanet*>& planets) {
+  std::size_t sum = 0;
+  for (const WebPlanet* planet : planets) sum += planet->Warnings.size();
+  return sum;
+}
+
+void AppendPlanetCount(std::size_t count, HtmlBuffer& html) {
+  html << static_cast<int64_t>(count) << (count == 1 ? " planeta" : " planetas");
+}
+
+void AppendTotals(const std::vector<const WebPlanet*>& planets, bool own, HtmlBuffer& html) {
+  html << "</tbody>\n<tfoot><tr><td class=\"t\" colspan=\"2\">Total, ";
+  AppendPlanetCount(planets.size(), html);
+  html << "</td>";
+  if (own)
+    AppendWarningCell(WarningSum(planets), html);
+  else
+    html << "<td>";
+  for (const OverviewColumn& column : kOverviewColumns)
+    if (own || column.ForOthers) AppendSumCell(planets, column, html);
   html << "</tr></tfoot>\n";
 }
 
-void AppendOverviewTable(const WebContext& context, const std::vector<const SheetFields*>& rows,
-                         bool own) {
-  HtmlBuffer& html = context.Html;
-  if (rows.empty()) {
+void AppendOverviewTable(const std::vector<const WebPlanet*>& planets, bool own, HtmlBuffer& html) {
+  if (planets.empty()) {
     html << "<p>Ning\xC3\xBAn planeta.</p>\n";
     return;
   }
   html << "<div class=\"desp\"><table class=\"ord resumen\">\n";
-  AppendHeadings(!own, html);
-  for (const SheetFields* row : rows) AppendRow(context, *row, own);
-  AppendTotals(context, rows, !own);
+  AppendHeadings(own, html);
+  for (const WebPlanet* planet : planets) AppendRow(*planet, own, html);
+  AppendTotals(planets, own, html);
   html << "</table></div>\n";
+}
+
+std::vector<const WebPlanet*> RoutePlanets(const WebContext& context, const WebRoute& route) {
+  std::vector<const WebPlanet*> planets;
+  for (std::size_t index : route.Planets) planets.push_back(&context.Model.Own[index]);
+  return planets;
+}
+
+// One row per route with its planet count and totals, linked to its table.
+void AppendRouteList(const WebContext& context) {
+  HtmlBuffer& html = context.Html;
+  html << "<div class=\"desp\"><table class=\"ord rutas\">\n<thead><tr><th class=\"t\">Ruta</th>"
+       << "<th>Planetas</th><th>Avisos</th>";
+  for (const OverviewColumn& column : kOverviewColumns)
+    if (column.Summed) AppendHeading(column, html);
+  html << "</tr></thead>\n<tbody>\n";
+  for (std::size_t r = 0; r < context.Model.Routes.size(); ++r) {
+    const WebRoute& route = context.Model.Routes[r];
+    const std::vector<const WebPlanet*> planets = RoutePlanets(context, route);
+    html << "<tr data-ruta=\"" << static_cast<int64_t>(r + 1)
+         << "\"><td class=\"t\"><a href=\"#ruta-" << static_cast<int64_t>(r + 1) << "\">";
+    html.Cp850(route.Name) << "</a></td><td>" << static_cast<int64_t>(planets.size()) << "</td><td>"
+                           << static_cast<int64_t>(WarningSum(planets)) << "</td>";
+    for (const OverviewColumn& column : kOverviewColumns)
+      if (column.Summed) AppendSumCell(planets, column, html);
+    html << "</tr>\n";
+  }
+  html << "</tbody>\n</table></div>\n";
 }
 
 }  // namespace
 
+void AppendPlanetLink(const WebPlanet& planet, HtmlBuffer& html) {
+  html << "<a href=\"#p" << PlanetId(planet) << "\">";
+  html.Utf8(planet.Text(analysis::PlanetText::Name)) << "</a>";
+}
+
 void AppendRouteTables(const WebContext& context) {
   HtmlBuffer& html = context.Html;
   html << "<section id=\"rutas\">\n<h2>Planetas por ruta</h2>\n";
-  for (const WebRoute& route : context.Model.Routes) {
-    html << "<h3>Ruta : ";
+  AppendRouteList(context);
+  for (std::size_t r = 0; r < context.Model.Routes.size(); ++r) {
+    const WebRoute& route = context.Model.Routes[r];
+    html << "<h3 id=\"ruta-" << static_cast<int64_t>(r + 1) << "\">Ruta : ";
     html.Cp850(route.Name) << "</h3>\n";
-    std::vector<const SheetFields*> rows;
-    for (std::size_t index : route.Planets) rows.push_back(&context.Model.Own[index].Now);
-    AppendOverviewTable(context, rows, true);
+    AppendOverviewTable(RoutePlanets(context, route), true, html);
   }
   html << "</section>\n";
 }
@@ -148,9 +196,9 @@ void AppendRouteTables(const WebContext& context) {
 void AppendOtherPlanets(const WebContext& context) {
   context.Html << "<section id=\"otros\">\n<h2>Planetas nuevos</h2>\n"
                << "<p class=\"nota\">Los planetas que no son de la raza del jugador.</p>\n";
-  std::vector<const SheetFields*> rows;
-  for (const WebPlanet& planet : context.Model.Others) rows.push_back(&planet.Now);
-  AppendOverviewTable(context, rows, false);
+  std::vector<const WebPlanet*> planets;
+  for (const WebPlanet& planet : context.Model.Others) planets.push_back(&planet);
+  AppendOverviewTable(planets, false, context.Html);
   context.Html << "</section>\n";
 }
 

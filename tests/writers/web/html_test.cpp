@@ -44,24 +44,18 @@ TEST(WebHtmlTest, Utf8TextsAreEscapedAndKeptWhole) {
   EXPECT_EQ(out, "Cárdeno &lt;b&gt;&amp;&quot;&#39;\xEF\xBF\xBD");
 }
 
-TEST(WebHtmlTest, FiguresOfFiveDigitsOrMoreAreGrouped) {
+TEST(WebHtmlTest, JsonStringsCannotEndTheirScript) {
   const TextCase cases[] = {
-      {"0", "0"},
-      {"1234", "1234"},
-      {"-1234", "-1234"},
-      {"12345", "12,345"},
-      {"-123456", "-123,456"},
-      {"1000000", "1,000,000"},
-      {"12.34", "12.34"},
-      {"123456.78", "123456.78"},
-      {"", ""},
-      {"-", "-"},
-      {"No disponible.", "No disponible."},
-      {"<1>", "&lt;1&gt;"},
+      {"", "\"\""},
+      {"46.661", "\"46.661\""},
+      {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"</script><!--", "\"\\u003c/script>\\u003c!--\""},
+      {"\x01\n\x1F", "\"\\u0001\\u000a\\u001f\""},
+      {"C\xC3\xA1rdeno", "\"C\xC3\xA1rdeno\""},
   };
   for (const TextCase& c : cases) {
     std::string out;
-    AppendFigure(c.input, out);
+    AppendJsonString(c.input, out);
     EXPECT_EQ(out, c.expected) << c.input;
   }
 }

@@ -2,53 +2,75 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/text_output.h"
-#include "writers/web/sections.h"
+#include "support/page_reader.h"
+#include "writers/rows/spanish_figure.h"
+#include "writers/web/chart.h"
 
 namespace keldran::writers::web {
 namespace {
 
-// A few of the spreadsheet's columns: the page finds every column by name.
-constexpr std::array<std::string_view, 8> kColumns = {
-    "turno", "planeta",         "nombre", "ruta", "colonos", "colonos_crecimiento",
-    "mc",    "starbase_posible"};
+using analysis::FigureColumn;
+using testing::PageRow;
+using testing::PlanetRows;
+using testing::SheetFigure;
 
-SheetFields Row(int turn, int id, std::string name, std::string route, int clans, int mc) {
-  return {std::to_string(turn),  std::to_string(id),
-          std::move(name),       std::move(route),
-          std::to_string(clans), "1.25",
-          std::to_string(mc),    "0"};
-}
+analysis::Cell Integer(int64_t value) { return {analysis::CellKind::Integer, {}, value, 0}; }
+analysis::Cell Text(analysis::PlanetText text) { return {analysis::CellKind::Text, text, 0, 0}; }
 
-WebPlanet Own(int id, std::string name, std::string route, int clans, int mc) {
-  const SheetColumns columns(kColumns);
-  WebPlanet planet{Row(45, id, name, route, clans, mc), {}};
-  for (int turn = 45; turn <= 48; ++turn) {
-    SheetFields row = Row(turn, id, name, route, clans + turn - 45, mc + 10 * (turn - 45));
-    planet.Turns.push_back(TurnFields(columns, row));
+// Every figure of the row the page sums or shows is filled, each planet's
+// different, so that a total taken from the wrong column shows.
+WebPlanet Own(int64_t id, std::string name, std::string route, int64_t clans, int64_t mc) {
+  WebPlanet planet;
+  for (std::size_t column = 0; column < analysis::kFigureColumnCount; ++column)
+    if (analysis::kColumnKinds[column] == analysis::ColumnKind::Integer)
+      planet.Now[column] = Integer(id * 100 + static_cast<int64_t>(column));
+  planet.Now[FigureColumn("turno")] = Integer(45);
+  planet.Now[FigureColumn("planeta")] = Integer(id);
+  planet.Now[FigureColumn("colonos")] = Integer(clans);
+  planet.Now[FigureColumn("mc")] = Integer(mc);
+  planet.Now[FigureColumn("starbase")] = Integer(0);
+  planet.Now[FigureColumn("nombre")] = Text(analysis::PlanetText::Name);
+  planet.Now[FigureColumn("ruta")] = Text(analysis::PlanetText::Route);
+  planet.Texts[static_cast<std::size_t>(analysis::PlanetText::Name)] = std::move(name);
+  planet.Texts[static_cast<std::size_t>(analysis::PlanetText::Route)] = std::move(route);
+  for (int64_t turn = 45; turn <= 48; ++turn) {
+    TurnCells cells;
+    for (std::size_t i = 0; i < kTurnColumns.size(); ++i) cells[i] = planet.Now[kTurnColumns[i]];
+    cells[TurnColumn("turno")] = Integer(turn);
+    cells[TurnColumn("colonos")] = Integer(clans + turn - 45);
+    cells[TurnColumn("nativos_felicidad")] = {};
+    planet.Turns.push_back(cells);
   }
   return planet;
 }
 
+analysis::Warning Warn(analysis::WarningKind kind, int16_t planet) { return {kind, planet, {}, 0}; }
+
 WebPageModel Model() {
   WebPageModel model;
-  model.Columns = kColumns;
   model.RaceName = "El Imperio C\xA0rdeno <u>";  // code page 850: á
   model.TurnNumber = 45;
   model.Own = {Own(12, "Uno", "Norte & \"Sur\"", 1000, 500),
                Own(7, "Dos", "Norte & \"Sur\"", 20000, 40), Own(9, "Tres", "No asignada", 5, 1)};
-  model.Others = {WebPlanet{Row(45, 33, "<script>x</script>", "", 800, 300), {}}};
+  model.Others = {Own(33, "<script>x</script>", "", 800, 300)};
+  model.Others[0].Turns.clear();
   model.Routes = {{"Norte & \"Sur\"", {1, 0}},
                   {"<i>Vac\xA1"
                    "a</i>",
                    {}},
                   {"No asignada", {2}}};
+  model.Empire = {{45, 21005, 541}, {46, 21008, 600}};
+  model.Own[0].Warnings = {Warn(analysis::WarningKind::ColonistTax, 12),
+                           Warn(analysis::WarningKind::Depletion, 12)};
+  model.Own[2].Warnings = {Warn(analysis::WarningKind::ColonistsLost, 9)};
+  model.Warnings = {Warn(analysis::WarningKind::ColonistsLost, 9),
+                    Warn(analysis::WarningKind::ColonistTax, 12),
+                    Warn(analysis::WarningKind::Depletion, 12)};
   return model;
 }
 
@@ -65,9 +87,14 @@ std::size_t Count(const std::string& text, std::string_view part) {
   return count;
 }
 
+std::string Between(const std::string& page, std::string_view from, std::string_view to) {
+  const std::size_t start = page.find(from);
+  return page.substr(start, page.find(to, start) - start);
+}
+
 TEST(WebPageTest, NamesFromTheFilesAreEscaped) {
   const std::string page = Page(Model());
-  EXPECT_EQ(Count(page, "<script"), 1u);  // the page's own script only
+  EXPECT_EQ(Count(page, "<script>"), 1u);  // the page's own script only
   EXPECT_EQ(Count(page, "<u>"), 0u);
   EXPECT_EQ(Count(page, "<i>"), 0u);
   EXPECT_NE(page.find("El Imperio C\xC3\xA1rdeno &lt;u&gt;"), std::string::npos);
@@ -78,63 +105,162 @@ TEST(WebPageTest, NamesFromTheFilesAreEscaped) {
   EXPECT_NE(page.find("&lt;script&gt;x&lt;/script&gt;"), std::string::npos);
 }
 
-TEST(WebPageTest, RouteTablesListTheirPlanetsInOrderWithTheirSums) {
+// Each total of a route's table is the sum of its rows, under its column.
+TEST(WebPageTest, RouteTotalsAreTheSumsOfTheirRows) {
   const std::string page = Page(Model());
-  const std::size_t north = page.find("Ruta : Norte");
-  const std::size_t empty = page.find("Ruta : &lt;i&gt;");
-  const std::size_t unassigned = page.find("Ruta : No asignada");
-  ASSERT_TRUE(north < empty && empty < unassigned && unassigned != std::string::npos);
-  const std::string northTable = page.substr(north, empty - north);
-  EXPECT_LT(northTable.find("data-planeta=\"7\""), northTable.find("data-planeta=\"12\""));
-  EXPECT_EQ(Count(northTable, "data-planeta="), 2u);
-  EXPECT_NE(northTable.find("<td data-col=\"colonos\">20,000<td"), std::string::npos);
-  EXPECT_NE(northTable.find("<td data-col=\"colonos\">21,000<td data-col=\"colonos_max\">"),
-            std::string::npos);  // the total; a column the sheet lacks stays empty
-  EXPECT_NE(northTable.find("<td data-col=\"mc\">540<td"), std::string::npos);
-  EXPECT_NE(northTable.find("Total, 2 planetas"), std::string::npos);
-  EXPECT_NE(page.substr(empty, unassigned - empty).find("<p>Ning"), std::string::npos);
+  const std::string north = Between(page, "<h3 id=\"ruta-1\">", "<h3 id=\"ruta-2\">");
+  const std::vector<PageRow> rows = PlanetRows(north);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].Planet, "7");
+  EXPECT_EQ(rows[1].Planet, "12");
+  const std::string footer = Between(north, "<tfoot>", "</tfoot>");
+  EXPECT_NE(footer.find("colspan=\"2\">Total, 2 planetas</td><td class=\"av\">2<td"),
+            std::string::npos);
+  const std::vector<PageRow> totals =
+      PlanetRows("<tr data-planeta=\"\">" + footer.substr(footer.find("</td>") + 5));
+  ASSERT_EQ(totals.size(), 1u);
+  // The rows' first two columns stand under the footer's colspan.
+  ASSERT_EQ(totals[0].Cells.size() + 2, rows[0].Cells.size());
+  std::size_t summed = 0;
+  for (std::size_t c = 0; c < totals[0].Cells.size(); ++c) {
+    const testing::PageCell& total = totals[0].Cells[c];
+    EXPECT_EQ(total.Column, rows[0].Cells[c + 2].Column) << c;
+    if (total.Text.empty() || total.Column.empty()) continue;
+    int64_t sum = 0;
+    for (const PageRow& row : rows) sum += std::stoll(SheetFigure(row.Cells[c + 2].Text));
+    EXPECT_EQ(SheetFigure(total.Text), std::to_string(sum)) << total.Column;
+    ++summed;
+  }
+  EXPECT_EQ(summed, 17u);
+  EXPECT_NE(page.find("<td data-col=\"colonos\">21.000<td"), std::string::npos);
+  EXPECT_NE(Between(page, "<h3 id=\"ruta-2\">", "<h3 id=\"ruta-3\">").find("<p>Ning"),
+            std::string::npos);
 }
 
-TEST(WebPageTest, EveryOwnPlanetHasAChartPointPerTurn) {
+TEST(WebPageTest, TheRoutesTableHasARowPerRouteLinkedToItsTable) {
   const std::string page = Page(Model());
-  EXPECT_EQ(Count(page, "<article class=\"planeta\""), 3u);
-  // Three panels per planet, two for the empire: each a line of 4 turns.
-  EXPECT_EQ(Count(page, "<polyline"), 3u * 3 + 2);
-  std::size_t at = 0;
-  while ((at = page.find("points=\"", at)) != std::string::npos) {
-    at += 8;
-    std::string points = page.substr(at, page.find('"', at) - at);
-    EXPECT_EQ(Count(points, ","), 4u) << points;
-  }
+  const std::string routes = Between(page, "<table class=\"ord rutas\">", "</table>");
+  EXPECT_EQ(Count(routes, "<tr data-ruta="), 3u);
+  EXPECT_NE(routes.find("<tr data-ruta=\"1\"><td class=\"t\"><a href=\"#ruta-1\">Norte &amp; "
+                        "&quot;Sur&quot;</a></td><td>2</td><td>2</td><td data-col=\"colonos\">"
+                        "21.000<td"),
+            std::string::npos);
+  EXPECT_NE(routes.find("<td>0</td><td>0</td><td data-col=\"colonos\"><td"), std::string::npos)
+      << "an empty route";
+  EXPECT_LT(page.find("<table class=\"ord rutas\">"), page.find("<h3 id=\"ruta-1\">"));
 }
 
 TEST(WebPageTest, EmpireTotalsCountEachOwnPlanetOnce) {
   const std::string page = Page(Model());
   EXPECT_NE(page.find("<span>Planetas propios</span><b>3</b>"), std::string::npos);
-  EXPECT_NE(page.find("<span>Colonos (clanes)</span><b>21,005</b>"), std::string::npos);
+  EXPECT_NE(page.find("<span>Colonos (clanes)</span><b>21.005</b>"), std::string::npos);
   EXPECT_NE(page.find("<span>MCs</span><b>541</b>"), std::string::npos);
+  // Income: colonists' and natives' megacredits; each mineral's extraction.
+  const auto sum = [](std::size_t column) {
+    return 12 * 100 + 7 * 100 + 9 * 100 + 3 * static_cast<int64_t>(column);
+  };
+  std::string income;
+  rows::AppendSpanishInteger(income,
+                             sum(FigureColumn("colonos_mc")) + sum(FigureColumn("nativos_mc")));
+  EXPECT_NE(page.find("<span>MCs ganados por turno</span><b>" + income + "</b>"),
+            std::string::npos);
+  const char* minerals[] = {"neutronium", "duranium", "tritanium", "molybdenum"};
+  for (std::size_t m = 0; m < 4; ++m) {
+    const std::size_t first = FigureColumn("neutronium_extraccion") + m * analysis::kMineralColumns;
+    std::string extraction = "<small>+";
+    rows::AppendSpanishInteger(extraction, sum(first));
+    EXPECT_NE(page.find(extraction + " por turno</small>"), std::string::npos) << minerals[m];
+  }
 }
 
-}  // namespace
-}  // namespace keldran::writers::web
+TEST(WebPageTest, WarningsAreGroupedAndLinkedToTheirPlanets) {
+  const std::string page = Page(Model());
+  const std::string section = Between(page, "<section id=\"avisos\">", "</section>");
+  const std::size_t urgent = section.find("Urgentes"), gains = section.find("Ganancias"),
+                    notices = section.find("Para saber");
+  ASSERT_TRUE(urgent < gains && gains < notices && notices != std::string::npos);
+  EXPECT_NE(section.find("<li data-planeta=\"9\" data-aviso=\"pierde-colonos\"><a href=\"#p9\">"
+                         "Tres</a>"),
+            urgent);
+  EXPECT_GT(section.find("data-aviso=\"impuesto-colonos\""), gains);
+  EXPECT_GT(section.find("data-aviso=\"agotamiento\""), notices);
+  EXPECT_EQ(Count(page, "data-aviso="), 3u) << "only the warnings section marks them";
+  EXPECT_LT(page.find("<section id=\"totales\""), page.find("<section id=\"avisos\""));
+  // Each planet's section and its route row show its count.
+  EXPECT_NE(Between(page, "<article class=\"planeta\" id=\"p12\"", "</article>")
+                .find("<span class=\"cuenta\">2 avisos</span>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<a href=\"#p12\">Uno</a><td class=\"av\">2<td"), std::string::npos);
+  EXPECT_NE(page.find("<a href=\"#p7\">Dos</a><td>0<td"), std::string::npos);
+}
 
-namespace keldran::writers::web {
-namespace {
+TEST(WebPageTest, NoWarningSaysSo) {
+  WebPageModel model = Model();
+  model.Warnings.clear();
+  for (WebPlanet& planet : model.Own) planet.Warnings.clear();
+  const std::string page = Page(model);
+  EXPECT_NE(page.find("<h2>Avisos</h2>\n<p>Ning\xC3\xBAn aviso este turno.</p>"),
+            std::string::npos);
+  EXPECT_EQ(Count(page, "class=\"cuenta\""), 0u);
+}
 
-TEST(WebPageTest, LongForecastsShowEveryTurnThenEveryFifthAndTheLast) {
-  using Turns = std::vector<std::size_t>;
-  struct Case {
-    std::size_t count;
-    std::optional<std::size_t> marked;
-    Turns shown;
-  };
-  const Case cases[] = {
-      {1, std::nullopt, {0}},
-      {11, std::nullopt, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-      {31, std::nullopt, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30}},
-      {23, 13, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 15, 20, 22}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ShownTurns(c.count, c.marked), c.shown) << c.count;
+TEST(WebPageTest, EveryOwnPlanetHasItsChartAndData) {
+  const std::string page = Page(Model());
+  EXPECT_EQ(Count(page, "<article class=\"planeta\""), 3u);
+  EXPECT_EQ(Count(page, "<script type=\"application/json\" class=\"datos\">"), 3u);
+  const testing::JsonValue data =
+      testing::ReadJson(Between(page, "class=\"datos\">", "</script>")
+                            .substr(std::string("class=\"datos\">").size()));
+  ASSERT_EQ(data.Fields.at("t").Items.size(), 4u);
+  EXPECT_EQ(data.Fields.at("t").Items[3].Items[0].Text, "48");
+  EXPECT_EQ(data.Fields.at("t").Items[3].Items[1].Text, "1003");
+  EXPECT_EQ(data.Fields.at("t").Items[3].Items[4].Text, "") << "no natives: null";
+}
+
+// Points of a chart's polyline, as (x, y).
+std::vector<std::pair<int, int>> Points(const std::string& svg) {
+  std::vector<std::pair<int, int>> points;
+  std::string list = Between(svg, "points=\"", "\"/>").substr(8);
+  for (std::size_t at = 0; at < list.size();) {
+    const std::size_t comma = list.find(',', at), end = list.find(' ', comma);
+    points.emplace_back(std::stoi(list.substr(at, comma - at)),
+                        std::stoi(list.substr(comma + 1, end - comma - 1)));
+    at = end == std::string::npos ? list.size() : end + 1;
+  }
+  return points;
+}
+
+TEST(WebChartTest, HighestValueOnTopLowestOnTheAxisTurnsToScale) {
+  Chart chart{"t", {45, 46, 50}, {{"MCs", {{"MCs", "mc", {10.0, 30000.0, 20.0}}}}}, std::nullopt};
+  platform::MemoryOutput output;
+  HtmlBuffer html(output);
+  AppendChart(chart, html);
+  html.Flush();
+  const std::string svg = output.Bytes();
+  const std::vector<std::pair<int, int>> points = Points(svg);
+  ASSERT_EQ(points.size(), 3u);
+  // In the plot's coordinates, 40 high, its axis at the bottom.
+  EXPECT_EQ(points[1].second, 0) << "the highest value at the top";
+  EXPECT_EQ(points[0].second, 40) << "the lowest on the axis";
+  EXPECT_NE(svg.find("<line x2=\"480\" y1=\"40\" y2=\"40\" class=\"eje\"/>"), std::string::npos);
+  // Turn 46 is a fifth of the way from 45 to 50.
+  EXPECT_EQ(points[0].first, 0);
+  EXPECT_EQ(points[1].first, 96);
+  EXPECT_EQ(points[2].first, 480);
+  EXPECT_NE(svg.find(">30.000</text>"), std::string::npos) << "the range is labelled";
+  EXPECT_NE(svg.find(">10</text>"), std::string::npos);
+}
+
+TEST(WebChartTest, ATurnWithoutAFigureHasNoPoint) {
+  Chart chart{"t",
+              {45, 46, 47},
+              {{"Clanes", {{"nativos", "nat", {5.0, std::nullopt, 7.0}}}}},
+              std::nullopt};
+  platform::MemoryOutput output;
+  HtmlBuffer html(output);
+  AppendChart(chart, html);
+  html.Flush();
+  EXPECT_EQ(Points(output.Bytes()).size(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,220 @@
+#include "writers/web/full_figures.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "writers/rows/spanish_figure.h"
+#include "writers/web/cells.h"
+
+namespace keldran::writers::web {
+namespace {
+
+using analysis::FigureColumn;
+
+constexpr std::size_t kNone = analysis::kFigureColumnCount;
+
+struct Figure {
+  std::size_t Column;
+  std::string_view Label;         // UTF-8; "" when the label names a setting (see SettingLabel)
+  std::size_t Otherwise = kNone;  // shown when Column's figure is empty
+};
+
+struct FigureGroup {
+  std::string_view Title;
+  std::vector<Figure> Figures;
+};
+
+// The block's rows in the report's order.
+const std::array<FigureGroup, 8>& FigureGroups() {
+  static const std::array<FigureGroup, 8> groups = {{
+      {"Planeta",
+       {{FigureColumn("temperatura"), "Temperatura"},
+        {FigureColumn("codigo"),
+         "C\xC3\xB3"
+         "digo (FC)"},
+        {FigureColumn("propietario_nombre"), "Propietario"},
+        {FigureColumn("starbase"), "Starbase en el planeta"},
+        {FigureColumn("starbase_posible"), "Minerales para una starbase"},
+        {FigureColumn("starbase_faltan_mc"), "MCs que faltan para la starbase"},
+        {FigureColumn("cazas"), "N\xC2\xBA cazas"}}},
+      {"Estructuras",
+       {{FigureColumn("minas"), "Minas"},
+        {FigureColumn("minas_max"), "Minas m\xC3\xA1x."},
+        {FigureColumn("factorias"),
+         "Factor\xC3\xAD"
+         "as"},
+        {FigureColumn("factorias_max"),
+         "Factor\xC3\xAD"
+         "as m\xC3\xA1x."},
+        {FigureColumn("defensas"), "Defensas"},
+        {FigureColumn("defensas_max"), "Defensas m\xC3\xA1x."}}},
+      {"MCs y Supplies",
+       {{FigureColumn("mc"), "MCs en el planeta"},
+        {FigureColumn("supplies"), "Supplies en el planeta"},
+        {FigureColumn("supplies_siguiente"), "Supplies en el siguiente turno"},
+        {FigureColumn("supplies_nuevas"), "Supplies nuevas"}}},
+      {"Colonos",
+       {{FigureColumn("colonos"), "Col. actuales"},
+        {FigureColumn("colonos_max"), "M\xC3\xA1ximos"},
+        {FigureColumn("colonos_crecimiento"), "% Crecimiento"},
+        {FigureColumn("colonos_nuevos"), "Nuevos"},
+        {FigureColumn("colonos_impuesto"), "% Impuestos"},
+        {FigureColumn("colonos_felicidad"), "Felicidad"},
+        {FigureColumn("colonos_mc"), "MCs"},
+        {FigureColumn("colonos_felicidad_siguiente"), "Fel. s. turno"},
+        {FigureColumn("colonos_impuesto_estable"), "% Impuesto estable"},
+        {FigureColumn("colonos_mc_estable"), "MCs con el impuesto estable"}}},
+      {"M\xC3\xADnimos crecimiento",
+       {{FigureColumn("minimo_1"), "con 1 clan"},
+        {FigureColumn("minimo_5"), "con 5 clanes"},
+        {FigureColumn("minimo_10"), "con 10 clanes"},
+        {FigureColumn("minimo_nuecol"), ""}}},
+      {"Nativos",
+       {{FigureColumn("nativos_raza_nombre"), "Raza"},
+        {FigureColumn("nativos_gobierno_nombre"), "Tipo de gobierno"},
+        {FigureColumn("nativos_recaudacion"), "% Recaudaci\xC3\xB3n"},
+        {FigureColumn("nativos_caracteristica"), "Caracter\xC3\xADstica"},
+        {FigureColumn("nativos"), "Nat. actuales"},
+        {FigureColumn("nativos_max"), "M\xC3\xA1ximos"},
+        {FigureColumn("nativos_crecimiento"), "% Crecimiento"},
+        {FigureColumn("nativos_nuevos"), "Nuevos"},
+        {FigureColumn("nativos_impuesto"), "% Impuestos"},
+        {FigureColumn("nativos_felicidad"), "Felicidad"},
+        {FigureColumn("nativos_mc"), "MCs"},
+        {FigureColumn("nativos_felicidad_siguiente"), "Fel. s. turno"}}},
+      {"Futuro de los nativos",
+       {{FigureColumn("impuesto_futuro"), "Imp. futuro"},
+        {FigureColumn("mc_futuros"), "MCs futuros"},
+        {FigureColumn("felicidad_futura"), "Felicidad futura"},
+        {FigureColumn("turnos_asimilacion"), "N\xC2\xBA de turnos para asimilar"},
+        {FigureColumn("clanes_bovinoides"), "Clanes para suplies Bovinoides"},
+        {FigureColumn("amorfos_minimo"), "Col. m\xC3\xADnimos para Amorfos"},
+        {FigureColumn("amorfos_devorados"), "Clanes devorados"}}},
+      {"Starbase",
+       {{FigureColumn("starbase_turno"), "Turno para starbase", FigureColumn("starbase_nota")}}},
+  }};
+  return groups;
+}
+
+constexpr std::array<std::string_view, 4> kMineralNames = {"Neutronium", "Duranium", "Tritanium",
+                                                           "Molybdenum"};
+constexpr std::size_t kFirstMineral = FigureColumn("neutronium_superficie");
+
+// The forecast table's columns, as indices into TurnCells.
+struct TurnFigure {
+  std::size_t Index;
+  std::string_view Heading;
+};
+constexpr std::array<TurnFigure, 11> kForecastColumns = {{
+    {TurnColumn("turno"), "Turno"},
+    {TurnColumn("colonos"), "Colonos"},
+    {TurnColumn("colonos_felicidad"), "Fel. colonos"},
+    {TurnColumn("nativos"), "Nativos"},
+    {TurnColumn("nativos_felicidad"), "Fel. nativos"},
+    {TurnColumn("mc"), "MCs"},
+    {TurnColumn("supplies"), "Supplies"},
+    {TurnColumn("neutronium_superficie"), "Neutronium"},
+    {TurnColumn("duranium_superficie"), "Duranium"},
+    {TurnColumn("tritanium_superficie"), "Tritanium"},
+    {TurnColumn("molybdenum_superficie"), "Molybdenum"},
+}};
+
+// "con 200 clanes (NUECOL)": a setting's key never stands alone.
+std::string SettingLabel(std::string_view before, int64_t value, std::string_view after) {
+  std::string label(before);
+  rows::AppendSpanishInteger(label, value);
+  return label.append(after);
+}
+
+template <typename Range, typename Text>
+void AppendJsonArray(const Range& items, HtmlBuffer& html, Text text) {
+  html << "[";
+  bool first = true;
+  for (const auto& item : items) {
+    html << (first ? "" : ",");
+    text(item);
+    first = false;
+  }
+  html << "]";
+}
+
+void AppendGroupLabels(const WebPageModel& model, HtmlBuffer& html) {
+  const std::string nueCol = SettingLabel("con ", model.NueCol, " clanes (NUECOL)");
+  AppendJsonArray(FigureGroups(), html, [&](const FigureGroup& group) {
+    (html << "[").Json(group.Title) << ",";
+    AppendJsonArray(group.Figures, html, [&](const Figure& figure) {
+      html.Json(figure.Label.empty() ? std::string_view(nueCol) : figure.Label);
+    });
+    html << "]";
+  });
+}
+
+void AppendMineralLabels(const WebPageModel& model, HtmlBuffer& html) {
+  const std::string maxMin = SettingLabel("Se agota con ", model.MaxMin, " minas (MAXMIN)");
+  const std::array<std::string_view, 6> figures = {"Superficie",
+                                                   "Planeta",
+                                                   "% Concentraci\xC3\xB3n",
+                                                   "Siguiente turno",
+                                                   "Se agota con las minas",
+                                                   maxMin};
+  html << "[\"Minerales\",";
+  AppendJsonArray(figures, html, [&](std::string_view label) { html.Json(label); });
+  html << ",";
+  AppendJsonArray(kMineralNames, html, [&](std::string_view name) { html.Json(name); });
+  html << "]";
+}
+
+// A whole number as a number, which the script writes as a Spanish figure;
+// anything else as the page shows it.
+void AppendFigure(const WebPlanet& planet, const Figure& figure, HtmlBuffer& html) {
+  const bool otherwise = figure.Otherwise != kNone && planet.Cell(figure.Column).IsEmpty();
+  const std::size_t column = otherwise ? figure.Otherwise : figure.Column;
+  const CellView view = ViewOf(column, planet.Cell(column), planet.Texts, "");
+  if (planet.Cell(column).Kind == analysis::CellKind::Integer && !view.Value)
+    html << planet.Cell(column).Integer;
+  else
+    html.Json(view.Shown);
+}
+
+}  // namespace
+
+void AppendFigureLabels(const WebPageModel& model, HtmlBuffer& html) {
+  html << "{\"g\":";
+  AppendGroupLabels(model, html);
+  html << ",\"m\":";
+  AppendMineralLabels(model, html);
+  html << ",\"p\":";
+  AppendJsonArray(kForecastColumns, html,
+                  [&](const TurnFigure& column) { html.Json(column.Heading); });
+  html << "}";
+}
+
+void AppendPlanetFigures(const WebPlanet& planet, HtmlBuffer& html) {
+  html << "{\"f\":[";
+  bool first = true;
+  for (const FigureGroup& group : FigureGroups()) {
+    for (const Figure& figure : group.Figures) {
+      html << (first ? "" : ",");
+      AppendFigure(planet, figure, html);
+      first = false;
+    }
+  }
+  for (std::size_t m = 0; m < kMineralNames.size() * analysis::kMineralColumns; ++m) {
+    html << ",";
+    AppendFigure(planet, {kFirstMineral + m, ""}, html);
+  }
+  html << "],\"t\":";
+  AppendJsonArray(planet.Turns, html, [&](const TurnCells& turn) {
+    AppendJsonArray(kForecastColumns, html, [&](const TurnFigure& column) {
+      const analysis::Cell& cell = turn[column.Index];
+      if (cell.IsEmpty())
+        html << "null";
+      else
+        html << cell.Integer;
+    });
+  });
+  html << "}";
+}
+
+}  // namespace keldran::writers::web

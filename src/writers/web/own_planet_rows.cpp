@@ -1,0 +1,46 @@
+#include "writers/web/own_planet_rows.h"
+
+namespace keldran::writers::web {
+namespace {
+
+bool IsInteger(const analysis::Cell& cell, int64_t value) {
+  return cell.Kind == analysis::CellKind::Integer && cell.Integer == value;
+}
+
+TurnCells TurnCellsOf(const analysis::PlanetRow& row) {
+  TurnCells cells;
+  for (std::size_t i = 0; i < kTurnColumns.size(); ++i) cells[i] = row[kTurnColumns[i]];
+  return cells;
+}
+
+}  // namespace
+
+OwnPlanetRows::OwnPlanetRows(const analysis::PlanetRow& now, const rows::Utf8Texts& texts,
+                             std::size_t step)
+    : planet_{now, texts, {}, std::nullopt, false, {}}, scan_(now), turns_(step) {
+  AddTurn(now);
+}
+
+void OwnPlanetRows::AddForecast(const analysis::PlanetRow& row) {
+  ++turn_;
+  scan_.AddForecast(row);
+  AddTurn(row);
+}
+
+// A starbase is ready on the first turn with its minerals and its money.
+void OwnPlanetRows::AddTurn(const analysis::PlanetRow& row) {
+  const bool candidate = IsInteger(row[analysis::FigureColumn("starbase_posible")], 1);
+  const bool ready = !planet_.ReadyTurn && candidate &&
+                     IsInteger(row[analysis::FigureColumn("starbase_faltan_mc")], 0);
+  planet_.EverCandidate = planet_.EverCandidate || candidate;
+  turns_.Add(turn_, ready, TurnCellsOf(row));
+  if (ready) planet_.ReadyTurn = turns_.Size() - 1;
+}
+
+WebPlanet OwnPlanetRows::Finish() {
+  planet_.Turns = turns_.Take();
+  planet_.Warnings = scan_.Finish();
+  return std::move(planet_);
+}
+
+}  // namespace keldran::writers::web

@@ -1,0 +1,30 @@
+// An own planet's rows as the page keeps them: its current row, the shown
+// turns of its forecast, the first turn a starbase is ready and its warnings.
+#pragma once
+
+#include <cstddef>
+
+#include "analysis/warnings.h"
+#include "writers/web/page_model.h"
+#include "writers/web/shown_turns.h"
+
+namespace keldran::writers::web {
+
+class OwnPlanetRows {
+ public:
+  // step: between the shown turns after the first (see LaterStep).
+  OwnPlanetRows(const analysis::PlanetRow& now, const rows::Utf8Texts& texts, std::size_t step);
+  // The forecast rows, turn by turn.
+  void AddForecast(const analysis::PlanetRow& row);
+  WebPlanet Finish();
+
+ private:
+  void AddTurn(const analysis::PlanetRow& row);
+
+  WebPlanet planet_;
+  analysis::PlanetWarningScan scan_;
+  ShownTurnList<TurnCells> turns_;
+  std::size_t turn_ = 0;
+};
+
+}  // namespace keldran::writers::web

@@ -1,0 +1,82 @@
+#include "writers/web/page_builder.h"
+
+#include <algorithm>
+
+#include "analysis/forecast.h"
+#include "rules/text_trim.h"
+
+namespace keldran::writers::web {
+
+WebPageModelBuilder::WebPageModelBuilder(const rows::RowContext& context, char gameId)
+    : context_(context) {
+  model_.RaceName = rules::TrimBlanks(context.Game.RaceFullName(context.PlayerRace));
+  model_.GameName = rules::TrimBlanks(context.Game.GameName);
+  model_.GameId = gameId;
+  model_.TurnNumber = context.Game.TurnNumber;
+  model_.NueCol = context.Settings.NueCol;
+  model_.MaxMin = context.Settings.MaxMin;
+  model_.LaterStep = LaterStep(
+      static_cast<std::size_t>(analysis::ForecastTurns(context.Settings, context.Game.TurnNumber)));
+}
+
+void WebPageModelBuilder::Add(const rows::RowView& row) {
+  if (row.Turn == 0) StartPlanet(row);
+  if (!row.Planet.Own) return;
+  if (row.Turn > 0) current_->AddForecast(row.Row);
+  AddToEmpire(row);
+}
+
+void WebPageModelBuilder::StartPlanet(const rows::RowView& row) {
+  EndPlanet();
+  if (!row.Planet.Own) {
+    model_.Others.push_back({row.Row, row.Texts, {}, std::nullopt, false, {}});
+    return;
+  }
+  own_.emplace(row.Planet.Planet, model_.Own.size());
+  current_.emplace(row.Row, row.Texts, model_.LaterStep);
+}
+
+void WebPageModelBuilder::AddToEmpire(const rows::RowView& row) {
+  const auto turn = static_cast<std::size_t>(row.Turn);
+  if (empire_.size() <= turn) empire_.push_back({row.Row[analysis::FigureColumn("turno")].Integer});
+  empire_[turn].Colonists += row.Row[analysis::FigureColumn("colonos")].Integer;
+  empire_[turn].Megacredits += row.Row[analysis::FigureColumn("mc")].Integer;
+}
+
+void WebPageModelBuilder::EndPlanet() {
+  if (!current_) return;
+  model_.Own.push_back(current_->Finish());
+  const std::vector<analysis::Warning>& warnings = model_.Own.back().Warnings;
+  model_.Warnings.insert(model_.Warnings.end(), warnings.begin(), warnings.end());
+  current_.reset();
+}
+
+// Each route with its own planets, each once, in the order of their first
+// block under it.
+void WebPageModelBuilder::AddRoutes() {
+  std::vector<WebRoute>& routes = model_.Routes;
+  gamedata::RunRoutePass(
+      context_.Routes, context_.Game,
+      [&routes](std::string_view name) {
+        routes.push_back({std::string(name), {}});
+      },
+      [&routes, this](const gamedata::PlanetRecord& planet) {
+        auto found = own_.find(&planet);
+        if (found == own_.end()) return;
+        std::vector<std::size_t>& listed = routes.back().Planets;
+        if (std::find(listed.begin(), listed.end(), found->second) == listed.end())
+          listed.push_back(found->second);
+      });
+}
+
+WebPageModel WebPageModelBuilder::Finish() {
+  EndPlanet();
+  AddRoutes();
+  ShownTurnList<EmpireTurn> empire(model_.LaterStep);
+  for (std::size_t turn = 0; turn < empire_.size(); ++turn) empire.Add(turn, false, empire_[turn]);
+  model_.Empire = empire.Take();
+  analysis::OrderWarnings(model_.Warnings);
+  return std::move(model_);
+}
+
+}  // namespace keldran::writers::web

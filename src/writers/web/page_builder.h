@@ -1,0 +1,38 @@
+// The web page's model, gathered from the rows as the walk hands them over.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "writers/rows/row_walk.h"
+#include "writers/web/own_planet_rows.h"
+#include "writers/web/page_model.h"
+
+namespace keldran::writers::web {
+
+// Every planet that gets a full block with its current row, the own planets
+// with the shown turns of their forecast and their warnings, then the
+// routes with their planets.
+class WebPageModelBuilder {
+ public:
+  WebPageModelBuilder(const rows::RowContext& context, char gameId);
+  void Add(const rows::RowView& row);
+  // The model; its Warnings, in the page's order, serve other outputs too.
+  WebPageModel Finish();
+
+ private:
+  void StartPlanet(const rows::RowView& row);
+  void AddToEmpire(const rows::RowView& row);
+  void EndPlanet();
+  void AddRoutes();
+
+  const rows::RowContext& context_;
+  WebPageModel model_;
+  std::unordered_map<const gamedata::PlanetRecord*, std::size_t> own_;  // into model_.Own
+  std::optional<OwnPlanetRows> current_;  // the own planet whose rows are coming
+  std::vector<EmpireTurn> empire_;        // every turn
+};
+
+}  // namespace keldran::writers::web

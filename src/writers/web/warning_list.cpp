@@ -1,0 +1,72 @@
+// The warnings section: what needs the player's attention this turn, each
+// warning linked to its planet's section.
+#include <array>
+#include <unordered_map>
+
+#include "writers/rows/warning_text.h"
+#include "writers/web/sections.h"
+
+namespace keldran::writers::web {
+namespace {
+
+struct GroupHeading {
+  analysis::WarningGroup Group;
+  std::string_view Title;  // UTF-8
+};
+
+constexpr std::array<GroupHeading, 3> kGroups = {{
+    {analysis::WarningGroup::Urgent, "Urgentes"},
+    {analysis::WarningGroup::Gain, "Ganancias posibles"},
+    {analysis::WarningGroup::Notice, "Para saber"},
+}};
+
+void AppendWarning(const analysis::Warning& warning, const WebPlanet& planet, HtmlBuffer& html) {
+  html << "<li data-planeta=\"" << warning.PlanetId << "\" data-aviso=\""
+       << analysis::WarningKey(warning.Kind) << "\">";
+  AppendPlanetLink(planet, html);
+  html << ": ";
+  html.Utf8(rows::WarningSentence(warning)) << "</li>\n";
+}
+
+void AppendGroup(const WebContext& context, const GroupHeading& group,
+                 const std::unordered_map<int64_t, const WebPlanet*>& planets) {
+  HtmlBuffer& html = context.Html;
+  bool any = false;
+  for (const analysis::Warning& warning : context.Model.Warnings) {
+    if (analysis::GroupOf(warning.Kind) != group.Group) continue;
+    auto planet = planets.find(warning.PlanetId);
+    if (planet == planets.end()) continue;
+    if (!any) html << "<h3>" << group.Title << "</h3>\n<ul class=\"avisos\">\n";
+    any = true;
+    AppendWarning(warning, *planet->second, html);
+    html.Pass();
+  }
+  if (any) html << "</ul>\n";
+}
+
+}  // namespace
+
+void AppendWarningCount(std::size_t count, HtmlBuffer& html) {
+  if (count == 0) return;
+  html << "<span class=\"cuenta\">" << static_cast<int64_t>(count)
+       << (count == 1 ? " aviso" : " avisos") << "</span>";
+}
+
+void AppendWarningCell(std::size_t count, HtmlBuffer& html) {
+  html << (count == 0 ? "<td>" : "<td class=\"av\">") << static_cast<int64_t>(count);
+}
+
+void AppendWarnings(const WebContext& context) {
+  HtmlBuffer& html = context.Html;
+  html << "<section id=\"avisos\">\n<h2>Avisos</h2>\n";
+  if (context.Model.Warnings.empty()) {
+    html << "<p>Ning\xC3\xBAn aviso este turno.</p>\n</section>\n";
+    return;
+  }
+  std::unordered_map<int64_t, const WebPlanet*> planets;
+  for (const WebPlanet& planet : context.Model.Own) planets.emplace(PlanetId(planet), &planet);
+  for (const GroupHeading& group : kGroups) AppendGroup(context, group, planets);
+  html << "</section>\n";
+}
+
+}  // namespace keldran::writers::web
