@@ -179,8 +179,4 @@ WarningGroup GroupOf(WarningKind kind) {
   return WarningGroup::Notice;
 }
 
-void OrderWarnings(std::vector<Warning>& warnings) {
-  std::stable_sort(warnings.begin(), warnings.end(), ListedBefore);
-}
-
 }  // namespace keldran::analysis

@@ -76,6 +76,5 @@ class PlanetWarningScan {
 // group by group), then as given (the spreadsheet's planet order), for a
 // stable sort.
 inline bool ListedBefore(const Warning& a, const Warning& b) { return a.Kind < b.Kind; }
-void OrderWarnings(std::vector<Warning>& warnings);
 
 }  // namespace keldran::analysis

@@ -73,7 +73,7 @@ void WriteSheetOutputs(const rows::RowContext& context, const SheetOutputNames& 
   }
   const std::vector<rows::ListedWarning> listed = warnings.Finish();
   if (book) book->Finish(listed);
-  if (page) web::WriteWebPageFile(page->Finish(), names.WebPage);
+  if (page) web::WriteWebPageFile(page->Finish(listed), names.WebPage);
 }
 
 }  // namespace keldran::writers

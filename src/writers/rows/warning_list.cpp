@@ -20,8 +20,9 @@ void WarningCollector::Add(const RowView& row) {
 void WarningCollector::EndPlanet() {
   if (!scan_) return;
   for (const analysis::Warning& warning : scan_->Finish())
-    warnings_.push_back({warning, planetName_, WarningSentence(warning)});
+    warnings_.push_back({warning, ownPlanets_, planetName_, WarningSentence(warning)});
   scan_.reset();
+  ++ownPlanets_;
 }
 
 std::vector<ListedWarning> WarningCollector::Finish() {

@@ -13,8 +13,9 @@ namespace keldran::writers::rows {
 
 struct ListedWarning {
   analysis::Warning Warning;
-  std::string PlanetName;  // UTF-8
-  std::string Sentence;    // UTF-8, its figures the Spanish way
+  std::size_t OwnPlanet = 0;  // the planet's place among the walk's own planets
+  std::string PlanetName;     // UTF-8
+  std::string Sentence;       // UTF-8, its figures the Spanish way
 };
 
 class WarningCollector {
@@ -27,6 +28,7 @@ class WarningCollector {
   void EndPlanet();
 
   std::optional<analysis::PlanetWarningScan> scan_;
+  std::size_t ownPlanets_ = 0;
   std::string planetName_;
   std::vector<ListedWarning> warnings_;
 };

@@ -17,13 +17,12 @@ TurnCells TurnCellsOf(const analysis::PlanetRow& row) {
 
 OwnPlanetRows::OwnPlanetRows(const analysis::PlanetRow& now, const rows::Utf8Texts& texts,
                              std::size_t step)
-    : planet_{now, texts, {}, std::nullopt, false, {}}, scan_(now), turns_(step) {
+    : planet_{now, texts, {}, std::nullopt, false, {}}, turns_(step) {
   AddTurn(now);
 }
 
 void OwnPlanetRows::AddForecast(const analysis::PlanetRow& row) {
   ++turn_;
-  scan_.AddForecast(row);
   AddTurn(row);
 }
 
@@ -39,7 +38,6 @@ void OwnPlanetRows::AddTurn(const analysis::PlanetRow& row) {
 
 WebPlanet OwnPlanetRows::Finish() {
   planet_.Turns = turns_.Take();
-  planet_.Warnings = scan_.Finish();
   return std::move(planet_);
 }
 

@@ -1,10 +1,9 @@
 // An own planet's rows as the page keeps them: its current row, the shown
-// turns of its forecast, the first turn a starbase is ready and its warnings.
+// turns of its forecast and the first turn a starbase is ready.
 #pragma once
 
 #include <cstddef>
 
-#include "analysis/warnings.h"
 #include "writers/web/page_model.h"
 #include "writers/web/shown_turns.h"
 
@@ -22,7 +21,6 @@ class OwnPlanetRows {
   void AddTurn(const analysis::PlanetRow& row);
 
   WebPlanet planet_;
-  analysis::PlanetWarningScan scan_;
   ShownTurnList<TurnCells> turns_;
   std::size_t turn_ = 0;
 };

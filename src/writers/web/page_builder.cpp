@@ -46,8 +46,6 @@ void WebPageModelBuilder::AddToEmpire(const rows::RowView& row) {
 void WebPageModelBuilder::EndPlanet() {
   if (!current_) return;
   model_.Own.push_back(current_->Finish());
-  const std::vector<analysis::Warning>& warnings = model_.Own.back().Warnings;
-  model_.Warnings.insert(model_.Warnings.end(), warnings.begin(), warnings.end());
   current_.reset();
 }
 
@@ -69,13 +67,17 @@ void WebPageModelBuilder::AddRoutes() {
       });
 }
 
-WebPageModel WebPageModelBuilder::Finish() {
+WebPageModel WebPageModelBuilder::Finish(const std::vector<rows::ListedWarning>& warnings) {
   EndPlanet();
+  for (const rows::ListedWarning& listed : warnings) {
+    model_.Warnings.push_back(listed.Warning);
+    if (listed.OwnPlanet < model_.Own.size())
+      model_.Own[listed.OwnPlanet].Warnings.push_back(listed.Warning);
+  }
   AddRoutes();
   ShownTurnList<EmpireTurn> empire(model_.LaterStep);
   for (std::size_t turn = 0; turn < empire_.size(); ++turn) empire.Add(turn, false, empire_[turn]);
   model_.Empire = empire.Take();
-  analysis::OrderWarnings(model_.Warnings);
   return std::move(model_);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "writers/rows/row_walk.h"
+#include "writers/rows/warning_list.h"
 #include "writers/web/own_planet_rows.h"
 #include "writers/web/page_model.h"
 
@@ -19,8 +20,9 @@ class WebPageModelBuilder {
  public:
   WebPageModelBuilder(const rows::RowContext& context, char gameId);
   void Add(const rows::RowView& row);
-  // The model; its Warnings, in the page's order, serve other outputs too.
-  WebPageModel Finish();
+  // The model, with the run's warnings (in the page's order) given to the
+  // page and to each planet.
+  WebPageModel Finish(const std::vector<rows::ListedWarning>& warnings);
 
  private:
   void StartPlanet(const rows::RowView& row);
