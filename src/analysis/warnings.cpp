@@ -1,6 +1,5 @@
 #include "analysis/warnings.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <utility>

@@ -152,24 +152,36 @@ def check_sort_cycle(driver, failures):
 def planet_data(driver):
     return driver.execute_script("""
         return Array.from(document.querySelectorAll('article.planeta'), a => [
-          a.id, JSON.parse(a.querySelector('script.datos').textContent).t.length,
+          a.id, JSON.parse(a.querySelector('script.datos').textContent).t.map(t => t[0]),
           Array.from(a.querySelectorAll('svg.graf polyline'),
-                     l => l.getAttribute('points').trim().split(/\\s+/).length)]);""")
+                     l => l.getAttribute('points').trim().split(/\\s+/)
+                           .map(p => Number(p.split(',')[0])))]);""")
 
 
 def check_charts(driver, failures):
     planets = planet_data(driver)
     if not planets:
         failures.append("no own planet on the page")
-    for planet, turns, points in planets:
-        # Colonists and megacredits have a figure every turn; happiness too.
-        if len(points) < 3 or max(points) != turns:
-            failures.append(f"{planet}: {points} points for {turns} turns")
+    for planet, turns, lines in planets:
+        # Each line's points stand at table turns, spaced as their numbers
+        # are; a level stretch keeps only its ends. Colonists, megacredits
+        # and the colonists' happiness have a figure every turn: their lines
+        # run from the first turn to the last.
+        first, last = turns[0], turns[-1]
+        places = {int((t - first) * 480 / (last - first) + 0.5) if last > first else 240
+                  for t in turns}
+        if len(lines) < 3 or any(not set(xs) <= places for xs in lines):
+            failures.append(f"{planet}: points {lines} off the turns {turns}")
+        elif max(xs[-1] - xs[0] for xs in lines) != (480 if last > first else 0):
+            failures.append(f"{planet}: no line spans turns {first} to {last}")
 
 
 def check_built_tables(driver, failures):
     article = driver.find_element(By.CSS_SELECTOR, "article.planeta")
     for summary in article.find_elements(By.TAG_NAME, "summary"):
+        # Sections drawn only when near the view move as they are drawn:
+        # the summary is brought to the middle before it is clicked.
+        driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", summary)
         summary.click()
     turns = json.loads(article.find_element(By.CSS_SELECTOR, "script.datos")
                        .get_attribute("textContent"))["t"]

@@ -28,6 +28,19 @@ constexpr std::array<std::string_view, analysis::kWarningKindCount> kSentences =
     "El {} del subsuelo se agota hacia el turno {}.",
     "Puede construir la starbase este turno.",
 };
+constexpr std::array<std::string_view, analysis::kWarningKindCount> kLabels = {
+    "Pierde colonos",
+    "Los amorfos devoran colonos",
+    "Los nativos dejarán de pagar",
+    "Los colonos dejarán de crecer",
+    "Baja la felicidad de los colonos",
+    "Baja la felicidad de los nativos",
+    "Más impuesto a los colonos",
+    "Más impuesto a los nativos",
+    "Estructuras por encima del máximo",
+    "Se agota el ",
+    "Puede construir la starbase",
+};
 constexpr std::string_view kLessGrowth = " Con más impuesto crecen menos.";
 // By the bits of a Structures warning's Detail.
 constexpr std::array<std::string_view, 3> kStructureParts = {
@@ -90,6 +103,12 @@ std::string WarningSentence(const Warning& warning) {
       if (warning.Kind == WarningKind::ColonistTax && warning.Detail != 0) out += kLessGrowth;
   }
   return out;
+}
+
+std::string WarningLabel(const Warning& warning) {
+  std::string label(kLabels[static_cast<std::size_t>(warning.Kind) - 1]);
+  if (warning.Kind == WarningKind::Depletion) label += kMinerals[warning.Detail % kMinerals.size()];
+  return label;
 }
 
 }  // namespace keldran::writers::rows

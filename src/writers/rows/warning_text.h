@@ -1,4 +1,5 @@
-// A warning's sentence, in UTF-8, its figures written the Spanish way.
+// A warning's sentence, in UTF-8, its figures written the Spanish way, and
+// its short label.
 #pragma once
 
 #include <string>
@@ -8,5 +9,8 @@
 namespace keldran::writers::rows {
 
 std::string WarningSentence(const analysis::Warning& warning);
+// A few words that name the warning («Pierde colonos», «Se agota el
+// tritanium»), where its sentence stands elsewhere.
+std::string WarningLabel(const analysis::Warning& warning);
 
 }  // namespace keldran::writers::rows

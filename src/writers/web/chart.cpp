@@ -43,20 +43,34 @@ std::optional<Range> RangeOf(const ChartPanel& panel) {
   return range;
 }
 
-// The series' line from the panel's lowest value on the axis to its highest
-// at the top (a flat line in the middle when they are equal), in the plot's
-// own coordinates: short figures, for pages of hundreds of charts.
-void AppendLine(const Chart& chart, const ChartSeries& series, const Range& range,
-                HtmlBuffer& html) {
-  html << "<polyline class=\"" << series.ClassName << "\" points=\"";
+struct Point {
+  int64_t X = 0, Y = 0;
+};
+
+// The series' points from the panel's lowest value on the axis to its
+// highest at the top (in the middle when they are equal), in the plot's own
+// coordinates: short figures, for pages of hundreds of charts.
+std::vector<Point> PointsOf(const Chart& chart, const ChartSeries& series, const Range& range) {
   const double span = range.High - range.Low;
-  bool first = true;
+  std::vector<Point> points;
   for (std::size_t i = 0; i < series.Values.size(); ++i) {
     if (!series.Values[i]) continue;
     const double share = span > 0 ? (*series.Values[i] - range.Low) / span : 0.5;
-    html << (first ? "" : " ") << TurnX(chart, chart.Turns[i]) << ","
-         << kPlotHeight - Rounded(share * kPlotHeight);
-    first = false;
+    points.push_back({TurnX(chart, chart.Turns[i]), kPlotHeight - Rounded(share * kPlotHeight)});
+  }
+  return points;
+}
+
+// A point inside a level stretch adds nothing to the line: left out.
+void AppendLine(const Chart& chart, const ChartSeries& series, const Range& range,
+                HtmlBuffer& html) {
+  const std::vector<Point> points = PointsOf(chart, series, range);
+  html << "<polyline class=\"" << series.ClassName << "\" points=\"";
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const bool level = i > 0 && i + 1 < points.size() && points[i - 1].Y == points[i].Y &&
+                       points[i + 1].Y == points[i].Y;
+    if (level) continue;
+    html << (i == 0 ? "" : " ") << points[i].X << "," << points[i].Y;
   }
   html << "\"/>";
 }
@@ -65,7 +79,7 @@ void AppendLine(const Chart& chart, const ChartSeries& series, const Range& rang
 // when it has more than one and the chart names them (the planets' charts
 // share one legend instead: there may be hundreds).
 void AppendLegend(const Chart& chart, const ChartPanel& panel, int top, HtmlBuffer& html) {
-  html << "<text y=\"" << top + 24 << "\">";
+  html << "<text y=\"" << top + 24 << "\" class=\"et\">";
   html.Utf8(panel.Label) << "</text>";
   if (panel.Series.size() < 2 || !chart.Legends) return;
   html << "<text y=\"" << top + 40 << "\" class=\"ley\">";
@@ -76,18 +90,27 @@ void AppendLegend(const Chart& chart, const ChartPanel& panel, int top, HtmlBuff
   html << "</text>";
 }
 
+void AppendAxis(int top, HtmlBuffer& html) {
+  const int y = top + kPlotTop + kPlotHeight;
+  html << "<line x1=\"" << kPlotLeft << "\" x2=\"" << kPlotLeft + kPlotWidth << "\" y1=\"" << y
+       << "\" y2=\"" << y << "\" class=\"eje\"/>";
+}
+
 void AppendPanel(const Chart& chart, const ChartPanel& panel, int top, HtmlBuffer& html) {
   const int base = top + kPlotTop + kPlotHeight;
-  AppendLegend(chart, panel, top, html);
+  if (chart.Frame.empty()) {
+    AppendLegend(chart, panel, top, html);
+    AppendAxis(top, html);
+  }
   const std::optional<Range> range = RangeOf(panel);
   if (!range) return;
-  html << "<text x=\"" << kPlotLeft - 4 << "\" y=\"" << top + kPlotTop + 8 << "\" class=\"r\">";
+  // The range's figures are the charts' most frequent texts: unmarked, they
+  // take the style of a chart's text (see the page's style).
+  html << "<text x=\"" << kPlotLeft - 4 << "\" y=\"" << top + kPlotTop + 8 << "\">";
   html.Figure(Rounded(range->High))
-      << "</text><text x=\"" << kPlotLeft - 4 << "\" y=\"" << base << "\" class=\"r\">";
+      << "</text><text x=\"" << kPlotLeft - 4 << "\" y=\"" << base << "\">";
   html.Figure(Rounded(range->Low))
-      << "</text><g transform=\"translate(" << kPlotLeft << " " << top + kPlotTop
-      << ")\"><line x2=\"" << kPlotWidth << "\" y1=\"" << kPlotHeight << "\" y2=\"" << kPlotHeight
-      << "\" class=\"eje\"/>";
+      << "</text><g transform=\"translate(" << kPlotLeft << " " << top + kPlotTop << ")\">";
   for (const ChartSeries& series : panel.Series) AppendLine(chart, series, *range, html);
   html << "</g>";
 }
@@ -118,11 +141,23 @@ void AppendChart(const Chart& chart, HtmlBuffer& html) {
   html << "<svg class=\"graf\" viewBox=\"0 0 " << kWidth << " " << height
        << "\" role=\"img\"><title>";
   html.Utf8(chart.Title) << "</title>";
+  if (!chart.Frame.empty()) html << "<use href=\"#" << chart.Frame << "\"/>";
   for (int i = 0; i < panels; ++i)
     AppendPanel(chart, chart.Panels[static_cast<std::size_t>(i)], i * kPanelHeight, html);
   AppendTurnAxis(chart, panels * kPanelHeight, html);
   AppendMark(chart, height, html);
   html << "</svg>\n";
+}
+
+void AppendChartFrame(const Chart& chart, std::string_view id, HtmlBuffer& html) {
+  html << "<svg class=\"marco\" width=\"0\" height=\"0\" aria-hidden=\"true\"><defs><g id=\"" << id
+       << "\">";
+  for (std::size_t i = 0; i < chart.Panels.size(); ++i) {
+    const int top = static_cast<int>(i) * kPanelHeight;
+    AppendLegend(chart, chart.Panels[i], top, html);
+    AppendAxis(top, html);
+  }
+  html << "</g></defs></svg>\n";
 }
 
 }  // namespace keldran::writers::web

@@ -32,8 +32,15 @@ struct Chart {
   std::vector<ChartPanel> Panels;
   std::optional<int64_t> MarkedTurn;  // drawn as a dashed line
   bool Legends = true;                // each panel names its series
+  // The id of the frame the chart stands on (see AppendChartFrame); empty:
+  // its own panel labels and axes.
+  std::string_view Frame = {};
 };
 
 void AppendChart(const Chart& chart, HtmlBuffer& html);
+
+// The panels' labels and axes of charts of the same panels, written once
+// for hundreds of charts to refer to by id: an SVG that takes no room.
+void AppendChartFrame(const Chart& chart, std::string_view id, HtmlBuffer& html);
 
 }  // namespace keldran::writers::web

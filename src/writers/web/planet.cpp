@@ -37,6 +37,15 @@ constexpr std::array<PanelColumns, 3> kChartPanels = {{
        {TurnColumn("nativos_felicidad"), "nativos", "fnat"}}}},
 }};
 
+// Every planet's chart stands on one frame of these panels.
+constexpr std::string_view kPlanetFrame = "marco-planeta";
+
+void AppendPlanetFrame(HtmlBuffer& html) {
+  Chart frame{"", {}, {}, std::nullopt, false};
+  for (const PanelColumns& columns : kChartPanels) frame.Panels.push_back({columns.Label, {}});
+  AppendChartFrame(frame, kPlanetFrame, html);
+}
+
 int64_t TurnOf(const TurnCells& turn) { return turn[TurnColumn("turno")].Integer; }
 
 // A series that no turn has (natives on a planet without them) is left out.
@@ -55,7 +64,7 @@ void AddSeries(const WebPlanet& planet, const SeriesColumn& column, ChartPanel& 
 void AppendPlanetChart(const WebPlanet& planet, HtmlBuffer& html) {
   const std::string title =
       "Planeta " + std::to_string(PlanetId(planet)) + " " + planet.Text(analysis::PlanetText::Name);
-  Chart chart{title, {}, {}, std::nullopt, false};
+  Chart chart{title, {}, {}, std::nullopt, false, kPlanetFrame};
   for (const TurnCells& turn : planet.Turns) chart.Turns.push_back(TurnOf(turn));
   for (const PanelColumns& columns : kChartPanels) {
     ChartPanel panel{columns.Label, {}};
@@ -115,11 +124,17 @@ void AppendKeyFigures(const WebPlanet& planet, HtmlBuffer& html) {
   html << "</dl>\n";
 }
 
+// Each warning by its label, linked to its sentence in the warnings
+// section: written once, for pages of hundreds of planets.
 void AppendPlanetWarnings(const WebPlanet& planet, HtmlBuffer& html) {
   if (planet.Warnings.empty()) return;
   html << "<ul class=\"avisos-planeta\">";
-  for (const analysis::Warning& warning : planet.Warnings)
-    (html << "<li>").Utf8(rows::WarningSentence(warning)) << "</li>";
+  for (const analysis::Warning& warning : planet.Warnings) {
+    html << "<li><a href=\"#";
+    AppendWarningAnchor(warning, html);
+    html << "\">";
+    html.Utf8(rows::WarningLabel(warning)) << "</a></li>";
+  }
   html << "</ul>\n";
 }
 
@@ -178,6 +193,7 @@ void AppendPlanetSections(const WebContext& context) {
           "de los nativos</span></p>\n<script type=\"application/json\" id=\"etiquetas\">";
   AppendFigureLabels(context.Model, html);
   html << "</script>\n";
+  AppendPlanetFrame(html);
   for (const WebPlanet& planet : context.Model.Own) AppendPlanet(planet, html);
   html << "</section>\n";
 }

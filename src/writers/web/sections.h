@@ -22,6 +22,8 @@ inline int64_t PlanetId(const WebPlanet& planet) {
 void AppendPlanetLink(const WebPlanet& planet, HtmlBuffer& html);
 // «3 avisos», «1 aviso»; nothing without one.
 void AppendWarningCount(std::size_t count, HtmlBuffer& html);
+// The id of a warning's item in the warnings section: planet, kind, detail.
+void AppendWarningAnchor(const analysis::Warning& warning, HtmlBuffer& html);
 // A table's cell of the planet's warnings, marked when there are any.
 void AppendWarningCell(std::size_t count, HtmlBuffer& html);
 

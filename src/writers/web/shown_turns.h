@@ -13,10 +13,11 @@ namespace keldran::writers::web {
 
 inline constexpr std::size_t kEveryTurn = 10;
 inline constexpr std::size_t kLeastStep = 5;
-inline constexpr std::size_t kLaterTurns = 9;
+inline constexpr std::size_t kLaterTurns = 4;
 
 // The step between the shown turns after kEveryTurn, for a forecast of
-// horizon turns: 5 up to 55 turns, 10 for 100.
+// horizon turns: 5 up to 30 turns, 10 up to 50, 15 up to 70, 20 up to 90, 25
+// for 100.
 constexpr std::size_t LaterStep(std::size_t horizon) {
   const std::size_t later = horizon > kEveryTurn ? horizon - kEveryTurn : 0;
   const std::size_t step = (later + kLaterTurns - 1) / kLaterTurns;

@@ -58,14 +58,16 @@ summary{cursor:pointer;color:var(--azul);font-weight:600}
 .fig th{text-align:left;font-weight:400;color:var(--suave);background:none}
 .fig caption{text-align:left;font-weight:600;padding:2px 8px}
 .graf{width:100%;max-width:640px;height:auto;display:block}
-.graf text{fill:var(--tinta);font-weight:600;font-size:12px}
-.graf .r,.graf .tur,.graf .ley{font-size:11px;font-weight:400;fill:var(--suave)}
+.graf text{font-size:11px;font-weight:400;fill:var(--suave);text-anchor:end}
+.graf .et,.marco text{fill:var(--tinta);font-weight:600;font-size:12px;text-anchor:start}
+.graf .tur,.graf .ley,.graf .sbt{text-anchor:start}
 .leyenda span{font-weight:600;margin-right:10px}
 .leyenda .tcol{color:#2d5a9e}.leyenda .tnat{color:#c8741a}.leyenda .tfcol{color:#7b4bb3}.leyenda .tfnat{color:#b3507a}
-.graf .r{text-anchor:end}
 .graf .tur.fin{text-anchor:end}
 .graf polyline{fill:none;stroke-width:2;stroke-linejoin:round}
-.graf .eje{stroke:var(--linea)}
+.graf .eje,.marco .eje{stroke:var(--linea)}
+.marco{position:absolute;width:0;height:0;overflow:hidden}
+
 .col{stroke:#2d5a9e}.nat{stroke:#c8741a}.mc{stroke:#2f8f46}.fcol{stroke:#7b4bb3}.fnat{stroke:#b3507a}
 .graf .tcol{fill:#2d5a9e}.graf .tnat{fill:#c8741a}.graf .tfcol{fill:#7b4bb3}.graf .tfnat{fill:#b3507a}
 .graf .sb{stroke:var(--rojo);stroke-dasharray:4 3}
@@ -154,6 +156,9 @@ box.addEventListener('input',function(){
 var q=box.value.trim().toLowerCase();
 document.querySelectorAll('tr[data-planeta]').forEach(function(r){var n=r.querySelector('[data-col=nombre]');r.hidden=q!==''&&!match(r.getAttribute('data-planeta'),n?n.textContent:'',q);});
 document.querySelectorAll('article.planeta').forEach(function(a){a.hidden=q!==''&&!match(a.id.slice(1),a.querySelector('.nom').textContent,q);});});
+var titled=null;document.querySelectorAll('table.resumen').forEach(function(t){var h=t.tHead.rows[0].cells;
+if(!titled&&h[2].title)titled=h;else if(titled&&!h[2].title&&h.length===titled.length)
+[].forEach.call(h,function(c,i){if(titled[i].title)c.title=titled[i].title;});});
 addEventListener('beforeprint',function(){document.querySelectorAll('article.planeta').forEach(build);document.querySelectorAll('details').forEach(function(d){d.open=true;});});
 })();
 )js";

@@ -56,19 +56,22 @@ constexpr std::array<OverviewColumn, 22> kOverviewColumns = {{
 
 constexpr std::size_t kOwnerName = FigureColumn("propietario_nombre");
 
-void AppendHeading(const OverviewColumn& column, HtmlBuffer& html) {
+void AppendHeading(const OverviewColumn& column, bool titled, HtmlBuffer& html) {
   html << "<th";
-  if (!column.Title.empty()) html << " title=\"" << column.Title << "\"";
+  if (titled && !column.Title.empty()) html << " title=\"" << column.Title << "\"";
   html << ">" << column.Heading << "</th>";
 }
 
 // Own planets have a warnings column, the planets of others their owner.
-void AppendHeadings(bool own, HtmlBuffer& html) {
+// Of a hundred route tables only the first explains its abbreviations; the
+// script gives the others its titles.
+void AppendHeadings(bool own, bool titled, HtmlBuffer& html) {
   html << "<thead><tr><th>Planeta</th><th class=\"t\">Nombre</th>"
-       << (own ? "<th title=\"Avisos del planeta\">Avisos</th>"
-               : "<th class=\"t\">Propietario</th>");
+       << (!own     ? "<th class=\"t\">Propietario</th>"
+           : titled ? "<th title=\"Avisos del planeta\">Avisos</th>"
+                    : "<th>Avisos</th>");
   for (const OverviewColumn& column : kOverviewColumns)
-    if (own || column.ForOthers) AppendHeading(column, html);
+    if (own || column.ForOthers) AppendHeading(column, titled, html);
   html << "</tr></thead>\n<tbody>\n";
 }
 
@@ -102,12 +105,17 @@ std::optional<int64_t> ColumnSum(const std::vector<const WebPlanet*>& planets, s
   return sum;
 }
 
+// A column that is not summed has an empty cell under it.
 void AppendSumCell(const std::vector<const WebPlanet*>& planets, const OverviewColumn& column,
                    HtmlBuffer& html) {
-  html << "<td data-col=\"" << analysis::kFigureColumns[column.Column] << "\">";
   const std::optional<int64_t> sum =
       column.Summed ? ColumnSum(planets, column.Column) : std::nullopt;
-  if (sum) html.Figure(*sum);
+  if (!sum) {
+    html << "<td>";
+    return;
+  }
+  html << "<td data-col=\"" << analysis::kFigureColumns[column.Column] << "\">";
+  html.Figure(*sum);
 }
 
 std::size_t WarningSum(const std::vector<const WebPlanet*>& planets) {
@@ -133,16 +141,19 @@ void AppendTotals(const std::vector<const WebPlanet*>& planets, bool own, HtmlBu
   html << "</tr></tfoot>\n";
 }
 
-void AppendOverviewTable(const std::vector<const WebPlanet*>& planets, bool own, HtmlBuffer& html) {
+// Returns whether it wrote a table.
+bool AppendOverviewTable(const std::vector<const WebPlanet*>& planets, bool own, bool titled,
+                         HtmlBuffer& html) {
   if (planets.empty()) {
     html << "<p>Ning\xC3\xBAn planeta.</p>\n";
-    return;
+    return false;
   }
   html << "<div class=\"desp\"><table class=\"ord resumen\">\n";
-  AppendHeadings(own, html);
+  AppendHeadings(own, titled, html);
   for (const WebPlanet* planet : planets) AppendRow(*planet, own, html);
   AppendTotals(planets, own, html);
   html << "</table></div>\n";
+  return true;
 }
 
 std::vector<const WebPlanet*> RoutePlanets(const WebContext& context, const WebRoute& route) {
@@ -157,7 +168,7 @@ void AppendRouteList(const WebContext& context) {
   html << "<div class=\"desp\"><table class=\"ord rutas\">\n<thead><tr><th class=\"t\">Ruta</th>"
        << "<th>Planetas</th><th>Avisos</th>";
   for (const OverviewColumn& column : kOverviewColumns)
-    if (column.Summed) AppendHeading(column, html);
+    if (column.Summed) AppendHeading(column, true, html);
   html << "</tr></thead>\n<tbody>\n";
   for (std::size_t r = 0; r < context.Model.Routes.size(); ++r) {
     const WebRoute& route = context.Model.Routes[r];
@@ -184,11 +195,12 @@ void AppendRouteTables(const WebContext& context) {
   HtmlBuffer& html = context.Html;
   html << "<section id=\"rutas\">\n<h2>Planetas por ruta</h2>\n";
   AppendRouteList(context);
+  bool titled = true;
   for (std::size_t r = 0; r < context.Model.Routes.size(); ++r) {
     const WebRoute& route = context.Model.Routes[r];
     html << "<h3 id=\"ruta-" << static_cast<int64_t>(r + 1) << "\">Ruta : ";
     html.Cp850(route.Name) << "</h3>\n";
-    AppendOverviewTable(RoutePlanets(context, route), true, html);
+    if (AppendOverviewTable(RoutePlanets(context, route), true, titled, html)) titled = false;
   }
   html << "</section>\n";
 }
@@ -198,7 +210,7 @@ void AppendOtherPlanets(const WebContext& context) {
                << "<p class=\"nota\">Los planetas que no son de la raza del jugador.</p>\n";
   std::vector<const WebPlanet*> planets;
   for (const WebPlanet& planet : context.Model.Others) planets.push_back(&planet);
-  AppendOverviewTable(planets, false, context.Html);
+  AppendOverviewTable(planets, false, true, context.Html);
   context.Html << "</section>\n";
 }
 

@@ -21,7 +21,9 @@ constexpr std::array<GroupHeading, 3> kGroups = {{
 }};
 
 void AppendWarning(const analysis::Warning& warning, const WebPlanet& planet, HtmlBuffer& html) {
-  html << "<li data-planeta=\"" << warning.PlanetId << "\" data-aviso=\""
+  html << "<li id=\"";
+  AppendWarningAnchor(warning, html);
+  html << "\" data-planeta=\"" << warning.PlanetId << "\" data-aviso=\""
        << analysis::WarningKey(warning.Kind) << "\">";
   AppendPlanetLink(planet, html);
   html << ": ";
@@ -45,6 +47,11 @@ void AppendGroup(const WebContext& context, const GroupHeading& group,
 }
 
 }  // namespace
+
+void AppendWarningAnchor(const analysis::Warning& warning, HtmlBuffer& html) {
+  html << "a" << warning.PlanetId << "-" << static_cast<int64_t>(warning.Kind) << "-"
+       << static_cast<int64_t>(warning.Detail);
+}
 
 void AppendWarningCount(std::size_t count, HtmlBuffer& html) {
   if (count == 0) return;

@@ -86,8 +86,8 @@ TEST(OwnPlanetRowsTest, LongForecastsKeepEveryTurnThenEveryFifthTheReadyOneAndTh
 }
 
 TEST(OwnPlanetRowsTest, LongerForecastsShowTurnsFurtherApart) {
-  const std::pair<std::size_t, std::size_t> cases[] = {{0, 5},   {10, 5},   {55, 5},
-                                                       {56, 10}, {100, 10}, {101, 15}};
+  const std::pair<std::size_t, std::size_t> cases[] = {{0, 5},   {10, 5},  {30, 5},  {31, 10},
+                                                       {50, 10}, {51, 15}, {70, 15}, {100, 25}};
   for (const auto& [horizon, step] : cases) EXPECT_EQ(LaterStep(horizon), step) << horizon;
 }
 

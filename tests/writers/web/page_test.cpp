@@ -122,10 +122,16 @@ TEST(WebPageTest, RouteTotalsAreTheSumsOfTheirRows) {
   // The rows' first two columns stand under the footer's colspan.
   ASSERT_EQ(totals[0].Cells.size() + 2, rows[0].Cells.size());
   std::size_t summed = 0;
-  for (std::size_t c = 0; c < totals[0].Cells.size(); ++c) {
+  // The first is the warnings' count (above); after it the figures.
+  for (std::size_t c = 1; c < totals[0].Cells.size(); ++c) {
     const testing::PageCell& total = totals[0].Cells[c];
+    // A column that is not summed has an empty cell under it.
+    if (total.Column.empty()) {
+      EXPECT_EQ(total.Text, "") << c;
+      continue;
+    }
     EXPECT_EQ(total.Column, rows[0].Cells[c + 2].Column) << c;
-    if (total.Text.empty() || total.Column.empty()) continue;
+    if (total.Text.empty()) continue;
     int64_t sum = 0;
     for (const PageRow& row : rows) sum += std::stoll(SheetFigure(row.Cells[c + 2].Text));
     EXPECT_EQ(SheetFigure(total.Text), std::to_string(sum)) << total.Column;
@@ -145,8 +151,7 @@ TEST(WebPageTest, TheRoutesTableHasARowPerRouteLinkedToItsTable) {
                         "&quot;Sur&quot;</a></td><td>2</td><td>2</td><td data-col=\"colonos\">"
                         "21.000<td"),
             std::string::npos);
-  EXPECT_NE(routes.find("<td>0</td><td>0</td><td data-col=\"colonos\"><td"), std::string::npos)
-      << "an empty route";
+  EXPECT_NE(routes.find("<td>0</td><td>0</td><td><td"), std::string::npos) << "an empty route";
   EXPECT_LT(page.find("<table class=\"ord rutas\">"), page.find("<h3 id=\"ruta-1\">"));
 }
 
@@ -242,7 +247,8 @@ TEST(WebChartTest, HighestValueOnTopLowestOnTheAxisTurnsToScale) {
   // In the plot's coordinates, 40 high, its axis at the bottom.
   EXPECT_EQ(points[1].second, 0) << "the highest value at the top";
   EXPECT_EQ(points[0].second, 40) << "the lowest on the axis";
-  EXPECT_NE(svg.find("<line x2=\"480\" y1=\"40\" y2=\"40\" class=\"eje\"/>"), std::string::npos);
+  EXPECT_NE(svg.find("<line x1=\"150\" x2=\"630\" y1=\"48\" y2=\"48\" class=\"eje\"/>"),
+            std::string::npos);
   // Turn 46 is a fifth of the way from 45 to 50.
   EXPECT_EQ(points[0].first, 0);
   EXPECT_EQ(points[1].first, 96);
