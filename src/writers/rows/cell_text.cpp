@@ -1,26 +1,63 @@
 #include "writers/rows/cell_text.h"
 
-#include <charconv>
-
-#include "printer/fixed_writer.h"
+#include <cstring>
 
 namespace keldran::writers::rows {
+namespace {
+
+// "00" to "99": a row holds some 80 integers, written two digits a step.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The digits of value, "-" before a negative one; returns the end.
+char* WriteInteger(char* out, int64_t value) {
+  // The magnitude as unsigned: -2^63 has no positive int64_t.
+  uint64_t magnitude = static_cast<uint64_t>(value);
+  if (value < 0) {
+    *out++ = '-';
+    magnitude = 0 - magnitude;
+  }
+  char digits[20];  // 2^64 has 20 digits
+  char* begin = digits + sizeof digits;
+  for (; magnitude >= 100; magnitude /= 100) {
+    begin -= 2;
+    std::memcpy(begin, kDigitPairs + 2 * (magnitude % 100), 2);
+  }
+  if (magnitude >= 10) {
+    begin -= 2;
+    std::memcpy(begin, kDigitPairs + 2 * magnitude, 2);
+  } else {
+    *--begin = static_cast<char>('0' + magnitude);
+  }
+  const auto length = static_cast<std::size_t>(digits + sizeof digits - begin);
+  std::memcpy(out, begin, length);
+  return out + length;
+}
+
+}  // namespace
+
+char* WriteNumberCell(char* out, const analysis::Cell& cell) {
+  switch (cell.Kind) {
+    case analysis::CellKind::Integer:
+      return WriteInteger(out, cell.Integer);
+    case analysis::CellKind::Real:
+      return printer::WriteFixedNumber(out, cell.Real, 2, false);
+    case analysis::CellKind::Empty:
+    case analysis::CellKind::Text:
+      break;
+  }
+  return out;
+}
 
 void AppendCellText(std::string& out, const analysis::Cell& cell, const Utf8Texts& texts) {
-  char digits[printer::kFixedNumberRoom];
-  switch (cell.Kind) {
-    case analysis::CellKind::Empty:
-      return;
-    case analysis::CellKind::Integer:
-      out.append(digits, std::to_chars(digits, digits + sizeof digits, cell.Integer).ptr);
-      return;
-    case analysis::CellKind::Real:
-      out.append(digits, printer::WriteFixedNumber(digits, cell.Real, 2, false));
-      return;
-    case analysis::CellKind::Text:
-      out += TextOf(texts, cell.Text);
-      return;
+  if (cell.Kind == analysis::CellKind::Text) {
+    out += TextOf(texts, cell.Text);
+    return;
   }
+  char digits[kNumberCellRoom];
+  out.append(digits, WriteNumberCell(digits, cell));
 }
 
 std::string CellText(const analysis::Cell& cell, const Utf8Texts& texts) {

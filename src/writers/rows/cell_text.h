@@ -2,12 +2,21 @@
 // separators, "." before the two decimals of a real, never "-0".
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "analysis/planet_row.h"
+#include "printer/fixed_writer.h"
 #include "writers/rows/planet_texts.h"
 
 namespace keldran::writers::rows {
+
+// Room that WriteNumberCell needs at `out`.
+inline constexpr std::size_t kNumberCellRoom = printer::kFixedNumberRoom;
+
+// Writes an integer or real cell at `out` (nothing for any other); returns
+// the end.
+char* WriteNumberCell(char* out, const analysis::Cell& cell);
 
 // Appends the cell's text (nothing for an empty cell) to out.
 void AppendCellText(std::string& out, const analysis::Cell& cell, const Utf8Texts& texts);
