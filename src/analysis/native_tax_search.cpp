@@ -22,12 +22,22 @@ int16_t NativeHappinessChangeAt(const gamedata::PlanetRecord& planet, int16_t ta
 
 NativeTaxChoice SearchNativeTax(const gamedata::PlanetRecord& planet,
                                 const rules::Settings& settings) {
+  // What no rate changes is formed once, in the order NativeIncomeAt and
+  // NativeHappinessChangeAt form it.
+  const rules::Extended incomeBase = rules::NativeIncomeBase(
+      gamedata::Natives(planet), rules::LookupGovernment(planet.NativeGovernment).TaxFactor);
+  const rules::Extended happinessBase = rules::NativeHappinessBase(
+      planet.NativeGovernment, planet.NativeClans, planet.Mines, planet.Factories);
   int32_t bestIncome = 0;
   int16_t bestTax = 0;
   int16_t bestChange = 0;
   for (int16_t tax = 1; tax <= kHighestTrialNativeTax; ++tax) {
-    const int32_t income = NativeIncomeAt(planet, settings, tax);
-    const int16_t change = NativeHappinessChangeAt(planet, tax);
+    // Every trial rate is judged with the natives' happiness of today.
+    const int32_t income =
+        rules::NativeTaxIncomeAtRate(incomeBase, tax, planet.ColonistClans, planet.NativeRace,
+                                     settings.RatioImp, planet.NativeHappiness);
+    const int16_t change =
+        rules::NativeHappinessChangeAtRate(happinessBase, tax, planet.NativeRace);
     // The first rate that brings nothing more, or that upsets the natives,
     // ends the climb.
     if (income == bestIncome) break;

@@ -7,9 +7,10 @@ namespace keldran::analysis {
 std::optional<SteadyTax> ColonistSteadyTax(const gamedata::PlanetRecord& planet,
                                            int16_t temperature) {
   if (planet.ColonistClans == 0) return std::nullopt;
-  auto steady = [&](int16_t rate) {
-    return rules::ColonistHappinessChange(planet.ColonistClans, temperature, planet.Mines,
-                                          planet.Factories, rate) >= 0;
+  const rules::Extended base = rules::ColonistHappinessBase(planet.ColonistClans, temperature,
+                                                            planet.Mines, planet.Factories);
+  auto steady = [base](int16_t rate) {
+    return rules::ColonistHappinessChangeAtRate(base, rate) >= 0;
   };
   // The change falls as the rate rises, so the rates that keep the
   // happiness are 0 up to some rate: found by halving.
