@@ -11,7 +11,16 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The digits of value, "-" before a negative one; returns the end.
+int DigitCount(uint64_t magnitude) {
+  int count = 1;
+  for (; magnitude >= 10'000; magnitude /= 10'000) count += 4;
+  if (magnitude >= 1000) return count + 3;
+  if (magnitude >= 100) return count + 2;
+  return magnitude >= 10 ? count + 1 : count;
+}
+
+// The digits of value, "-" before a negative one, written right to left in
+// their place; returns the end.
 char* WriteInteger(char* out, int64_t value) {
   // The magnitude as unsigned: -2^63 has no positive int64_t.
   uint64_t magnitude = static_cast<uint64_t>(value);
@@ -19,21 +28,17 @@ char* WriteInteger(char* out, int64_t value) {
     *out++ = '-';
     magnitude = 0 - magnitude;
   }
-  char digits[20];  // 2^64 has 20 digits
-  char* begin = digits + sizeof digits;
+  char* const end = out + DigitCount(magnitude);
+  char* next = end;
   for (; magnitude >= 100; magnitude /= 100) {
-    begin -= 2;
-    std::memcpy(begin, kDigitPairs + 2 * (magnitude % 100), 2);
+    next -= 2;
+    std::memcpy(next, kDigitPairs + 2 * (magnitude % 100), 2);
   }
-  if (magnitude >= 10) {
-    begin -= 2;
-    std::memcpy(begin, kDigitPairs + 2 * magnitude, 2);
-  } else {
-    *--begin = static_cast<char>('0' + magnitude);
-  }
-  const auto length = static_cast<std::size_t>(digits + sizeof digits - begin);
-  std::memcpy(out, begin, length);
-  return out + length;
+  if (magnitude >= 10)
+    std::memcpy(next - 2, kDigitPairs + 2 * magnitude, 2);
+  else
+    next[-1] = static_cast<char>('0' + magnitude);
+  return end;
 }
 
 }  // namespace
