@@ -1,5 +1,6 @@
 #include "writers/sheet/csv_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -47,14 +48,13 @@ void AppendHeader(std::string& piece) {
   piece += kRowEnd;
 }
 
-// The most bytes the row can take: a quoted text at most doubles.
-std::size_t RowRoom(const rows::RowView& view) {
-  std::size_t room = kRowEnd.size();
-  for (const analysis::Cell& cell : view.Row)
-    room += 1 + (cell.Kind == analysis::CellKind::Text
-                     ? 2 * rows::TextOf(view.Texts, cell.Text).size() + 2
-                     : rows::kNumberCellRoom);
-  return room;
+// The most bytes a row of these texts can take: a quoted text at most
+// doubles.
+std::size_t RowRoom(const rows::Utf8Texts& texts) {
+  std::size_t longest = 0;
+  for (const std::string& text : texts) longest = std::max(longest, text.size());
+  return kRowEnd.size() +
+         analysis::kFigureColumnCount * (1 + std::max(rows::kNumberCellRoom, 2 * longest + 2));
 }
 
 char* WriteRow(char* out, const rows::RowView& view) {
@@ -63,7 +63,9 @@ char* WriteRow(char* out, const rows::RowView& view) {
     if (!first) *out++ = ',';
     first = false;
     // Only a text can hold a comma or a quote.
-    if (cell.Kind == analysis::CellKind::Text)
+    if (cell.Kind == analysis::CellKind::Integer)
+      out = rows::WriteInteger(out, cell.Integer);
+    else if (cell.Kind == analysis::CellKind::Text)
       out = WriteField(out, rows::TextOf(view.Texts, cell.Text));
     else
       out = rows::WriteNumberCell(out, cell);
@@ -81,7 +83,7 @@ SpreadsheetWriter::SpreadsheetWriter(platform::TextOutput& out) : out_(out) {
 }
 
 void SpreadsheetWriter::Add(const rows::RowView& row) {
-  const std::size_t room = RowRoom(row);
+  const std::size_t room = RowRoom(row.Texts);
   if (piece_.size() - used_ < room) piece_.resize(used_ + room);
   used_ = static_cast<std::size_t>(WriteRow(piece_.data() + used_, row) - piece_.data());
   if (used_ < kPieceSize) return;
