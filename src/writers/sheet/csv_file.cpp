@@ -1,6 +1,7 @@
 #include "writers/sheet/csv_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -16,10 +17,18 @@ constexpr std::string_view kRowEnd = "\r\n";
 // Rows are gathered into pieces of about this size before they are written.
 constexpr std::size_t kPieceSize = 64 * 1024;
 
+// The bytes that make a field quoted, marked in a table: every text of a
+// row is looked at, byte by byte.
+constexpr std::array<bool, 256> kQuotedBytes = [] {
+  std::array<bool, 256> quoted{};
+  for (unsigned char c : {',', '"', '\r', '\n'}) quoted[c] = true;
+  return quoted;
+}();
+
 bool NeedsQuotes(std::string_view field) {
-  for (char c : field)
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-  return false;
+  bool quoted = false;
+  for (char c : field) quoted |= kQuotedBytes[static_cast<unsigned char>(c)];
+  return quoted;
 }
 
 char* WriteText(char* out, std::string_view text) {
