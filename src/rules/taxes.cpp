@@ -6,12 +6,6 @@
 namespace keldran::rules {
 namespace {
 
-// Constants at the precision the game holds them in.
-constexpr Extended kTaxDiscontent = 0.85f;
-// The single 0.001 widened to double: a little above 0.001, so an income of
-// exactly some integer and a half comes out above the half and rounds up.
-constexpr Extended kIncomeScale = double{0.001f};
-
 Extended SquareRootOfClans(int32_t clans) { return CountRoot(Extended(clans) / 10000.0); }
 
 }  // namespace
@@ -22,10 +16,6 @@ Extended ColonistHappinessBase(int32_t colonistClans, int16_t temperature, int16
   const int16_t structures = Add16(mines, factories);
   return Extended{10.0} - SquareRootOfClans(colonistClans) - Extended(climate) / 33.0f -
          Extended(structures) / 300.0f;
-}
-
-int16_t ColonistHappinessChangeAtRate(Extended base, int16_t tax) {
-  return TruncateToInt16(base - Extended(tax) * kTaxDiscontent);
 }
 
 int16_t ColonistHappinessChange(int32_t colonistClans, int16_t temperature, int16_t mines,
@@ -41,12 +31,6 @@ Extended NativeHappinessBase(int16_t government, int32_t nativeClans, int16_t mi
          Extended(structures) / 200.0f;
 }
 
-int16_t NativeHappinessChangeAtRate(Extended base, int16_t tax, int16_t nativeRace) {
-  int16_t happiness = TruncateToInt16(base - Extended(tax) * kTaxDiscontent + 5.0);
-  if (nativeRace == native_race::kAvian) happiness = Add16(happiness, 10);
-  return happiness;
-}
-
 int16_t NativeHappinessChange(int16_t government, int32_t nativeClans, int16_t mines,
                               int16_t factories, int16_t tax, int16_t nativeRace) {
   return NativeHappinessChangeAtRate(NativeHappinessBase(government, nativeClans, mines, factories),
@@ -59,19 +43,6 @@ int32_t ColonistTaxIncome(int32_t colonists, int16_t tax) {
 
 Extended NativeIncomeBase(int32_t natives, float taxFactor) {
   return Extended(natives) * taxFactor;
-}
-
-int32_t NativeTaxIncomeAtRate(Extended base, int16_t tax, int32_t colonistClans, int16_t nativeRace,
-                              int16_t ratioImp, int16_t happiness) {
-  int32_t income = TruncateToInt32(base * (Extended(tax) / 100.0f) * kIncomeScale);
-  // The natives never pay more megacredits than there are colonist clans to
-  // collect them; the scaling and the doubling come after this limit.
-  income = MinLong(income, colonistClans);
-  if (ratioImp != 100) income = RoundToInt32(Extended(Mul32(ratioImp, income)) / 100.0);
-  if (nativeRace == native_race::kInsectoid) income = Mul32(income, 2);
-  if (nativeRace == native_race::kAmorphous) income = 0;
-  if (happiness < 30) income = 0;
-  return income;
 }
 
 int32_t NativeTaxIncome(int32_t natives, float taxFactor, int16_t tax, int32_t colonistClans,
