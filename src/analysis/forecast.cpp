@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "analysis/population_figures.h"
 #include "rules/numeric.h"
 
 namespace keldran::analysis {
 namespace {
 
 using rules::SaturateToInt32;
-
-// A count of persons as the block shows it in clans ("Nuevos").
-int64_t ShownClans(int32_t persons) { return rules::DivideRoundHalfAway(persons, 100); }
 
 int32_t ClansNextTurn(int32_t clans, int64_t change) {
   return SaturateToInt32(std::max<int64_t>(int64_t{clans} + change, 0));

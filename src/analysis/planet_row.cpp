@@ -12,7 +12,7 @@ namespace {
 Cell Integer(int64_t value) { return {CellKind::Integer, PlanetText::Name, value, 0}; }
 // The figure of a "###" field: a real shown without decimals.
 Cell Whole(double value) { return Integer(rules::ShownWhole(value)); }
-Cell Clans(int32_t persons) { return Whole(InClans(persons)); }
+Cell Clans(int32_t persons) { return Integer(ShownClans(persons)); }
 // A per cent with two decimals.
 Cell Percent(float value) { return {CellKind::Real, PlanetText::Name, 0, value}; }
 Cell Flag(bool value) { return Integer(value ? 1 : 0); }

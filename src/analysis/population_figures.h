@@ -25,4 +25,10 @@ inline double InClans(int32_t persons) {
   return rules::StoreDouble(static_cast<rules::Extended>(persons) / 100);
 }
 
+// The whole clans the block shows for a count of persons, as an exact
+// integer division: InClans is within a few units of its 16th digit of the
+// two-decimal quotient, so its 16 digits read that quotient, rounded halves
+// away from zero (a test compares the two).
+constexpr int64_t ShownClans(int32_t persons) { return rules::DivideRoundHalfAway(persons, 100); }
+
 }  // namespace keldran::analysis

@@ -7,21 +7,19 @@ namespace keldran::analysis {
 std::optional<SteadyTax> ColonistSteadyTax(const gamedata::PlanetRecord& planet,
                                            int16_t temperature) {
   if (planet.ColonistClans == 0) return std::nullopt;
-  auto steady = [&](int16_t rate) {
-    return rules::ColonistHappinessChange(planet.ColonistClans, temperature, planet.Mines,
-                                          planet.Factories, rate) >= 0;
+  const rules::Extended base = rules::ColonistHappinessBase(planet.ColonistClans, temperature,
+                                                            planet.Mines, planet.Factories);
+  auto steady = [base](int16_t rate) {
+    return rules::ColonistHappinessChangeAtRate(base, rate) >= 0;
   };
   // The change falls as the rate rises, so the rates that keep the
-  // happiness are 0 up to some rate: found by halving.
+  // happiness are 0 up to some rate: the formula's estimate of it, then
+  // stepped to the last of them.
   if (!steady(0)) return std::nullopt;
-  int16_t low = 0, high = 100;
-  while (low < high) {
-    const auto middle = static_cast<int16_t>((low + high + 1) / 2);
-    if (steady(middle))
-      low = middle;
-    else
-      high = static_cast<int16_t>(middle - 1);
-  }
+  const rules::Extended estimate = (base + 1) / rules::kTaxDiscontent;
+  int16_t low = estimate >= 100 ? 100 : estimate > 0 ? static_cast<int16_t>(estimate) : 0;
+  while (low < 100 && steady(static_cast<int16_t>(low + 1))) ++low;
+  while (low > 0 && !steady(low)) --low;
   return SteadyTax{low, rules::ColonistTaxIncome(gamedata::Colonists(planet), low)};
 }
 

@@ -73,12 +73,25 @@ inline Extended NearestEven(Extended x) { return std::rint(x); }
 // Nearest integer, halves away from zero.
 inline Extended NearestAway(Extended x) { return std::round(x); }
 
+// The integer part of x, as std::trunc gives it (but for the sign of a zero).
+// Below 2^62 it is formed by rounding in the default mode, since std::trunc
+// switches the x87 control word to truncation and back, which stalls it:
+// x + 1.5 x 2^63 has units for its last digit, so the sum rounds x to an
+// integer exactly, and one step towards zero undoes a rounding away from it.
+inline Extended TruncatedWhole(Extended x) {
+  constexpr Extended kRounder = 0x1.8p63L;
+  if (!(std::fabs(x) < 0x1p62L)) return std::trunc(x);  // a large integer already, or NaN
+  const Extended nearest = (x + kRounder) - kRounder;
+  if (x >= 0) return nearest > x ? nearest - 1 : nearest;
+  return nearest < x ? nearest + 1 : nearest;
+}
+
 inline int16_t RoundToInt16(Extended x) { return Saturate<int16_t>(NearestEven(x)); }
 inline int32_t RoundToInt32(Extended x) { return Saturate<int32_t>(NearestEven(x)); }
 inline int16_t RoundAwayToInt16(Extended x) { return Saturate<int16_t>(NearestAway(x)); }
 inline int32_t RoundAwayToInt32(Extended x) { return Saturate<int32_t>(NearestAway(x)); }
-inline int16_t TruncateToInt16(Extended x) { return Saturate<int16_t>(std::trunc(x)); }
-inline int32_t TruncateToInt32(Extended x) { return Saturate<int32_t>(std::trunc(x)); }
+inline int16_t TruncateToInt16(Extended x) { return Saturate<int16_t>(TruncatedWhole(x)); }
+inline int32_t TruncateToInt32(Extended x) { return Saturate<int32_t>(TruncatedWhole(x)); }
 
 // Stores an extended intermediate as a single (round to nearest, ties even).
 inline float StoreSingle(Extended x) { return static_cast<float>(x); }

@@ -6,9 +6,10 @@
 #include <limits>
 
 namespace keldran::rules {
+namespace {
 
-int64_t ShownWhole(double value) {
-  if (std::isnan(value)) return 0;
+// The figure by its 16 significant digits, as the report forms it.
+int64_t ShownByDigits(double value) {
   if (std::fabs(value) >= 9.2e18)
     return value < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
   // "d.ddddddddddddddde+XX": the 16 significant digits and the power of the first.
@@ -29,6 +30,26 @@ int64_t ShownWhole(double value) {
   for (int i = 16; i < digitsBeforePoint; ++i) whole *= 10;
   if (next >= 5) ++whole;
   return value < 0 ? -whole : whole;
+}
+
+}  // namespace
+
+int64_t ShownWhole(double value) {
+  if (std::isnan(value)) return 0;
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1e15) {
+    // The 16 digits move the value by half a unit of the 16th at most, less
+    // than magnitude x 1e-15: a value farther than that from the half
+    // between its integers rounds as its digits do. Both differences are
+    // exact (or keep their sign, for a value below 1/2).
+    const double whole = std::floor(magnitude);
+    const double fromHalf = magnitude - whole - 0.5;
+    if (std::fabs(fromHalf) > magnitude * 1e-15) {
+      const int64_t shown = static_cast<int64_t>(whole) + (fromHalf > 0 ? 1 : 0);
+      return value < 0 ? -shown : shown;
+    }
+  }
+  return ShownByDigits(value);
 }
 
 }  // namespace keldran::rules

@@ -6,52 +6,49 @@
 namespace keldran::rules {
 namespace {
 
-// Constants at the precision the game holds them in.
-constexpr Extended kTaxDiscontent = 0.85f;
-// The single 0.001 widened to double: a little above 0.001, so an income of
-// exactly some integer and a half comes out above the half and rounds up.
-constexpr Extended kIncomeScale = double{0.001f};
-
 Extended SquareRootOfClans(int32_t clans) { return CountRoot(Extended(clans) / 10000.0); }
 
 }  // namespace
 
-int16_t ColonistHappinessChange(int32_t colonistClans, int16_t temperature, int16_t mines,
-                                int16_t factories, int16_t tax) {
+Extended ColonistHappinessBase(int32_t colonistClans, int16_t temperature, int16_t mines,
+                               int16_t factories) {
   const int16_t climate = Abs16(Sub16(temperature, 50));
   const int16_t structures = Add16(mines, factories);
-  const Extended change = Extended{10.0} - SquareRootOfClans(colonistClans) -
-                          Extended(climate) / 33.0f - Extended(structures) / 300.0f -
-                          Extended(tax) * kTaxDiscontent;
-  return TruncateToInt16(change);
+  return Extended{10.0} - SquareRootOfClans(colonistClans) - Extended(climate) / 33.0f -
+         Extended(structures) / 300.0f;
+}
+
+int16_t ColonistHappinessChange(int32_t colonistClans, int16_t temperature, int16_t mines,
+                                int16_t factories, int16_t tax) {
+  return ColonistHappinessChangeAtRate(
+      ColonistHappinessBase(colonistClans, temperature, mines, factories), tax);
+}
+
+Extended NativeHappinessBase(int16_t government, int32_t nativeClans, int16_t mines,
+                             int16_t factories) {
+  const int16_t structures = Add16(mines, factories);
+  return Extended(government) / 2.0f - SquareRootOfClans(nativeClans) -
+         Extended(structures) / 200.0f;
 }
 
 int16_t NativeHappinessChange(int16_t government, int32_t nativeClans, int16_t mines,
                               int16_t factories, int16_t tax, int16_t nativeRace) {
-  const int16_t structures = Add16(mines, factories);
-  const Extended change = Extended(government) / 2.0f - SquareRootOfClans(nativeClans) -
-                          Extended(structures) / 200.0f - Extended(tax) * kTaxDiscontent + 5.0;
-  int16_t happiness = TruncateToInt16(change);
-  if (nativeRace == native_race::kAvian) happiness = Add16(happiness, 10);
-  return happiness;
+  return NativeHappinessChangeAtRate(NativeHappinessBase(government, nativeClans, mines, factories),
+                                     tax, nativeRace);
 }
 
 int32_t ColonistTaxIncome(int32_t colonists, int16_t tax) {
   return RoundToInt32(Extended(colonists) * (Extended(tax) / 100.0f) * kIncomeScale);
 }
 
+Extended NativeIncomeBase(int32_t natives, float taxFactor) {
+  return Extended(natives) * taxFactor;
+}
+
 int32_t NativeTaxIncome(int32_t natives, float taxFactor, int16_t tax, int32_t colonistClans,
                         int16_t nativeRace, int16_t ratioImp, int16_t happiness) {
-  int32_t income =
-      TruncateToInt32(Extended(natives) * taxFactor * (Extended(tax) / 100.0f) * kIncomeScale);
-  // The natives never pay more megacredits than there are colonist clans to
-  // collect them; the scaling and the doubling come after this limit.
-  income = MinLong(income, colonistClans);
-  if (ratioImp != 100) income = RoundToInt32(Extended(Mul32(ratioImp, income)) / 100.0);
-  if (nativeRace == native_race::kInsectoid) income = Mul32(income, 2);
-  if (nativeRace == native_race::kAmorphous) income = 0;
-  if (happiness < 30) income = 0;
-  return income;
+  return NativeTaxIncomeAtRate(NativeIncomeBase(natives, taxFactor), tax, colonistClans, nativeRace,
+                               ratioImp, happiness);
 }
 
 }  // namespace keldran::rules

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
+#include "analysis/population_figures.h"
 #include "analysis/projection_fixture.h"
 
 namespace keldran::analysis {
@@ -50,6 +54,52 @@ TEST(NativeTaxSearchTest, KeepsTheLastRateThatRaisedTheIncome) {
     EXPECT_EQ(choice.BestNativeTax, c.expected.BestNativeTax) << c.name;
     EXPECT_EQ(choice.BestNativeIncome, c.expected.BestNativeIncome) << c.name;
     EXPECT_EQ(choice.FutureNativeHappiness, c.expected.FutureNativeHappiness) << c.name;
+  }
+}
+
+// The climb as it reads, each rate through the per-rate figures.
+NativeTaxChoice PlainSearch(const gamedata::PlanetRecord& planet, const rules::Settings& settings) {
+  NativeTaxChoice best;
+  int16_t bestChange = 0;
+  for (int16_t tax = 1; tax <= kHighestTrialNativeTax; ++tax) {
+    const int32_t income = NativeIncomeAt(planet, settings, tax);
+    const int16_t change = NativeHappinessChangeAt(planet, tax);
+    if (income == best.BestNativeIncome) break;
+    if (planet.NativeHappiness + change < kContentNativeHappiness) break;
+    best = {tax, income, 0};
+    bestChange = change;
+  }
+  best.FutureNativeHappiness =
+      static_cast<int16_t>(std::min(planet.NativeHappiness + bestChange, int{kHighestHappiness}));
+  return best;
+}
+
+// The search forms once what no rate changes: every rate must still come
+// out as the per-rate figures give it.
+TEST(NativeTaxSearchTest, AgreesWithTheClimbRateByRate) {
+  std::mt19937 random(14);
+  auto between = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  ProjectionFixture fixture;
+  for (int i = 0; i < 20000; ++i) {
+    fixture.settings.RatioImp = static_cast<int16_t>(between(0, 1) ? 100 : between(1, 300));
+    gamedata::PlanetRecord planet = PlanetAt(static_cast<int16_t>(between(0, 100)));
+    planet.ColonistClans = between(1, 100'000);
+    planet.NativeClans = between(1, 100'000);
+    planet.NativeRace = static_cast<int16_t>(between(1, 9));
+    planet.NativeGovernment = static_cast<int16_t>(between(1, 9));
+    planet.Mines = static_cast<int16_t>(between(0, 500));
+    planet.Factories = static_cast<int16_t>(between(0, 500));
+    // Now and then natives that no rate upsets, or a record past any sense.
+    planet.NativeHappiness =
+        static_cast<int16_t>(i % 5 == 0 ? between(100, 32767) : between(-50, 100));
+    if (i % 7 == 0) planet.ColonistClans = between(100'000, 20'000'000);
+    const NativeTaxChoice fast = SearchNativeTax(planet, fixture.settings);
+    const NativeTaxChoice plain = PlainSearch(planet, fixture.settings);
+    ASSERT_EQ(fast.BestNativeTax, plain.BestNativeTax) << i;
+    ASSERT_EQ(fast.BestNativeIncome, plain.BestNativeIncome) << i;
+    ASSERT_EQ(fast.FutureNativeHappiness, plain.FutureNativeHappiness) << i;
   }
 }
 

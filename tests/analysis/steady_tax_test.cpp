@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "rules/taxes.h"
 
 namespace keldran::analysis {
@@ -44,6 +46,25 @@ TEST(ColonistSteadyTaxTest, HalvingFindsWhatEveryRateFinds) {
           EXPECT_EQ(steady->Income, rules::ColonistTaxIncome(gamedata::Colonists(planet), *rate));
         }
   EXPECT_GT(found, 0);
+}
+
+// The search starts from the formula's estimate of the rate: random
+// colonies, small ones too, where every rate up to 100 keeps them.
+TEST(ColonistSteadyTaxTest, TheEstimateFindsWhatEveryRateFindsOnRandomColonies) {
+  std::mt19937 random(17);
+  auto between = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const auto temperature = static_cast<int16_t>(between(-20, 120));
+    const gamedata::PlanetRecord planet =
+        Colony(between(0, 1) ? between(1, 100) : between(1, 1'500'000),
+               static_cast<int16_t>(between(0, 600)), static_cast<int16_t>(between(0, 600)));
+    const std::optional<SteadyTax> steady = ColonistSteadyTax(planet, temperature);
+    const std::optional<int16_t> rate = HighestSteadyRate(planet, temperature);
+    ASSERT_EQ(steady.has_value(), rate.has_value()) << i;
+    if (rate) ASSERT_EQ(steady->Rate, *rate) << i;
+  }
 }
 
 TEST(ColonistSteadyTaxTest, Limits) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace keldran::rules {
 namespace {
@@ -26,6 +27,34 @@ TEST(NumericTest, RealToIntegerConversions) {
     EXPECT_EQ(RoundAwayToInt32(c.value), c.nearestAway) << static_cast<double>(c.value);
     EXPECT_EQ(TruncateToInt32(c.value), c.truncated) << static_cast<double>(c.value);
     EXPECT_EQ(RoundToInt16(c.value), c.nearestEven) << static_cast<double>(c.value);
+  }
+}
+
+// Truncating by rounding must give std::trunc's integer for every value,
+// above all next to integers and halves and at the ends of its range.
+TEST(NumericTest, TruncatedWholeAsTheLibraryTruncates) {
+  auto expectAsTrunc = [](Extended x) {
+    const Extended truncated = TruncatedWhole(x);
+    ASSERT_TRUE(truncated == std::trunc(x) || (std::isnan(x) && std::isnan(truncated)))
+        << static_cast<double>(x);
+  };
+  constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
+  for (Extended x : {0.0L, -0.0L, 0.5L, -0.5L, 1.0L, -1.0L, 0x1p62L, -0x1p62L, 0x1p63L, 1e30L,
+                     kInfinity, -kInfinity, std::numeric_limits<Extended>::quiet_NaN(),
+                     std::numeric_limits<Extended>::denorm_min()}) {
+    expectAsTrunc(x);
+    expectAsTrunc(std::nextafter(x, kInfinity));
+    expectAsTrunc(std::nextafter(x, -kInfinity));
+  }
+  std::mt19937_64 random(62);
+  std::uniform_real_distribution<double> power(-10, 64);
+  for (int i = 0; i < 200000; ++i) {
+    const Extended x =
+        std::pow(2.0L, static_cast<Extended>(power(random))) * (random() % 2 ? 1 : -1);
+    const Extended whole = std::round(x);
+    for (Extended near : {x, whole, whole + 0.5L, std::nextafter(whole, kInfinity),
+                          std::nextafter(whole, -kInfinity)})
+      expectAsTrunc(near);
   }
 }
 

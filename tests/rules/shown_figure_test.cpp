@@ -39,6 +39,17 @@ TEST(ShownWholeTest, AgreesWithTheReportsFigureOnRandomValues) {
     ExpectAsTheReportShows(std::round(value) + 0.5);  // exact halves
     ExpectAsTheReportShows(std::nextafter(std::round(value) + 0.5, 0.0));
   }
+  // Around the halves, where the 16 digits may round the value onto one.
+  for (double whole : {0.0, 1.0, 7.0, 999.0, 123456.0, 9.87654321e10, 4.0e13, 9.99e14, 1.0e15}) {
+    double value = whole + 0.5;
+    double below = value;
+    for (int step = 0; step < 64; ++step) {
+      ExpectAsTheReportShows(value);
+      ExpectAsTheReportShows(-below);
+      value = std::nextafter(value, 1e300);
+      below = std::nextafter(below, 0.0);
+    }
+  }
   for (int persons = -100000; persons <= 100000; persons += 7)
     ExpectAsTheReportShows(static_cast<double>(static_cast<long double>(persons) / 100));
 }

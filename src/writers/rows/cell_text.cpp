@@ -1,26 +1,27 @@
 #include "writers/rows/cell_text.h"
 
-#include <charconv>
-
-#include "printer/fixed_writer.h"
-
 namespace keldran::writers::rows {
 
-void AppendCellText(std::string& out, const analysis::Cell& cell, const Utf8Texts& texts) {
-  char digits[printer::kFixedNumberRoom];
+char* WriteNumberCell(char* out, const analysis::Cell& cell) {
   switch (cell.Kind) {
-    case analysis::CellKind::Empty:
-      return;
     case analysis::CellKind::Integer:
-      out.append(digits, std::to_chars(digits, digits + sizeof digits, cell.Integer).ptr);
-      return;
+      return WriteInteger(out, cell.Integer);
     case analysis::CellKind::Real:
-      out.append(digits, printer::WriteFixedNumber(digits, cell.Real, 2, false));
-      return;
+      return printer::WriteFixedNumber(out, cell.Real, 2, false);
+    case analysis::CellKind::Empty:
     case analysis::CellKind::Text:
-      out += TextOf(texts, cell.Text);
-      return;
+      break;
   }
+  return out;
+}
+
+void AppendCellText(std::string& out, const analysis::Cell& cell, const Utf8Texts& texts) {
+  if (cell.Kind == analysis::CellKind::Text) {
+    out += TextOf(texts, cell.Text);
+    return;
+  }
+  char digits[kNumberCellRoom];
+  out.append(digits, WriteNumberCell(digits, cell));
 }
 
 std::string CellText(const analysis::Cell& cell, const Utf8Texts& texts) {

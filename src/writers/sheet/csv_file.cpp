@@ -1,5 +1,8 @@
 #include "writers/sheet/csv_file.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <string_view>
 
 #include "writers/rows/cell_text.h"
@@ -14,23 +17,34 @@ constexpr std::string_view kRowEnd = "\r\n";
 // Rows are gathered into pieces of about this size before they are written.
 constexpr std::size_t kPieceSize = 64 * 1024;
 
+// The bytes that make a field quoted, marked in a table: every text of a
+// row is looked at, byte by byte.
+constexpr std::array<bool, 256> kQuotedBytes = [] {
+  std::array<bool, 256> quoted{};
+  for (unsigned char c : {',', '"', '\r', '\n'}) quoted[c] = true;
+  return quoted;
+}();
+
 bool NeedsQuotes(std::string_view field) {
-  for (char c : field)
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-  return false;
+  bool quoted = false;
+  for (char c : field) quoted |= kQuotedBytes[static_cast<unsigned char>(c)];
+  return quoted;
 }
 
-void AppendField(std::string& line, std::string_view field) {
-  if (!NeedsQuotes(field)) {
-    line += field;
-    return;
-  }
-  line += '"';
+char* WriteText(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+char* WriteField(char* out, std::string_view field) {
+  if (!NeedsQuotes(field)) return WriteText(out, field);
+  *out++ = '"';
   for (char c : field) {
-    if (c == '"') line += '"';
-    line += c;
+    if (c == '"') *out++ = '"';
+    *out++ = c;
   }
-  line += '"';
+  *out++ = '"';
+  return out;
 }
 
 void AppendHeader(std::string& piece) {
@@ -43,38 +57,52 @@ void AppendHeader(std::string& piece) {
   piece += kRowEnd;
 }
 
-void AppendRow(std::string& piece, const rows::RowView& view) {
+// The most bytes a row of these texts can take: a quoted text at most
+// doubles.
+std::size_t RowRoom(const rows::Utf8Texts& texts) {
+  std::size_t longest = 0;
+  for (const std::string& text : texts) longest = std::max(longest, text.size());
+  return kRowEnd.size() +
+         analysis::kFigureColumnCount * (1 + std::max(rows::kNumberCellRoom, 2 * longest + 2));
+}
+
+char* WriteRow(char* out, const rows::RowView& view) {
   bool first = true;
   for (const analysis::Cell& cell : view.Row) {
-    if (!first) piece += ',';
+    if (!first) *out++ = ',';
     first = false;
     // Only a text can hold a comma or a quote.
-    if (cell.Kind == analysis::CellKind::Text)
-      AppendField(piece, rows::TextOf(view.Texts, cell.Text));
+    if (cell.Kind == analysis::CellKind::Integer)
+      out = rows::WriteInteger(out, cell.Integer);
+    else if (cell.Kind == analysis::CellKind::Text)
+      out = WriteField(out, rows::TextOf(view.Texts, cell.Text));
     else
-      rows::AppendCellText(piece, cell, view.Texts);
+      out = rows::WriteNumberCell(out, cell);
   }
-  piece += kRowEnd;
+  return WriteText(out, kRowEnd);
 }
 
 }  // namespace
 
 SpreadsheetWriter::SpreadsheetWriter(platform::TextOutput& out) : out_(out) {
-  piece_.reserve(2 * kPieceSize);
   piece_ += kByteOrderMark;
   AppendHeader(piece_);
+  used_ = piece_.size();
+  piece_.resize(2 * kPieceSize);
 }
 
 void SpreadsheetWriter::Add(const rows::RowView& row) {
-  AppendRow(piece_, row);
-  if (piece_.size() < kPieceSize) return;
-  out_.Write(piece_);
-  piece_.clear();
+  const std::size_t room = RowRoom(row.Texts);
+  if (piece_.size() - used_ < room) piece_.resize(used_ + room);
+  used_ = static_cast<std::size_t>(WriteRow(piece_.data() + used_, row) - piece_.data());
+  if (used_ < kPieceSize) return;
+  out_.Write({piece_.data(), used_});
+  used_ = 0;
 }
 
 void SpreadsheetWriter::Finish() {
-  out_.Write(piece_);
-  piece_.clear();
+  out_.Write({piece_.data(), used_});
+  used_ = 0;
 }
 
 void WriteSpreadsheet(const rows::RowContext& context, platform::TextOutput& out) {

@@ -19,7 +19,8 @@ class SpreadsheetWriter {
 
  private:
   platform::TextOutput& out_;
-  std::string piece_;
+  std::string piece_;     // all of it room to write rows in
+  std::size_t used_ = 0;  // the bytes of piece_ not yet written
 };
 
 // The whole file: byte-order mark, header, one row per planet and turn.
