@@ -1,7 +1,5 @@
 #include "analysis/minerals.h"
 
-#include <array>
-
 #include "rules/numeric.h"
 #include "rules/tables.h"
 
@@ -24,56 +22,17 @@ bool HasReptilianNatives(const gamedata::PlanetRecord& planet) {
   return planet.NativeRace == rules::native_race::kReptilian && planet.NativeClans > 0;
 }
 
-// What a mineral's mining depends on but its stock: in a forecast the same
-// from turn to turn.
-struct MiningKey {
-  int16_t Density = 0;
-  int16_t Mines = 0;
-  int16_t RatioMin = 0;
-  int16_t MaxMin = 0;
-  bool Reptilian = false;
-  bool operator==(const MiningKey&) const = default;
-};
-
-struct MiningRates {
-  float Rate = 0;
-  int32_t Extraction = 0;  // not limited by the ground
-  int32_t MaxMinesExtraction = 0;
-};
-
-MiningRates ComputeRates(const MiningKey& key) {
-  const float rate = MiningRate(key.Density, key.RatioMin, key.Reptilian);
-  return {rate, Extraction(key.Mines, rate), Extraction(key.MaxMin, rate)};
-}
-
-// The rates of a mineral for the key: the last ones of each mineral are kept,
-// since a forecast asks for the same planet's turn after turn and each costs
-// x87 divisions. A pure function of the key, so a kept value is the value.
-const MiningRates& RatesFor(Mineral mineral, const MiningKey& key) {
-  struct Kept {
-    MiningKey Key;
-    MiningRates Rates;
-    bool Valid = false;
-  };
-  thread_local std::array<Kept, 4> kept;
-  Kept& entry = kept[static_cast<std::size_t>(mineral)];
-  if (!entry.Valid || !(entry.Key == key)) entry = {key, ComputeRates(key), true};
-  return entry.Rates;
-}
-
 MineralMining MineOne(const gamedata::PlanetRecord& planet, Mineral mineral,
                       const rules::Settings& settings, int16_t turnNumber) {
   MineralMining entry;
   entry.Stock = StockOf(planet, mineral);
   const int32_t ground = entry.Stock.Ground;
-  const MiningRates& rates =
-      RatesFor(mineral, {entry.Stock.Density, planet.Mines, settings.RatioMin, settings.MaxMin,
-                         HasReptilianNatives(planet)});
-  entry.MiningRate = rates.Rate;
-  entry.MineralExtraction = rates.Extraction;
+  entry.MiningRate =
+      MiningRate(entry.Stock.Density, settings.RatioMin, HasReptilianNatives(planet));
+  entry.MineralExtraction = Extraction(planet.Mines, entry.MiningRate);
   if (ground < entry.MineralExtraction) entry.MineralExtraction = ground;
   entry.DepletionTurn = DepletionTurn(ground, entry.MineralExtraction, 1, turnNumber);
-  entry.MaxMinesExtraction = rates.MaxMinesExtraction;
+  entry.MaxMinesExtraction = Extraction(settings.MaxMin, entry.MiningRate);
   entry.MaxMinesDepletionTurn = DepletionTurn(ground, entry.MaxMinesExtraction, 0, turnNumber);
   return entry;
 }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include "rules/tables.h"
 
 namespace keldran::analysis {
@@ -48,39 +46,6 @@ TEST(MineralsTest, ExtractionRoundsHalvesToEvenAndStopsAtTheGround) {
 
 // One mineral brought up at exactly 1 a turn: the planet's mines count it as
 // none, the MaxMin mines still get their turn.
-// The rates are kept from one call to the next: each input they depend on
-// must count, whatever came before.
-TEST(MineralsTest, KeptRatesFollowEveryInput) {
-  gamedata::PlanetRecord base;
-  base.Mines = 100;
-  base.DensityNeutronium = 50;
-  base.GroundNeutronium = 100'000;
-  rules::Settings baseSettings;
-  auto mine = [](const gamedata::PlanetRecord& planet, const rules::Settings& settings) {
-    const MineralMining entry = MiningOf(ComputeMining(planet, settings, 10), Mineral::Neutronium);
-    return std::tuple(entry.MiningRate, entry.MineralExtraction, entry.MaxMinesExtraction);
-  };
-  gamedata::PlanetRecord unrelated;
-  unrelated.Mines = 7;
-  unrelated.DensityNeutronium = 3;
-  rules::Settings unrelatedSettings;
-  unrelatedSettings.RatioMin = 33;
-  unrelatedSettings.MaxMin = 5;
-  for (int variant = 0; variant < 5; ++variant) {
-    gamedata::PlanetRecord planet = base;
-    rules::Settings settings = baseSettings;
-    if (variant == 0) planet.Mines = 300;
-    if (variant == 1) planet.DensityNeutronium = 80;
-    if (variant == 2) settings.RatioMin = 200;
-    if (variant == 3) settings.MaxMin = 400;
-    if (variant == 4) planet.NativeRace = rules::native_race::kReptilian, planet.NativeClans = 5;
-    mine(base, baseSettings);
-    const auto afterBase = mine(planet, settings);
-    mine(unrelated, unrelatedSettings);
-    EXPECT_EQ(afterBase, mine(planet, settings)) << variant;
-  }
-}
-
 TEST(MineralsTest, DepletionThresholdsInOneBlock) {
   gamedata::PlanetRecord planet;
   planet.Mines = 2;
