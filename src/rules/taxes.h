@@ -42,15 +42,9 @@ inline int16_t NativeHappinessChangeAtRate(Extended base, int16_t tax, int16_t n
   return happiness;
 }
 
-// The natives' tax at a rate before the colonists' limit: it rises with the
-// rate.
-inline int32_t NativeTaxBeforeLimit(Extended base, int16_t tax) {
-  return TruncateToInt32(base * (Extended(tax) / 100.0f) * kIncomeScale);
-}
-
 inline int32_t NativeTaxIncomeAtRate(Extended base, int16_t tax, int32_t colonistClans,
                                      int16_t nativeRace, int16_t ratioImp, int16_t happiness) {
-  int32_t income = NativeTaxBeforeLimit(base, tax);
+  int32_t income = TruncateToInt32(base * (Extended(tax) / 100.0f) * kIncomeScale);
   // The natives never pay more megacredits than there are colonist clans to
   // collect them; the scaling and the doubling come after this limit.
   income = MinLong(income, colonistClans);
