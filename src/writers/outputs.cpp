@@ -64,7 +64,7 @@ void WriteSheetOutputs(const rows::RowContext& context, const SheetOutputNames& 
   rows::ForEachRow(context, [&](const rows::RowView& row) {
     if (sheet) sheet->Add(row);
     if (book) book->Add(row);
-    if (page && row.Turn >= 0) page->Add(row);
+    if (page) page->Add(row);
     warnings.Add(row);
   });
   if (sheet) {

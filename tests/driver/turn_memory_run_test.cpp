@@ -14,6 +14,7 @@
 #include "rules/settings.h"
 #include "support/csv_table.h"
 #include "support/game_folder.h"
+#include "support/page_reader.h"
 #include "support/random_planets.h"
 #include "tools/sample_game.h"
 
@@ -45,17 +46,27 @@ std::vector<PlanetRecord> PlayedForward(std::vector<PlanetRecord> planets, int16
   return planets;
 }
 
+// The section of the page with the id given, from its start tag to its end.
+std::string Section(const std::string& page, std::string_view id) {
+  const std::size_t start = page.find("<section id=\"" + std::string(id) + "\"");
+  if (start == std::string::npos) return {};
+  return page.substr(start, page.find("</section>", start) - start);
+}
+
 // A run at turn T, then one at T + 1 on the planets given: the later run's
 // rows of turn T are the earlier run's current rows, for every planet the
-// player held at both turns, and come right before the planet's current row.
+// player held at both turns, and come right before the planet's current row;
+// its page finds the planets listed in misses, and only them, off their
+// forecast.
 void ExpectEarlierRowsAreTheEarlierRun(GameFolder& game, const std::vector<PlanetRecord>& now,
-                                       const std::vector<PlanetRecord>& next) {
+                                       const std::vector<PlanetRecord>& next,
+                                       const std::vector<std::string>& misses) {
   game.WritePlanets(now);
-  const RunResult first = game.Run("/P1 /R3 /CSV");
+  const RunResult first = game.Run("/P1 /R3 /CSV /WEB");
   ASSERT_EQ(first.exitStatus, 0) << first.console;
   game.WriteGameStatus(46);
   game.WritePlanets(next);
-  const RunResult second = game.Run("/P1 /R3 /CSV");
+  const RunResult second = game.Run("/P1 /R3 /CSV /WEB");
   ASSERT_EQ(second.exitStatus, 0) << second.console;
   const CsvTable earlier = ReadCsv(first.spreadsheet), later = ReadCsv(second.spreadsheet);
   const auto before = RowsOfTurn(earlier, 45);
@@ -76,6 +87,12 @@ void ExpectEarlierRowsAreTheEarlierRun(GameFolder& game, const std::vector<Plane
     if (later.Field(row, "turno") == "45")
       EXPECT_EQ(later.Field(row + 1, "planeta") + "/" + later.Field(row + 1, "turno"),
                 later.Field(row, "planeta") + "/46");
+  const std::string check = Section(Bytes(game.Path() / "KELDRAN1.HTM"), "prevision");
+  std::vector<std::string> found;
+  for (const PageRow& row : PlanetRows(check)) found.push_back(row.Planet);
+  EXPECT_EQ(found, misses);
+  EXPECT_NE(check.find("data-coinciden=\"" + std::to_string(bothTurns - misses.size()) + "\""),
+            std::string::npos);
 }
 
 TEST(TurnMemoryRunTest, TheSampleGamesNextTurnShowsItsEarlierRows) {
@@ -101,14 +118,95 @@ TEST(TurnMemoryRunTest, EarlierRowsAreTheEarlierRunsRows) {
   {
     GameFolder game;
     const std::vector<PlanetRecord> planets = RandomPlanets(4546, 60);
-    ExpectEarlierRowsAreTheEarlierRun(game, planets, PlayedForward(planets, 45));
+    ExpectEarlierRowsAreTheEarlierRun(game, planets, PlayedForward(planets, 45), {});
+    // A few fields changed by hand: those planets, and only they, differ.
+    std::vector<PlanetRecord> changed = PlayedForward(planets, 45);
+    std::vector<PlanetRecord*> own;
+    for (PlanetRecord& planet : changed)
+      if (planet.Owner == 3) own.push_back(&planet);
+    ASSERT_GE(own.size(), 3u);
+    own[0]->Mines = static_cast<int16_t>(own[0]->Mines + 1);
+    own[1]->Megacredits += 7;
+    own[2]->Owner = 5;  // lost: no longer compared
+    GameFolder again;
+    ExpectEarlierRowsAreTheEarlierRun(
+        again, planets, changed,
+        {std::to_string(own[0]->PlanetId), std::to_string(own[1]->PlanetId)});
   }
   {
     GameFolder game;
     game.WriteStarbases(tools::SampleStarbases());
     game.WriteRoutes(tools::SampleRoutesFile());
-    ExpectEarlierRowsAreTheEarlierRun(game, tools::SamplePlanets(), tools::SampleNextTurnPlanets());
+    ExpectEarlierRowsAreTheEarlierRun(game, tools::SamplePlanets(), tools::SampleNextTurnPlanets(),
+                                      {"214", "250"});
   }
+}
+
+// The sample game's two turns with /WEB: the planets won and lost, the
+// forecast of 45 against the files of 46 (the player's actions), and each
+// planet's chart and table with its earlier turn.
+TEST(TurnMemoryRunTest, TheSampleGamesPageShowsWhatChangedAndTheForecastsMisses) {
+  GameFolder game;
+  ASSERT_TRUE(tools::WriteSampleGame(game.Path()));
+  ASSERT_EQ(game.Run("/P1 /R3 /DJPARTIDA /WEB").exitStatus, 0);
+  ASSERT_TRUE(tools::WriteSampleGameTurn(game.Path()));
+  ASSERT_EQ(game.Run("/P1 /R3 /DJPARTIDA /WEB").exitStatus, 0);
+  const std::string page = Bytes(game.Path() / "KELDRAN1.HTM");
+  const std::string changes = Section(page, "cambios");
+  EXPECT_NE(changes.find("<h2>Cambios desde el turno 45</h2>"), std::string::npos);
+  EXPECT_NE(changes.find("<li data-planeta=\"320\" data-cambio=\"nuevo\">"), std::string::npos);
+  EXPECT_NE(changes.find("<li data-planeta=\"7\" data-cambio=\"perdido\">"), std::string::npos);
+  EXPECT_NE(changes.find("<th class=\"t\">Minas</th><td>1626</td><td>1676</td><td>+50</td>"),
+            std::string::npos)
+      << changes;
+  const std::string check = Section(page, "prevision");
+  EXPECT_NE(check.find("data-coinciden=\"20\""), std::string::npos);
+  std::vector<PageRow> misses = PlanetRows(check);
+  for (PageRow& row : misses)  // each field's label stands in a cell of its own
+    std::erase_if(row.Cells, [](const PageCell& cell) { return cell.Column.empty(); });
+  ASSERT_EQ(misses.size(), 2u);
+  EXPECT_EQ(misses[0].Planet, "214");
+  ASSERT_EQ(misses[0].Cells.size(), 3u);
+  EXPECT_EQ(misses[0].Cells[0].Column, "minas");
+  EXPECT_EQ(misses[0].Cells[0].Text, "310");
+  EXPECT_NE(check.find("data-col=\"minas\" data-previsto=\"300\">310<"), std::string::npos);
+  EXPECT_EQ(misses[1].Planet, "250");
+  EXPECT_NE(check.find("data-col=\"colonos_impuesto\" data-previsto=\"20\">12<"),
+            std::string::npos);
+  // The earlier turn first in the chart and in the forecast table, marked.
+  const std::string home = page.substr(page.find("<article class=\"planeta\" id=\"p214\""));
+  EXPECT_NE(home.substr(0, home.find("</svg>")).find("class=\"pas\""), std::string::npos);
+  const JsonValue data = PlanetData(page, "214");
+  EXPECT_EQ(data.Fields.at("p").Text, "1");
+  EXPECT_EQ(data.Fields.at("t").Items.at(0).Items.at(0).Text, "45");
+  EXPECT_EQ(data.Fields.at("t").Items.at(1).Items.at(0).Text, "46");
+  EXPECT_FALSE(PlanetData(page, "320").Fields.contains("p")) << "not the player's at 45";
+}
+
+// Without an earlier turn both sections say so; over more than 100 turns
+// the forecast is not compared; a turn that cannot be read is named.
+TEST(TurnMemoryRunTest, ThePageSaysWhatItCannotCompare) {
+  GameFolder game;
+  game.WritePlanets({MakePlanet(1)});
+  ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
+  std::string page = Bytes(game.Path() / "KELDRAN1.HTM");
+  for (std::string_view id : {"cambios", "prevision"})
+    EXPECT_NE(Section(page, id).find("No hay ning\xC3\xBAn turno anterior"), std::string::npos)
+        << id;
+  fs::rename(game.Path() / "KELDRAN1.HIS" / "PDATA3.00045",
+             game.Path() / "KELDRAN1.HIS" / "PDATA3.00044");
+  fs::rename(game.Path() / "KELDRAN1.HIS" / "BDATA3.00045",
+             game.Path() / "KELDRAN1.HIS" / "BDATA3.00044");
+  game.WriteFile("KELDRAN1.HIS/PDATA3.00043", "cut");
+  game.WriteFile("KELDRAN1.HIS/BDATA3.00043", "");
+  game.WriteGameStatus(145);
+  ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
+  page = Bytes(game.Path() / "KELDRAN1.HTM");
+  EXPECT_NE(Section(page, "cambios").find("El turno 43 guardado no se pudo leer entero"),
+            std::string::npos);
+  EXPECT_NE(Section(page, "cambios").find("<h2>Cambios desde el turno 44</h2>"), std::string::npos);
+  EXPECT_NE(Section(page, "prevision").find("queda a m\xC3\xA1s de 100 turnos"), std::string::npos);
+  EXPECT_EQ(Section(page, "prevision").find("data-coinciden"), std::string::npos);
 }
 
 // Without an output that shows it, with HIS=0, at turn 0 or without a

@@ -124,6 +124,16 @@ void AppendTurnAxis(const Chart& chart, int top, HtmlBuffer& html) {
   }
 }
 
+// The earlier turns, up to the current one, on a shaded ground marked
+// «pasado».
+void AppendPast(const Chart& chart, int height, HtmlBuffer& html) {
+  if (chart.PastTurns == 0 || chart.PastTurns >= chart.Turns.size()) return;
+  const int64_t width = TurnX(chart, chart.Turns[chart.PastTurns]);
+  html << "<rect x=\"" << kPlotLeft << "\" y=\"0\" width=\"" << width << "\" height=\""
+       << height - kAxisHeight << "\" class=\"pas\"/><text x=\"" << kPlotLeft + 3 << "\" y=\""
+       << height - kAxisHeight - 3 << "\" class=\"past\">pasado</text>";
+}
+
 void AppendMark(const Chart& chart, int height, HtmlBuffer& html) {
   if (!chart.MarkedTurn) return;
   const int64_t x = kPlotLeft + TurnX(chart, *chart.MarkedTurn);
@@ -141,6 +151,7 @@ void AppendChart(const Chart& chart, HtmlBuffer& html) {
   html << "<svg class=\"graf\" viewBox=\"0 0 " << kWidth << " " << height
        << "\" role=\"img\"><title>";
   html.Utf8(chart.Title) << "</title>";
+  AppendPast(chart, height, html);
   if (!chart.Frame.empty()) html << "<use href=\"#" << chart.Frame << "\"/>";
   for (int i = 0; i < panels; ++i)
     AppendPanel(chart, chart.Panels[static_cast<std::size_t>(i)], i * kPanelHeight, html);

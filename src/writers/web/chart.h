@@ -5,6 +5,7 @@
 // marked.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -35,6 +36,7 @@ struct Chart {
   // The id of the frame the chart stands on (see AppendChartFrame); empty:
   // its own panel labels and axes.
   std::string_view Frame = {};
+  std::size_t PastTurns = 0;  // the first turns are earlier ones: on a shaded ground
 };
 
 void AppendChart(const Chart& chart, HtmlBuffer& html);

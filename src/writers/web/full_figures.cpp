@@ -214,6 +214,7 @@ void AppendPlanetFigures(const WebPlanet& planet, HtmlBuffer& html) {
         html << cell.Integer;
     });
   });
+  if (planet.PastTurns > 0) html << ",\"p\":" << static_cast<int64_t>(planet.PastTurns);
   html << "}";
 }
 

@@ -16,8 +16,9 @@ TurnCells TurnCellsOf(const analysis::PlanetRow& row) {
 }  // namespace
 
 OwnPlanetRows::OwnPlanetRows(const analysis::PlanetRow& now, const rows::Utf8Texts& texts,
-                             std::size_t step)
-    : planet_{now, texts, {}, std::nullopt, false, {}}, turns_(step) {
+                             std::size_t step, const std::vector<analysis::PlanetRow>& past)
+    : planet_{now, texts, {}, 0, std::nullopt, false, {}}, turns_(step) {
+  for (const analysis::PlanetRow& row : past) past_.push_back(TurnCellsOf(row));
   AddTurn(now);
 }
 
@@ -37,7 +38,10 @@ void OwnPlanetRows::AddTurn(const analysis::PlanetRow& row) {
 }
 
 WebPlanet OwnPlanetRows::Finish() {
-  planet_.Turns = turns_.Take();
+  planet_.Turns = std::move(past_);
+  planet_.PastTurns = planet_.Turns.size();
+  for (TurnCells& turn : turns_.Take()) planet_.Turns.push_back(std::move(turn));
+  if (planet_.ReadyTurn) *planet_.ReadyTurn += planet_.PastTurns;
   return std::move(planet_);
 }
 

@@ -11,8 +11,10 @@ namespace keldran::writers::web {
 
 class OwnPlanetRows {
  public:
-  // step: between the shown turns after the first (see LaterStep).
-  OwnPlanetRows(const analysis::PlanetRow& now, const rows::Utf8Texts& texts, std::size_t step);
+  // step: between the shown turns after the first (see LaterStep); past:
+  // the planet's rows of earlier turns, oldest first.
+  OwnPlanetRows(const analysis::PlanetRow& now, const rows::Utf8Texts& texts, std::size_t step,
+                const std::vector<analysis::PlanetRow>& past = {});
   // The forecast rows, turn by turn.
   void AddForecast(const analysis::PlanetRow& row);
   WebPlanet Finish();
@@ -21,6 +23,7 @@ class OwnPlanetRows {
   void AddTurn(const analysis::PlanetRow& row);
 
   WebPlanet planet_;
+  std::vector<TurnCells> past_;
   ShownTurnList<TurnCells> turns_;
   std::size_t turn_ = 0;
 };

@@ -33,6 +33,7 @@ void AppendHeading(const WebPageModel& model, HtmlBuffer& html) {
 // The filter box works only with scripting, which shows it.
 void AppendNavigation(HtmlBuffer& html) {
   html << "<nav><a href=\"#totales\">Totales</a><a href=\"#avisos\">Avisos</a>"
+       << "<a href=\"#cambios\">Cambios</a><a href=\"#prevision\">Previsi\xC3\xB3n y realidad</a>"
        << "<a href=\"#starbases\">Candidatas a starbase</a><a href=\"#rutas\">Planetas por "
           "ruta</a><a href=\"#otros\">Planetas nuevos</a><a href=\"#planetas\">Planetas y "
           "previsi\xC3\xB3n</a><input type=\"search\" id=\"filtro\" hidden "
@@ -52,7 +53,7 @@ void WriteWebPage(const WebPageModel& model, platform::TextOutput& output) {
   html << "<main>\n";
   AppendEmpireTotals(context);
   AppendWarnings(context);
-  // What changed since an earlier turn comes here, after the warnings.
+  AppendTurnMemory(context);
   AppendStarbaseCandidates(context);
   AppendRouteTables(context);
   AppendOtherPlanets(context);

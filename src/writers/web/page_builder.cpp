@@ -20,6 +20,10 @@ WebPageModelBuilder::WebPageModelBuilder(const rows::RowContext& context, char g
 }
 
 void WebPageModelBuilder::Add(const rows::RowView& row) {
+  if (row.Turn < 0) {  // an own planet's earlier turns come before its current row
+    past_.push_back(row.Row);
+    return;
+  }
   if (row.Turn == 0) StartPlanet(row);
   if (!row.Planet.Own) return;
   if (row.Turn > 0) current_->AddForecast(row.Row);
@@ -29,11 +33,12 @@ void WebPageModelBuilder::Add(const rows::RowView& row) {
 void WebPageModelBuilder::StartPlanet(const rows::RowView& row) {
   EndPlanet();
   if (!row.Planet.Own) {
-    model_.Others.push_back({row.Row, row.Texts, {}, std::nullopt, false, {}});
+    model_.Others.push_back({row.Row, row.Texts, {}, 0, std::nullopt, false, {}});
     return;
   }
   own_.emplace(row.Planet.Planet, model_.Own.size());
-  current_.emplace(row.Row, row.Texts, model_.LaterStep);
+  current_.emplace(row.Row, row.Texts, model_.LaterStep, past_);
+  past_.clear();
 }
 
 void WebPageModelBuilder::AddToEmpire(const rows::RowView& row) {
@@ -78,6 +83,7 @@ WebPageModel WebPageModelBuilder::Finish(const std::vector<rows::ListedWarning>&
   ShownTurnList<EmpireTurn> empire(model_.LaterStep);
   for (std::size_t turn = 0; turn < empire_.size(); ++turn) empire.Add(turn, false, empire_[turn]);
   model_.Empire = empire.Take();
+  model_.Memory = rows::ViewTurnMemory(context_);
   return std::move(model_);
 }
 

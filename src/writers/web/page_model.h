@@ -16,6 +16,7 @@
 #include "analysis/planet_row.h"
 #include "analysis/warnings.h"
 #include "writers/rows/planet_texts.h"
+#include "writers/rows/turn_memory.h"
 
 namespace keldran::writers::web {
 
@@ -50,8 +51,10 @@ using TurnCells = std::array<analysis::Cell, kTurnColumns.size()>;
 struct WebPlanet {
   analysis::PlanetRow Now;  // the current turn
   rows::Utf8Texts Texts;
-  // Own planets: the turns the page shows, from now on (see ShownTurnList).
+  // Own planets: the earlier turns the turn memory kept (the first
+  // PastTurns), then the turns the page shows from now on (see ShownTurnList).
   std::vector<TurnCells> Turns;
+  std::size_t PastTurns = 0;
   // The first turn with a starbase's minerals and its money, an index into
   // Turns; none within the forecast.
   std::optional<std::size_t> ReadyTurn;
@@ -87,6 +90,7 @@ struct WebPageModel {
   std::vector<WebRoute> Routes;             // the routes' order, "No asignada" last
   std::vector<EmpireTurn> Empire;           // now and each forecast turn, the shown ones
   std::vector<analysis::Warning> Warnings;  // every own planet's, in the page's order
+  rows::TurnMemoryView Memory;              // what changed since an earlier turn
 };
 
 }  // namespace keldran::writers::web

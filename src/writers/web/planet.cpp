@@ -73,6 +73,7 @@ void AppendPlanetChart(const WebPlanet& planet, HtmlBuffer& html) {
     chart.Panels.push_back(std::move(panel));
   }
   if (planet.ReadyTurn) chart.MarkedTurn = TurnOf(planet.Turns[*planet.ReadyTurn]);
+  chart.PastTurns = planet.PastTurns;
   AppendChart(chart, html);
 }
 

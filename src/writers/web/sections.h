@@ -31,6 +31,9 @@ void AppendWarningCell(std::size_t count, HtmlBuffer& html);
 void AppendEmpireTotals(const WebContext& context);
 // Every warning of the own planets, in three groups: urgent, gains, notices.
 void AppendWarnings(const WebContext& context);
+// «Cambios desde el turno P» and «Previsión y realidad»: what changed since
+// the newest earlier turn kept, and its forecast against the files now.
+void AppendTurnMemory(const WebContext& context);
 // The own planets that hold or will hold a starbase's minerals.
 void AppendStarbaseCandidates(const WebContext& context);
 // The table of the routes, then one overview table per route with its totals.

@@ -71,6 +71,10 @@ summary{cursor:pointer;color:var(--azul);font-weight:600}
 .col{stroke:#2d5a9e}.nat{stroke:#c8741a}.mc{stroke:#2f8f46}.fcol{stroke:#7b4bb3}.fnat{stroke:#b3507a}
 .graf .tcol{fill:#2d5a9e}.graf .tnat{fill:#c8741a}.graf .tfcol{fill:#7b4bb3}.graf .tfnat{fill:#b3507a}
 .graf .sb{stroke:var(--rojo);stroke-dasharray:4 3}
+.prevision td[data-previsto]::before{content:attr(data-previsto) " \2192  ";color:var(--suave)}
+.prevision .campo{color:var(--suave);text-align:left}
+.graf .pas{fill:#eef1f6}.graf .past{text-anchor:start;font-style:italic}
+.prev tr.pas td{color:var(--suave);font-style:italic}
 .graf .sbt{fill:var(--rojo);font-weight:600}
 @media (max-width:600px){header,nav{padding-left:12px;padding-right:12px}main{padding:4px 8px 24px}section{padding:10px}#filtro{margin-left:0;width:100%}}
 @page{size:A4 portrait;margin:10mm}
@@ -146,7 +150,7 @@ r=t.insertRow();cells(r,'th',['']);cells(r,'th',m[1]);
 m[2].forEach(function(name){r=t.insertRow();cells(r,'th',[name]);cells(r,'td',f.slice(k,k+m[1].length).map(shown));k+=m[1].length;});
 var w=el('div','desp');w.appendChild(t);g.appendChild(w);
 var p=el('table','ord prev');cells(p.createTHead().insertRow(),'th',labels.p);
-var b=p.createTBody();d.t.forEach(function(turn){cells(b.insertRow(),'td',turn.map(figure));});
+var b=p.createTBody();d.t.forEach(function(turn,i){var r=b.insertRow();if(i<(d.p||0))r.className='pas';cells(r,'td',turn.map(figure));});
 q.appendChild(p);sortable(p);}
 document.addEventListener('toggle',function(e){var d=e.target;if(d.open&&d.closest)build(d.closest('article.planeta'));},true);
 document.querySelectorAll('table.ord').forEach(sortable);

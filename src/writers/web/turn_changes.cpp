@@ -1,0 +1,169 @@
+// What the turn memory tells: what changed since the newest earlier turn
+// kept, and how far the forecast made then was from what the game's files
+// hold now.
+#include <array>
+#include <string_view>
+
+#include "writers/web/sections.h"
+
+namespace keldran::writers::web {
+namespace {
+
+using rows::TurnMemoryView;
+
+// The compared record fields by their spreadsheet column, for the reader.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kFieldLabels = {{
+    {"minas", "Minas"},
+    {"factorias",
+     "Factor\xC3\xAD"
+     "as"},
+    {"defensas", "Defensas"},
+    {"mc", "MCs"},
+    {"supplies", "Supplies"},
+    {"colonos", "Colonos"},
+    {"colonos_impuesto", "% Imp. colonos"},
+    {"colonos_felicidad", "Fel. colonos"},
+    {"nativos", "Nativos"},
+    {"nativos_impuesto", "% Imp. nativos"},
+    {"nativos_felicidad", "Fel. nativos"},
+    {"neutronium_superficie", "Neutronium sup."},
+    {"neutronium_planeta", "Neutronium subsuelo"},
+    {"duranium_superficie", "Duranium sup."},
+    {"duranium_planeta", "Duranium subsuelo"},
+    {"tritanium_superficie", "Tritanium sup."},
+    {"tritanium_planeta", "Tritanium subsuelo"},
+    {"molybdenum_superficie", "Molybdenum sup."},
+    {"molybdenum_planeta", "Molybdenum subsuelo"},
+}};
+
+std::string_view FieldLabel(std::string_view column) {
+  for (const auto& [name, label] : kFieldLabels)
+    if (name == column) return label;
+  return column;
+}
+
+void AppendLeftOut(const TurnMemoryView& memory, HtmlBuffer& html) {
+  if (memory.LeftOut.empty()) return;
+  html << "<p class=\"nota\">" << (memory.LeftOut.size() == 1 ? "El turno " : "Los turnos ");
+  for (std::size_t i = 0; i < memory.LeftOut.size(); ++i)
+    html << (i == 0                           ? ""
+             : i + 1 == memory.LeftOut.size() ? " y "
+                                              : ", ")
+         << static_cast<int64_t>(memory.LeftOut[i]);
+  html << (memory.LeftOut.size() == 1 ? " guardado no se pudo leer entero"
+                                      : " guardados no se pudieron leer enteros")
+       << ": se deja" << (memory.LeftOut.size() == 1 ? "" : "n") << " fuera.</p>\n";
+}
+
+// Won planets link to their sections; lost ones have none.
+void AppendChangedPlanets(const std::vector<rows::NamedPlanet>& planets, std::string_view change,
+                          std::string_view title, HtmlBuffer& html) {
+  html << "<h3>" << title << "</h3>\n";
+  if (planets.empty()) {
+    html << "<p>Ninguno.</p>\n";
+    return;
+  }
+  html << "<ul class=\"cambios\">";
+  for (const rows::NamedPlanet& planet : planets) {
+    html << "<li data-planeta=\"" << planet.PlanetId << "\" data-cambio=\"" << change << "\">";
+    if (change == "nuevo") html << "<a href=\"#p" << planet.PlanetId << "\">";
+    html << planet.PlanetId << " ";
+    html.Utf8(planet.Name) << (change == "nuevo" ? "</a>" : "") << "</li>";
+  }
+  html << "</ul>\n";
+}
+
+void AppendTotals(const TurnMemoryView& memory, int16_t turn, HtmlBuffer& html) {
+  html << "<div class=\"desp\"><table class=\"cambio\">\n<thead><tr><th class=\"t\">Totales "
+          "del imperio</th><th>Turno "
+       << *memory.EarlierTurn << "</th><th>Turno " << turn << "</th><th>Cambio</th></tr></thead>\n"
+       << "<tbody>\n";
+  const auto before = rows::TotalFigures(memory.AtEarlier), now = rows::TotalFigures(memory.Now);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const int64_t change = now[i] - before[i];
+    html << "<tr><th class=\"t\">" << rows::kTotalLabels[i] << "</th><td>";
+    html.Figure(before[i]) << "</td><td>";
+    html.Figure(now[i]) << "</td><td>" << (change > 0 ? "+" : "");
+    html.Figure(change) << "</td></tr>\n";
+  }
+  html << "</tbody>\n</table></div>\n";
+}
+
+constexpr std::string_view kNoEarlierTurn =
+    "<p>No hay ning\xC3\xBAn turno anterior guardado (carpeta KELDRANn.HIS, ajuste HIS): "
+    "se ver\xC3\xA1 a partir del pr\xC3\xB3ximo turno.</p>\n";
+
+void AppendChanges(const WebContext& context) {
+  const TurnMemoryView& memory = context.Model.Memory;
+  HtmlBuffer& html = context.Html;
+  html << "<section id=\"cambios\">\n<h2>Cambios";
+  if (memory.EarlierTurn) html << " desde el turno " << *memory.EarlierTurn;
+  html << "</h2>\n";
+  AppendLeftOut(memory, html);
+  if (!memory.EarlierTurn) {
+    html << kNoEarlierTurn << "</section>\n";
+    return;
+  }
+  AppendChangedPlanets(memory.Gained, "nuevo", "Planetas ganados", html);
+  AppendChangedPlanets(memory.Lost, "perdido", "Planetas perdidos", html);
+  AppendTotals(memory, context.Model.TurnNumber, html);
+  html << "</section>\n";
+}
+
+// A planet whose record differs from its forecast: each field a label and a
+// cell of what the files hold, the forecast beside it.
+void AppendMiss(const rows::ForecastMiss& miss, HtmlBuffer& html) {
+  html << "<tr data-planeta=\"" << miss.Planet.PlanetId << "\"><th class=\"t\"><a href=\"#p"
+       << miss.Planet.PlanetId << "\">" << miss.Planet.PlanetId << " ";
+  html.Utf8(miss.Planet.Name) << "</a></th>";
+  for (const analysis::FieldDifference& field : miss.Fields) {
+    html << "<td class=\"campo\">" << FieldLabel(field.Column) << "</td><td data-col=\""
+         << field.Column << "\" data-previsto=\"" << field.Forecast << "\">";
+    html.Figure(field.Actual) << "</td>";
+  }
+  html << "</tr>\n";
+  html.Pass();
+}
+
+void AppendForecastCheck(const WebContext& context) {
+  const TurnMemoryView& memory = context.Model.Memory;
+  HtmlBuffer& html = context.Html;
+  html << "<section id=\"prevision\"";
+  if (memory.EarlierTurn && !memory.GapTooLong)
+    html << " data-coinciden=\"" << static_cast<int64_t>(memory.Matched) << "\"";
+  html << ">\n<h2>Previsi\xC3\xB3n y realidad</h2>\n";
+  if (!memory.EarlierTurn) {
+    html << kNoEarlierTurn << "</section>\n";
+    return;
+  }
+  if (memory.GapTooLong) {
+    html << "<p>El turno " << *memory.EarlierTurn << " queda a m\xC3\xA1s de "
+         << static_cast<int64_t>(analysis::kMostCheckedTurns)
+         << " turnos: la previsi\xC3\xB3n no se compara.</p>\n</section>\n";
+    return;
+  }
+  html << "<p>La previsi\xC3\xB3n hecha en el turno " << *memory.EarlierTurn << " para el turno "
+       << context.Model.TurnNumber
+       << ", frente a lo que tienen ahora los ficheros de la partida, de cada planeta propio en "
+          "los dos turnos. Las diferencias son lo que hizo el jugador y lo que pas\xC3\xB3 en la "
+          "partida.</p>\n<p>";
+  html << static_cast<int64_t>(memory.Matched)
+       << (memory.Matched == 1 ? " planeta coincide" : " planetas coinciden") << " en todo; "
+       << static_cast<int64_t>(memory.Misses.size())
+       << (memory.Misses.size() == 1 ? " difiere" : " difieren") << ".</p>\n";
+  if (!memory.Misses.empty()) {
+    html << "<div class=\"desp\"><table class=\"prevision\">\n<tbody>\n";
+    for (const rows::ForecastMiss& miss : memory.Misses) AppendMiss(miss, html);
+    html << "</tbody>\n</table></div>\n";
+  }
+  html << "</section>\n";
+}
+
+}  // namespace
+
+void AppendTurnMemory(const WebContext& context) {
+  AppendChanges(context);
+  AppendForecastCheck(context);
+}
+
+}  // namespace keldran::writers::web
