@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The web page in a real browser: builds the sample game's page, checks its
+# The web page in a real browser: builds the sample game's page (its second
+# turn, as the demo plays it, so that the turn memory shows), checks its
 # markup with tidy, then loads it in headless Chromium (Selenium, driven from
 # Debian's /usr/bin/python3): no console error, the sort cycle, one chart
 # point per forecast turn, the tables built when a planet opens, no sideways
@@ -26,6 +27,8 @@ cmake --build --preset debug --target keldran make_sample_game >/dev/null
 folder=build/web-check
 rm -rf "$folder"
 build/debug/make_sample_game "$folder" >/dev/null
+(cd "$folder" && ../debug/keldran /P1 /R3 /DJPARTIDA /CSV /WEB >/dev/null)
+build/debug/make_sample_game --next "$folder" >/dev/null
 (cd "$folder" && ../debug/keldran /P1 /R3 /DJPARTIDA /CSV /WEB >/dev/null)
 page=$folder/KELDRAN1.HTM
 
