@@ -19,6 +19,9 @@ cmake --build --preset debug --target keldran make_sample_game >/dev/null
 folder=build/web-screenshot
 rm -rf "$folder"
 build/debug/make_sample_game "$folder" >/dev/null
+# The demo's second turn, so that the turn memory shows.
+(cd "$folder" && ../debug/keldran /P1 /R3 /DJPARTIDA /WEB >/dev/null)
+build/debug/make_sample_game --next "$folder" >/dev/null
 (cd "$folder" && ../debug/keldran /P1 /R3 /DJPARTIDA /WEB >/dev/null)
 
 profile=$(mktemp -d)
