@@ -5,6 +5,7 @@
 #include "analysis/steady_tax.h"
 #include "rules/shown_figure.h"
 #include "rules/tables.h"
+#include "rules/text_trim.h"
 
 namespace keldran::analysis {
 namespace {
@@ -142,18 +143,13 @@ void FillSteadyTax(PlanetRow& row, const PlanetAnalysis& block) {
   row[FigureColumn("colonos_mc_estable")] = Integer(steady->Income);
 }
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(std::string_view(" \0", 2));
-  return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
-}
-
 }  // namespace
 
 PlanetTexts MakePlanetTexts(const gamedata::PlanetRecord& planet, const gamedata::GameData& game,
                             std::string_view routeName) {
   PlanetTexts texts;
   auto set = [&texts](PlanetText text, std::string_view value) {
-    texts[static_cast<std::size_t>(text)] = Trimmed(value);
+    texts[static_cast<std::size_t>(text)] = rules::TrimTrailingBlanksAndNuls(value);
   };
   set(PlanetText::Name, game.PlanetName(planet.PlanetId));
   set(PlanetText::OwnerName, game.RaceFullName(planet.Owner));
