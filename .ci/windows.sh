@@ -105,7 +105,7 @@ for turn in 45 46; do
     exit 1
   fi
 done
-reports=$(cd "$compare/windows" && find . -maxdepth 1 -name 'KELDRAN*' ! -name '*.INI' ! -name '*.RUT')
+reports=$(cd "$compare/windows" && find . -maxdepth 1 -name 'KELDRAN*' ! -name '*.INI' ! -name '*.RUT' | sort | tr '\n' ' ')
 echo "identical: exit status $windows_status, console output, files (reports: ${reports:-none})"
 
 # On a console Wine shows what a player sees, as a terminal's escape codes.
