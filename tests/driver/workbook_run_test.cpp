@@ -118,5 +118,19 @@ TEST(WorkbookRunTest, UnwritableWorkbookIsANumberedErrorAfterTheSpreadsheet) {
   }
 }
 
+// A spreadsheet that fails (a full disk) ends the run before the workbook is
+// written: an older workbook stays as it was, and none is left otherwise.
+TEST(WorkbookRunTest, ARunEndingAtTheSpreadsheetLeavesTheWorkbookAsItWas) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  GameFolder game;
+  game.WritePlanets({MakePlanet(1)});
+  fs::create_symlink("/dev/full", game.Path() / "KELDRAN1.CSV");
+  EXPECT_EQ(game.Run("/P1 /R3 /CSV /XLS").exitStatus, 1);
+  EXPECT_FALSE(fs::exists(game.Path() / "KELDRAN1.XLSX"));
+  game.WriteFile("KELDRAN1.XLSX", "old workbook");
+  EXPECT_EQ(game.Run("/P1 /R3 /CSV /XLS").exitStatus, 1);
+  EXPECT_EQ(Bytes(game.Path() / "KELDRAN1.XLSX"), "old workbook");
+}
+
 }  // namespace
 }  // namespace keldran::testing

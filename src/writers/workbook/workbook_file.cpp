@@ -8,6 +8,7 @@
 
 #include "base/trapped_error.h"
 #include "platform/file_lookup.h"
+#include "platform/file_writes.h"
 #include "platform/report_file.h"
 #include "writers/workbook/library_messages.h"
 
@@ -41,10 +42,15 @@ constexpr const char* kNumberFormats[] = {"0", "0.00"};
 }
 
 // The target opened and closed as the spreadsheet's file is, for the same
-// error numbers; the library names the cause of its own failures less well.
-void CheckTarget(const std::string& path) {
-  platform::ReportFile target(path, platform::ReportFile::Mode::Create);
+// error numbers (the library names the cause of its own failures less
+// well), but without emptying it: a run that ends before the workbook is
+// written leaves an older one as it was. Returns whether it made the file.
+bool CheckTarget(const std::string& path) {
+  std::error_code error;
+  const bool existed = std::filesystem::exists(std::filesystem::path(path), error);
+  platform::ReportFile target(path, platform::ReportFile::Mode::Append);
   target.Close();
+  return !existed;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -54,8 +60,8 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-WorkbookFile::WorkbookFile(const std::string& path) : folder_(FolderOf(path)) {
-  CheckTarget(path);
+WorkbookFile::WorkbookFile(const std::string& path) : path_(path), folder_(FolderOf(path)) {
+  madeTarget_ = CheckTarget(path);
   lxw_workbook_options options = {};
   options.constant_memory = LXW_TRUE;
   options.tmpdir = folder_.data();
@@ -74,7 +80,8 @@ WorkbookFile::WorkbookFile(const std::string& path) : folder_(FolderOf(path)) {
 }
 
 // The library frees a workbook without closing its sheets' temporary files,
-// and Windows removes such a file only once it is closed.
+// and Windows removes such a file only once it is closed. The empty file
+// the check made goes too.
 WorkbookFile::~WorkbookFile() {
   if (workbook_ == nullptr) return;
   for (lxw_worksheet* sheet : sheets_) {
@@ -82,6 +89,7 @@ WorkbookFile::~WorkbookFile() {
     sheet->optimize_tmpfile = nullptr;
   }
   lxw_workbook_free(workbook_);
+  if (madeTarget_) platform::RemoveFileQuietly(path_);
 }
 
 void WorkbookFile::AddSheet(std::string_view name, std::span<const Column> columns) {

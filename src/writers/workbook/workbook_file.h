@@ -65,6 +65,8 @@ class WorkbookFile {
   std::vector<lxw_worksheet*> sheets_;
   lxw_format* bold_ = nullptr;
   lxw_format* formats_[2] = {};
+  std::string path_;
+  bool madeTarget_ = false;  // by the target's check: removed if nothing is written
   std::string folder_;
   std::string text_;
   unsigned row_ = 0;

@@ -90,18 +90,20 @@ TEST(WorkbookFileTest, ReadBackByOpenpyxlWithTypesAndFormats) {
 }
 
 // The same rows give the same bytes; the library's temporary files, made
-// beside the workbook, are gone once it is written or dropped.
+// beside the workbook, are gone once it is written or dropped, and a dropped
+// workbook leaves a file as it was, or none.
 TEST(WorkbookFileTest, SameRowsSameBytesAndNoTemporaryFileLeft) {
   ScratchFolder folder;
   WriteWorkbook(folder.Path() / "a.xlsx");
   WriteWorkbook(folder.Path() / "b.xlsx");
   EXPECT_EQ(FileBytes(folder.Path() / "a.xlsx"), FileBytes(folder.Path() / "b.xlsx"));
-  {
-    WorkbookFile dropped((folder.Path() / "c.xlsx").string());
+  for (const char* name : {"a.xlsx", "c.xlsx"}) {
+    WorkbookFile dropped((folder.Path() / name).string());
     WritePlanets(dropped);
   }
-  EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"a.xlsx", "b.xlsx", "c.xlsx"}));
-  EXPECT_EQ(fs::file_size(folder.Path() / "c.xlsx"), 0u) << "a dropped workbook is not written";
+  EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"a.xlsx", "b.xlsx"}));
+  EXPECT_EQ(FileBytes(folder.Path() / "a.xlsx"), FileBytes(folder.Path() / "b.xlsx"))
+      << "a dropped workbook is not written";
 }
 
 // The error number of a workbook that cannot be written, and nothing of the
