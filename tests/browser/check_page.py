@@ -271,6 +271,8 @@ def check_without_scripting(profile, page, failures):
             "the table of the routes": "table.rutas",
             "the starbase candidates": "#starbases h2",
             "a route's table": "#rutas table.resumen",
+            "what changed since the turn before": "#cambios h2",
+            "the forecast against what happened": "#prevision h2",
         }
         for what, selector in must_show.items():
             if not any(e.is_displayed() for e in driver.find_elements(By.CSS_SELECTOR, selector)):
