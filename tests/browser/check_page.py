@@ -254,7 +254,8 @@ def check_print(driver, failures):
         failures.append(f"printing leaves {closed} sections closed")
     pdf = base64.b64decode(driver.execute_cdp_cmd(
         "Page.printToPDF", {"preferCSSPageSize": True, "printBackground": False})["data"])
-    pages = int(re.search(rb"/Type /Pages\s*/Count (\d+)", pdf).group(1))
+    # The page tree's root counts every page; its inner nodes count theirs.
+    pages = max(int(count) for count in re.findall(rb"/Type /Pages\s*/Count (\d+)", pdf))
     print(f"printed: {pages} pages")
     if pages > MAX_PRINTED_PAGES:
         failures.append(f"it prints on {pages} pages, above {MAX_PRINTED_PAGES}")

@@ -97,12 +97,24 @@ h3{font-size:9pt;margin:4px 0 2px}
 .desp,.grupos{overflow:visible}
 thead th{background:#eee;font-size:6.5pt}
 tbody tr:nth-child(even),tbody tr:hover{background:none}
-.planeta{break-inside:avoid-page}
-.vista{grid-template-columns:minmax(0,3fr) minmax(0,2fr)}
 .graf{max-width:100%}
-.clave{font-size:7pt}
 .grupos{gap:0 10px}
 summary{color:#000}
+/* Two planets to a page: the chart beside the forecast table, the full
+   figures under them (the key figures are among them), nothing split. */
+.planeta{break-inside:avoid-page;margin-top:3px;padding-top:3px;display:grid;
+grid-template-columns:minmax(0,2fr) minmax(0,3fr);column-gap:10px;align-items:start}
+.planeta>h3{grid-area:1/1/2/-1}
+.planeta>.vista{grid-area:2/1/3/2;display:block}
+.planeta>.prevision{grid-area:2/2/3/3}
+.planeta>.avisos-planeta{grid-area:3/1/4/-1;margin:2px 0}
+.planeta>.completas{grid-area:4/1/5/-1}
+.planeta .clave,.planeta summary{display:none}
+.planeta details{margin-top:0}
+.planeta .fig{font-size:6pt;line-height:1.1}
+.planeta .fig caption{padding:0 2px;font-size:6.5pt}
+.planeta .prev,.planeta .prev thead th{font-size:5.5pt;line-height:1.1}
+.planeta .prev th,.planeta .prev td{padding:0 1px}
 }
 )css";
 
