@@ -125,13 +125,13 @@ void AppendTurnAxis(const Chart& chart, int top, HtmlBuffer& html) {
 }
 
 // The earlier turns, up to the current one, on a shaded ground marked
-// «pasado».
+// «pasado» at its top, clear of the turn axis.
 void AppendPast(const Chart& chart, int height, HtmlBuffer& html) {
   if (chart.PastTurns == 0 || chart.PastTurns >= chart.Turns.size()) return;
   const int64_t width = TurnX(chart, chart.Turns[chart.PastTurns]);
   html << "<rect x=\"" << kPlotLeft << "\" y=\"0\" width=\"" << width << "\" height=\""
-       << height - kAxisHeight << "\" class=\"pas\"/><text x=\"" << kPlotLeft + 3 << "\" y=\""
-       << height - kAxisHeight - 3 << "\" class=\"past\">pasado</text>";
+       << height - kAxisHeight << "\" class=\"pas\"/><text x=\"" << kPlotLeft + 3
+       << "\" y=\"10\" class=\"past\">pasado</text>";
 }
 
 void AppendMark(const Chart& chart, int height, HtmlBuffer& html) {

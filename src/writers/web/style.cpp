@@ -76,6 +76,10 @@ summary{cursor:pointer;color:var(--azul);font-weight:600}
 .graf .pas{fill:#eef1f6}.graf .past{text-anchor:start;font-style:italic}
 .prev tr.pas td{color:var(--suave);font-style:italic}
 .graf .sbt{fill:var(--rojo);font-weight:600}
+/* A chart shrinks with a phone's width: its texts grow in its own units so
+   that they still read at some 10 px. */
+@media (max-width:600px){.graf text{font-size:19px}.graf .tur,.graf .past{font-size:15px}
+.graf .et,.marco text{font-size:21px}}
 @media (max-width:600px){header,nav{padding-left:12px;padding-right:12px}main{padding:4px 8px 24px}section{padding:10px}#filtro{margin-left:0;width:100%}}
 @page{size:A4 portrait;margin:10mm}
 @media print{
