@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
@@ -13,6 +12,7 @@
 #include "analysis/planet_analysis.h"
 #include "rules/settings.h"
 #include "support/csv_table.h"
+#include "support/file_bytes.h"
 #include "support/game_folder.h"
 #include "support/page_reader.h"
 #include "support/random_planets.h"
@@ -22,11 +22,6 @@ namespace keldran::testing {
 namespace {
 namespace fs = std::filesystem;
 using gamedata::PlanetRecord;
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // The planet's rows of one turn: planet id -> the whole row.
 std::map<std::string, std::vector<std::string>> RowsOfTurn(const CsvTable& table, int turn) {
@@ -87,7 +82,7 @@ void ExpectEarlierRowsAreTheEarlierRun(GameFolder& game, const std::vector<Plane
     if (later.Field(row, "turno") == "45")
       EXPECT_EQ(later.Field(row + 1, "planeta") + "/" + later.Field(row + 1, "turno"),
                 later.Field(row, "planeta") + "/46");
-  const std::string check = Section(Bytes(game.Path() / "KELDRAN1.HTM"), "prevision");
+  const std::string check = Section(FileBytes(game.Path() / "KELDRAN1.HTM"), "prevision");
   std::vector<std::string> found;
   for (const PageRow& row : PlanetRows(check)) found.push_back(row.Planet);
   EXPECT_EQ(found, misses);
@@ -98,7 +93,7 @@ void ExpectEarlierRowsAreTheEarlierRun(GameFolder& game, const std::vector<Plane
 TEST(TurnMemoryRunTest, TheSampleGamesNextTurnShowsItsEarlierRows) {
   GameFolder game;
   ASSERT_TRUE(tools::WriteSampleGame(game.Path()));
-  const std::string planetFile = Bytes(game.Path() / "partida" / "PDATA3.DAT");
+  const std::string planetFile = FileBytes(game.Path() / "partida" / "PDATA3.DAT");
   ASSERT_EQ(game.Run("/P1 /R3 /DJPARTIDA /CSV").exitStatus, 0);
   ASSERT_TRUE(tools::WriteSampleGameTurn(game.Path()));
   const RunResult run = game.Run("/P1 /R3 /DJPARTIDA /CSV");
@@ -109,8 +104,8 @@ TEST(TurnMemoryRunTest, TheSampleGamesNextTurnShowsItsEarlierRows) {
   EXPECT_FALSE(kept.contains("7"));                                // lost: now a planet of others
   EXPECT_FALSE(kept.contains("320"));                              // won: not the player's at 45
   const fs::path store = game.Path() / "KELDRAN1.HIS";
-  EXPECT_EQ(Bytes(store / "PDATA3.00045"), planetFile);
-  EXPECT_EQ(Bytes(store / "PDATA3.00046"), Bytes(game.Path() / "partida" / "PDATA3.DAT"));
+  EXPECT_EQ(FileBytes(store / "PDATA3.00045"), planetFile);
+  EXPECT_EQ(FileBytes(store / "PDATA3.00046"), FileBytes(game.Path() / "partida" / "PDATA3.DAT"));
   EXPECT_TRUE(fs::exists(store / "BDATA3.00045") && fs::exists(store / "BDATA3.00046"));
 }
 
@@ -151,7 +146,7 @@ TEST(TurnMemoryRunTest, TheSampleGamesPageShowsWhatChangedAndTheForecastsMisses)
   ASSERT_EQ(game.Run("/P1 /R3 /DJPARTIDA /WEB").exitStatus, 0);
   ASSERT_TRUE(tools::WriteSampleGameTurn(game.Path()));
   ASSERT_EQ(game.Run("/P1 /R3 /DJPARTIDA /WEB").exitStatus, 0);
-  const std::string page = Bytes(game.Path() / "KELDRAN1.HTM");
+  const std::string page = FileBytes(game.Path() / "KELDRAN1.HTM");
   const std::string changes = Section(page, "cambios");
   EXPECT_NE(changes.find("<h2>Cambios desde el turno 45</h2>"), std::string::npos);
   EXPECT_NE(changes.find("<li data-planeta=\"320\" data-cambio=\"nuevo\">"), std::string::npos);
@@ -189,7 +184,7 @@ TEST(TurnMemoryRunTest, ThePageSaysWhatItCannotCompare) {
   GameFolder game;
   game.WritePlanets({MakePlanet(1)});
   ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
-  std::string page = Bytes(game.Path() / "KELDRAN1.HTM");
+  std::string page = FileBytes(game.Path() / "KELDRAN1.HTM");
   for (std::string_view id : {"cambios", "prevision"})
     EXPECT_NE(Section(page, id).find("No hay ning\xC3\xBAn turno anterior"), std::string::npos)
         << id;
@@ -201,7 +196,7 @@ TEST(TurnMemoryRunTest, ThePageSaysWhatItCannotCompare) {
   game.WriteFile("KELDRAN1.HIS/BDATA3.00043", "");
   game.WriteGameStatus(145);
   ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
-  page = Bytes(game.Path() / "KELDRAN1.HTM");
+  page = FileBytes(game.Path() / "KELDRAN1.HTM");
   EXPECT_NE(Section(page, "cambios").find("El turno 43 guardado no se pudo leer entero"),
             std::string::npos);
   EXPECT_NE(Section(page, "cambios").find("<h2>Cambios desde el turno 44</h2>"), std::string::npos);
@@ -228,8 +223,10 @@ TEST(TurnMemoryRunTest, NothingKeptWhereNothingShowsIt) {
     game.WritePlanets(c.records ? std::vector<PlanetRecord>{MakePlanet(1)}
                                 : std::vector<PlanetRecord>{});
     game.MakeDirectory("KELDRAN1.HIS");
-    game.WriteFile("KELDRAN1.HIS/PDATA3.00044", Bytes(game.Path() / game.GameFile("PDATA3.DAT")));
-    game.WriteFile("KELDRAN1.HIS/BDATA3.00044", Bytes(game.Path() / game.GameFile("BDATA3.DAT")));
+    game.WriteFile("KELDRAN1.HIS/PDATA3.00044",
+                   FileBytes(game.Path() / game.GameFile("PDATA3.DAT")));
+    game.WriteFile("KELDRAN1.HIS/BDATA3.00044",
+                   FileBytes(game.Path() / game.GameFile("BDATA3.DAT")));
     const RunResult run = game.Run("/P1 /R3" + c.switches);
     EXPECT_EQ(run.exitStatus, 0) << c.name;
     EXPECT_EQ(std::distance(fs::directory_iterator(game.Path() / "KELDRAN1.HIS"), {}), 2) << c.name;
@@ -251,7 +248,7 @@ TEST(TurnMemoryRunTest, AnUnwritableStoreIsANumberedErrorAfterTheOtherFiles) {
   EXPECT_EQ(run.spreadsheet, plain.spreadsheet);
   EXPECT_NE(run.console.find("Error N\xA7 :  75 Acceso a Fichero"), std::string::npos)
       << run.console;
-  EXPECT_EQ(Bytes(game.Path() / "KELDRAN1.HIS"), "a file");
+  EXPECT_EQ(FileBytes(game.Path() / "KELDRAN1.HIS"), "a file");
 }
 
 }  // namespace

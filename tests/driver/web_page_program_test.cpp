@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
+#include "support/file_bytes.h"
 #include "support/game_folder.h"
 #include "support/page_reader.h"
 #include "tools/sample_game.h"
@@ -15,11 +14,6 @@
 namespace keldran::testing {
 namespace {
 namespace fs = std::filesystem;
-
-std::string FileBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 bool IsFigure(const std::string& field) {
   return !field.empty() && field.find_first_not_of("-0123456789.") == std::string::npos;

@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "analysis/figure_columns.h"
 #include "rules/cp850.h"
+#include "support/file_bytes.h"
 #include "support/game_folder.h"
 #include "support/workbook_reader.h"
 #include "tools/sample_game.h"
@@ -18,11 +17,6 @@ namespace keldran::testing {
 namespace {
 namespace fs = std::filesystem;
 using rules::operator""_cp850;
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::string ColumnsOfKind(analysis::ColumnKind kind) {
   std::string names;
@@ -79,10 +73,10 @@ TEST(WorkbookRunTest, TheSameGameGivesTheSameBytes) {
   GameFolder game;
   ASSERT_TRUE(tools::WriteSampleGame(game.Path()));
   ASSERT_EQ(game.Run("/P1 /R3 /DJPARTIDA /XLS").exitStatus, 0);
-  const std::string first = Bytes(game.Path() / "KELDRAN1.XLSX");
+  const std::string first = FileBytes(game.Path() / "KELDRAN1.XLSX");
   ASSERT_EQ(game.Run("/P1 /R3 /DJPARTIDA /XLS").exitStatus, 0);
   EXPECT_FALSE(first.empty());
-  EXPECT_EQ(Bytes(game.Path() / "KELDRAN1.XLSX"), first);
+  EXPECT_EQ(FileBytes(game.Path() / "KELDRAN1.XLSX"), first);
 }
 
 // The spreadsheet is complete and the page, which comes after, untouched.
@@ -114,7 +108,7 @@ TEST(WorkbookRunTest, UnwritableWorkbookIsANumberedErrorAfterTheSpreadsheet) {
     EXPECT_EQ(run.report, plain.report) << c.name;
     EXPECT_EQ(run.spreadsheet, plain.spreadsheet) << c.name;
     EXPECT_NE(run.console.find(c.error), std::string::npos) << c.name << "\n" << run.console;
-    EXPECT_EQ(Bytes(game.Path() / "KELDRAN1.HTM"), "old page") << c.name;
+    EXPECT_EQ(FileBytes(game.Path() / "KELDRAN1.HTM"), "old page") << c.name;
   }
 }
 
@@ -129,7 +123,7 @@ TEST(WorkbookRunTest, ARunEndingAtTheSpreadsheetLeavesTheWorkbookAsItWas) {
   EXPECT_FALSE(fs::exists(game.Path() / "KELDRAN1.XLSX"));
   game.WriteFile("KELDRAN1.XLSX", "old workbook");
   EXPECT_EQ(game.Run("/P1 /R3 /CSV /XLS").exitStatus, 1);
-  EXPECT_EQ(Bytes(game.Path() / "KELDRAN1.XLSX"), "old workbook");
+  EXPECT_EQ(FileBytes(game.Path() / "KELDRAN1.XLSX"), "old workbook");
 }
 
 }  // namespace

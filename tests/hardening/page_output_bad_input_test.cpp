@@ -5,11 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "hardening/bad_input_run.h"
+#include "support/file_bytes.h"
 #include "support/game_folder.h"
 #include "support/program_runner.h"
 
@@ -19,11 +18,6 @@ namespace fs = std::filesystem;
 
 const std::string kPage = "KELDRAN1.HTM";
 const std::string kSheet = "KELDRAN1.CSV";
-
-std::string FileBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // Two planets of the player (one in a route) and one of another race.
 void WriteGame(const GameFolder& game) {

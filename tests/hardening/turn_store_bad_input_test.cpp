@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
 #include "hardening/bad_input_run.h"
 #include "support/csv_table.h"
+#include "support/file_bytes.h"
 #include "support/game_folder.h"
 #include "support/read_only_folder.h"
 
@@ -19,11 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kStore = "KELDRAN1.HIS";
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::string RandomBytes(std::size_t size) {
   std::mt19937 random(44);
@@ -39,8 +33,8 @@ struct DamagedStore {
   std::string planets, starbases;
   DamagedStore() {
     game.WritePlanets({MakePlanet(1), MakePlanet(2)});
-    planets = Bytes(game.Path() / game.GameFile("PDATA3.DAT"));
-    starbases = Bytes(game.Path() / game.GameFile("BDATA3.DAT"));
+    planets = FileBytes(game.Path() / game.GameFile("PDATA3.DAT"));
+    starbases = FileBytes(game.Path() / game.GameFile("BDATA3.DAT"));
     game.MakeDirectory(kStore);
     game.WriteFile(kStore + "/PDATA3.00043", planets);
     game.WriteFile(kStore + "/BDATA3.00043", starbases);
@@ -87,7 +81,7 @@ TEST(TurnStoreBadInputTest, DamagedSnapshotsAreLeftOutAndTheRunGoesOn) {
     EXPECT_EQ(table.RowsWhere("turno", "43").size(), 2u) << c.what;
     EXPECT_TRUE(table.RowsWhere("turno", "44").empty()) << c.what;
     EXPECT_NE(
-        Bytes(store.game.Path() / "KELDRAN1.HTM").find("El turno 44 guardado no se pudo leer"),
+        FileBytes(store.game.Path() / "KELDRAN1.HTM").find("El turno 44 guardado no se pudo leer"),
         std::string::npos)
         << c.what << ": the page names the turn left out";
     // The store gains this turn; the damaged snapshot stays as it was.

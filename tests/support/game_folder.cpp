@@ -7,18 +7,12 @@
 #include "driver/run.h"
 #include "gamedata/game_file_images.h"
 #include "platform/console.h"
+#include "support/file_bytes.h"
 
 namespace keldran::testing {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;  // in one piece: reports run to megabytes
-  bytes << file.rdbuf();
-  return bytes.str();
-}
 
 bool IsReportName(const std::string& name, char gameId) {
   std::string stem = std::string("KELDRAN") + gameId + ".";
@@ -186,10 +180,10 @@ RunResult GameFolder::Run(std::string_view commandText) const {
   result.console = console.Bytes();
   if (std::optional<fs::path> report = FindReport(Path(), options_.gameId)) {
     result.reportName = report->filename().string();
-    result.report = ReadBytes(*report);
+    result.report = FileBytes(*report);
   }
   fs::path spreadsheet = Path() / (std::string("KELDRAN") + options_.gameId + ".CSV");
-  if (fs::is_regular_file(spreadsheet)) result.spreadsheet = ReadBytes(spreadsheet);
+  if (fs::is_regular_file(spreadsheet)) result.spreadsheet = FileBytes(spreadsheet);
   return result;
 }
 

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/trapped_error.h"
+#include "support/file_bytes.h"
 #include "support/program_runner.h"
 #include "support/workbook_reader.h"
 
@@ -24,6 +24,7 @@
 namespace keldran::writers::workbook {
 namespace {
 namespace fs = std::filesystem;
+using ::keldran::testing::FileBytes;
 using ::keldran::testing::ScratchFolder;
 
 constexpr std::array<Column, 4> kColumns = {
@@ -53,11 +54,6 @@ void WriteWorkbook(const fs::path& path) {
   WritePlanets(book);
   book.AddSheet("Avisos", std::span(kColumns).first(1));
   book.Close();
-}
-
-std::string FileBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 std::vector<std::string> Entries(const fs::path& folder) {
