@@ -211,11 +211,7 @@ std::vector<PlanetRecord> SortedPlanets() {
 // The player's planets one turn later: as the forecast has them, but for
 // what the player did meanwhile. Everyone else's are as they were.
 std::vector<PlanetRecord> NextTurnPlanets() {
-  const rules::Settings settings = rules::DefaultSettings(kPlayerRace);
-  const analysis::AnalysisContext context{settings, kPlayerRace, kTurn};
-  std::vector<PlanetRecord> planets = SortedPlanets();
-  for (PlanetRecord& p : planets)
-    if (p.Owner == kPlayerRace) p = analysis::NextTurnState(analysis::AnalyseBlock(p, context));
+  std::vector<PlanetRecord> planets = PlayedForward(SortedPlanets(), kTurn);
   for (PlanetRecord& p : planets) {
     switch (p.PlanetId) {
       case 214:  // ten mines built: 4 megacredits and a supply each
@@ -299,6 +295,16 @@ std::vector<gamedata::PlanetRecord> SamplePlanets() { return SortedPlanets(); }
 std::string SampleRoutesFile() { return Routes(); }
 std::vector<int16_t> SampleStarbases() { return {214}; }
 std::vector<gamedata::PlanetRecord> SampleNextTurnPlanets() { return NextTurnPlanets(); }
+
+std::vector<gamedata::PlanetRecord> PlayedForward(std::vector<gamedata::PlanetRecord> planets,
+                                                  int16_t turn) {
+  const rules::Settings settings = rules::DefaultSettings(kPlayerRace);
+  const analysis::AnalysisContext context{settings, kPlayerRace, turn};
+  for (gamedata::PlanetRecord& planet : planets)
+    if (planet.Owner == kPlayerRace)
+      planet = analysis::NextTurnState(analysis::AnalyseBlock(planet, context));
+  return planets;
+}
 
 bool WriteSampleGameTurn(const std::filesystem::path& dir) {
   const fs::path game = dir / "partida";

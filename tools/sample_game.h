@@ -29,6 +29,11 @@ std::vector<int16_t> SampleStarbases();
 // tax lowered on 250) and a planet lost (7) and one won (320).
 std::vector<gamedata::PlanetRecord> SampleNextTurnPlanets();
 
+// The table at turn one turn later: the player's (race 3) planets as the
+// forecast has them with the default settings, everyone else's as they are.
+std::vector<gamedata::PlanetRecord> PlayedForward(std::vector<gamedata::PlanetRecord> planets,
+                                                  int16_t turn);
+
 // Writes the sample game into dir; false (with a message on stderr) when a
 // file cannot be written.
 bool WriteSampleGame(const std::filesystem::path& dir);

@@ -63,6 +63,12 @@ std::vector<const PlanetRecord*> OwnPlanets(std::span<const PlanetRecord> table,
   return own;
 }
 
+OwnById OwnPlanetsById(std::span<const PlanetRecord> table, int16_t race) {
+  OwnById own;
+  for (const PlanetRecord* planet : OwnPlanets(table, race)) own.emplace(planet->PlanetId, planet);
+  return own;
+}
+
 OwnerChanges CompareOwners(std::span<const PlanetRecord> earlier, std::span<const PlanetRecord> now,
                            int16_t race) {
   const std::vector<const PlanetRecord*> before = OwnPlanets(earlier, race);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/analysis_context.h"
@@ -19,6 +20,9 @@ namespace keldran::analysis {
 // planet) that the race owns, in table order.
 std::vector<const gamedata::PlanetRecord*> OwnPlanets(std::span<const gamedata::PlanetRecord> table,
                                                       int16_t race);
+// The same, by planet id.
+using OwnById = std::unordered_map<int16_t, const gamedata::PlanetRecord*>;
+OwnById OwnPlanetsById(std::span<const gamedata::PlanetRecord> table, int16_t race);
 
 struct OwnerChanges {
   std::vector<int16_t> Gained;  // own now, not at the earlier turn, in the current table's order

@@ -60,12 +60,8 @@ TEST(TurnComparisonTest, TheNextTurnDiffersByThePlayersActionsOnly) {
 
 // Played forward by the rule itself, every turn matches, however far.
 TEST(TurnComparisonTest, APlanetLeftAloneMatchesItsForecast) {
-  const rules::Settings settings = rules::DefaultSettings(kPlayer);
   std::vector<PlanetRecord> later = tools::SamplePlanets();
-  for (int turn = 45; turn < 48; ++turn)
-    for (PlanetRecord& planet : later)
-      if (planet.Owner == kPlayer)
-        planet = NextTurnState(AnalyseBlock(planet, {settings, kPlayer, int16_t(turn)}));
+  for (int16_t turn = 45; turn < 48; ++turn) later = tools::PlayedForward(later, turn);
   EXPECT_TRUE(Differences(tools::SamplePlanets(), 45, later, 48).empty());
 }
 

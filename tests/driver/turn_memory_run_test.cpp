@@ -31,16 +31,6 @@ std::map<std::string, std::vector<std::string>> RowsOfTurn(const CsvTable& table
   return rows;
 }
 
-// The planets' record at the next turn, as the game would leave them if the
-// player did nothing.
-std::vector<PlanetRecord> PlayedForward(std::vector<PlanetRecord> planets, int16_t turn) {
-  const rules::Settings settings = rules::DefaultSettings(3);
-  for (PlanetRecord& planet : planets)
-    if (planet.Owner == 3)
-      planet = analysis::NextTurnState(analysis::AnalyseBlock(planet, {settings, 3, turn}));
-  return planets;
-}
-
 // The section of the page with the id given, from its start tag to its end.
 std::string Section(const std::string& page, std::string_view id) {
   const std::size_t start = page.find("<section id=\"" + std::string(id) + "\"");
@@ -78,10 +68,12 @@ void ExpectEarlierRowsAreTheEarlierRun(GameFolder& game, const std::vector<Plane
     EXPECT_EQ(kept.at(id), before.at(id)) << "planet " << id;
   }
   EXPECT_GT(bothTurns, 0u);
-  for (std::size_t row = 0; row + 1 < later.rows.size(); ++row)
-    if (later.Field(row, "turno") == "45")
+  for (std::size_t row = 0; row + 1 < later.rows.size(); ++row) {
+    if (later.Field(row, "turno") == "45") {
       EXPECT_EQ(later.Field(row + 1, "planeta") + "/" + later.Field(row + 1, "turno"),
                 later.Field(row, "planeta") + "/46");
+    }
+  }
   const std::string check = Section(FileBytes(game.Path() / "KELDRAN1.HTM"), "prevision");
   std::vector<std::string> found;
   for (const PageRow& row : PlanetRows(check)) found.push_back(row.Planet);
@@ -113,9 +105,9 @@ TEST(TurnMemoryRunTest, EarlierRowsAreTheEarlierRunsRows) {
   {
     GameFolder game;
     const std::vector<PlanetRecord> planets = RandomPlanets(4546, 60);
-    ExpectEarlierRowsAreTheEarlierRun(game, planets, PlayedForward(planets, 45), {});
+    ExpectEarlierRowsAreTheEarlierRun(game, planets, tools::PlayedForward(planets, 45), {});
     // A few fields changed by hand: those planets, and only they, differ.
-    std::vector<PlanetRecord> changed = PlayedForward(planets, 45);
+    std::vector<PlanetRecord> changed = tools::PlayedForward(planets, 45);
     std::vector<PlanetRecord*> own;
     for (PlanetRecord& planet : changed)
       if (planet.Owner == 3) own.push_back(&planet);

@@ -1,6 +1,5 @@
 #include "writers/rows/row_walk.h"
 
-#include <unordered_map>
 #include <vector>
 
 #include "analysis/analysis_context.h"
@@ -10,17 +9,13 @@
 namespace keldran::writers::rows {
 namespace {
 
-using OwnById = std::unordered_map<int16_t, const gamedata::PlanetRecord*>;
+using analysis::OwnById;
 
 // Of each earlier turn, the player's planets by id.
 std::vector<OwnById> OwnAtEarlierTurns(const RowContext& context) {
   std::vector<OwnById> turns;
-  for (const EarlierTurn& earlier : context.Earlier) {
-    OwnById& own = turns.emplace_back();
-    for (const gamedata::PlanetRecord* planet :
-         analysis::OwnPlanets(earlier.Planets, context.PlayerRace))
-      own.emplace(planet->PlanetId, planet);
-  }
+  for (const EarlierTurn& earlier : context.Earlier)
+    turns.push_back(analysis::OwnPlanetsById(earlier.Planets, context.PlayerRace));
   return turns;
 }
 

@@ -1,7 +1,5 @@
 #include "writers/rows/turn_memory.h"
 
-#include <unordered_map>
-
 #include "analysis/planet_analysis.h"
 #include "analysis/planet_row.h"
 #include "rules/cp850.h"
@@ -47,9 +45,7 @@ std::vector<NamedPlanet> NamedAll(const std::vector<int16_t>& ids, const gamedat
 
 // Each planet own at both turns: its forecast from P against its record now.
 void CheckForecast(const EarlierTurn& earlier, const RowContext& context, TurnMemoryView& view) {
-  std::unordered_map<int16_t, const PlanetRecord*> before;
-  for (const PlanetRecord* planet : analysis::OwnPlanets(earlier.Planets, context.PlayerRace))
-    before.emplace(planet->PlanetId, planet);
+  const analysis::OwnById before = analysis::OwnPlanetsById(earlier.Planets, context.PlayerRace);
   const analysis::AnalysisContext at{context.Settings, context.PlayerRace, earlier.TurnNumber};
   for (const PlanetRecord* planet :
        analysis::OwnPlanets(context.Game.PlanetTable, context.PlayerRace)) {
