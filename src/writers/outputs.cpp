@@ -65,7 +65,7 @@ void WriteSheetOutputs(const rows::RowContext& context, const SheetOutputNames& 
     if (sheet) sheet->Add(row);
     if (book) book->Add(row);
     if (page) page->Add(row);
-    warnings.Add(row);
+    if (book || page) warnings.Add(row);  // the spreadsheet lists none
   });
   if (sheet) {
     sheet->Finish();
