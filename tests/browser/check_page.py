@@ -117,6 +117,28 @@ def check_size(path, driver, failures):
         failures.append(f"{elements} elements at load, above {MAX_ELEMENTS}")
 
 
+def bring_into_view(driver, element):
+    """Scrolls `element` to the middle of the window and waits until it stays
+    put: sections drawn only once on screen take their real height then, and
+    what stands below them moves."""
+    driver.execute_async_script("""
+        const [element, done] = arguments;
+        element.scrollIntoView({block: 'center'});
+        let last = '', still = 0;
+        (function watch() {
+          const box = element.getBoundingClientRect();
+          const now = [box.x, box.y, box.width, box.height].join();
+          if (now === last) {
+            still += 1;
+          } else {
+            still = 0;
+            element.scrollIntoView({block: 'center'});
+          }
+          last = now;
+          if (still >= 3) done(); else requestAnimationFrame(watch);
+        })();""", element)
+
+
 def check_sort_cycle(driver, failures):
     tables = [t for t in driver.find_elements(By.CSS_SELECTOR, "table.resumen")
               if len(planet_order(t)) >= 3]
@@ -136,6 +158,7 @@ def check_sort_cycle(driver, failures):
         button = table.find_elements(By.CSS_SELECTOR, "thead th")[column].find_element(
             By.TAG_NAME, "button")
         heading = table.find_elements(By.CSS_SELECTOR, "thead th")[column]
+        bring_into_view(driver, button)
         button.click()
         if (heading.get_attribute("aria-sort"), planet_order(table)) != (
                 "ascending", expected_order(keys, report, False)):
@@ -179,9 +202,7 @@ def check_charts(driver, failures):
 def check_built_tables(driver, failures):
     article = driver.find_element(By.CSS_SELECTOR, "article.planeta")
     for summary in article.find_elements(By.TAG_NAME, "summary"):
-        # Sections drawn only when near the view move as they are drawn:
-        # the summary is brought to the middle before it is clicked.
-        driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", summary)
+        bring_into_view(driver, summary)
         summary.click()
     turns = json.loads(article.find_element(By.CSS_SELECTOR, "script.datos")
                        .get_attribute("textContent"))["t"]
