@@ -163,12 +163,15 @@ void AppendChart(const Chart& chart, HtmlBuffer& html) {
 void AppendChartFrame(const Chart& chart, std::string_view id, HtmlBuffer& html) {
   html << "<svg class=\"marco\" width=\"0\" height=\"0\" aria-hidden=\"true\"><defs><g id=\"" << id
        << "\">";
-  for (std::size_t i = 0; i < chart.Panels.size(); ++i) {
-    const int top = static_cast<int>(i) * kPanelHeight;
-    AppendLegend(chart, chart.Panels[i], top, html);
-    AppendAxis(top, html);
-  }
-  html << "</g></defs></svg>\n";
+  // No rule of the page's style reaches what a <use> shows: its labels take
+  // their font and colour from the <use> (see the style), its axes their
+  // stroke from the group around them.
+  for (std::size_t i = 0; i < chart.Panels.size(); ++i)
+    AppendLegend(chart, chart.Panels[i], static_cast<int>(i) * kPanelHeight, html);
+  html << "<g style=\"stroke:var(--linea)\">";
+  for (std::size_t i = 0; i < chart.Panels.size(); ++i)
+    AppendAxis(static_cast<int>(i) * kPanelHeight, html);
+  html << "</g></g></defs></svg>\n";
 }
 
 }  // namespace keldran::writers::web

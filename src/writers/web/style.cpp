@@ -59,13 +59,13 @@ summary{cursor:pointer;color:var(--azul);font-weight:600}
 .fig caption{text-align:left;font-weight:600;padding:2px 8px}
 .graf{width:100%;max-width:640px;height:auto;display:block}
 .graf text{font-size:11px;font-weight:400;fill:var(--suave);text-anchor:end}
-.graf .et,.marco text{fill:var(--tinta);font-weight:600;font-size:12px;text-anchor:start}
+.graf .et,.graf use{fill:var(--tinta);font-weight:600;font-size:12px;text-anchor:start}
 .graf .tur,.graf .ley,.graf .sbt{text-anchor:start}
 .leyenda span{font-weight:600;margin-right:10px}
 .leyenda .tcol{color:#2d5a9e}.leyenda .tnat{color:#c8741a}.leyenda .tfcol{color:#7b4bb3}.leyenda .tfnat{color:#b3507a}
 .graf .tur.fin{text-anchor:end}
 .graf polyline{fill:none;stroke-width:2;stroke-linejoin:round}
-.graf .eje,.marco .eje{stroke:var(--linea)}
+.graf .eje{stroke:var(--linea)}
 .marco{position:absolute;width:0;height:0;overflow:hidden}
 
 .col{stroke:#2d5a9e}.nat{stroke:#c8741a}.mc{stroke:#2f8f46}.fcol{stroke:#7b4bb3}.fnat{stroke:#b3507a}
@@ -79,7 +79,7 @@ summary{cursor:pointer;color:var(--azul);font-weight:600}
 /* A chart shrinks with a phone's width: its texts grow in its own units so
    that they still read at some 10 px. */
 @media (max-width:600px){.graf text{font-size:19px}.graf .tur,.graf .past{font-size:15px}
-.graf .et,.marco text{font-size:21px}}
+.graf .et,.graf use{font-size:17px}}
 @media (max-width:600px){header,nav{padding-left:12px;padding-right:12px}main{padding:4px 8px 24px}section{padding:10px}#filtro{margin-left:0;width:100%}}
 @page{size:A4 portrait;margin:10mm}
 @media print{
