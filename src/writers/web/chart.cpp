@@ -116,11 +116,12 @@ void AppendPanel(const Chart& chart, const ChartPanel& panel, int top, HtmlBuffe
 }
 
 void AppendTurnAxis(const Chart& chart, int top, HtmlBuffer& html) {
-  html << "<text x=\"" << kPlotLeft << "\" y=\"" << top + 12 << "\" class=\"tur\">"
-       << "Turno " << chart.Turns.front() << "</text>";
+  html << "<text x=\"" << kPlotLeft << "\" y=\"" << top + 12 << "\" class=\"tur\">Turno ";
+  html.Figure(chart.Turns.front()) << "</text>";
   if (chart.Turns.size() > 1) {
     html << "<text x=\"" << kPlotLeft + kPlotWidth << "\" y=\"" << top + 12
-         << "\" class=\"tur fin\">" << chart.Turns.back() << "</text>";
+         << "\" class=\"tur fin\">";
+    html.Figure(chart.Turns.back()) << "</text>";
   }
 }
 
@@ -138,8 +139,8 @@ void AppendMark(const Chart& chart, int height, HtmlBuffer& html) {
   if (!chart.MarkedTurn) return;
   const int64_t x = kPlotLeft + TurnX(chart, *chart.MarkedTurn);
   html << "<line x1=\"" << x << "\" x2=\"" << x << "\" y1=\"4\" y2=\"" << height - kAxisHeight
-       << "\" class=\"sb\"/><text x=\"" << x + 3 << "\" y=\"12\" class=\"sbt\">Starbase "
-       << *chart.MarkedTurn << "</text>";
+       << "\" class=\"sb\"/><text x=\"" << x + 3 << "\" y=\"12\" class=\"sbt\">Starbase ";
+  html.Figure(*chart.MarkedTurn) << "</text>";
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void AppendCandidateRow(const WebPlanet& planet, HtmlBuffer& html) {
                  ViewOf(kMissing, planet.Cell(kMissing), planet.Texts, "sin minerales"));
   html << "<td>";
   if (planet.ReadyTurn)
-    html << planet.Turns[*planet.ReadyTurn][TurnColumn("turno")].Integer;
+    html.Figure(planet.Turns[*planet.ReadyTurn][TurnColumn("turno")].Integer);
   else
     html << "m\xC3\xA1s all\xC3\xA1 de la previsi\xC3\xB3n";
   html << "</tr>\n";

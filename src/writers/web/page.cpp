@@ -17,13 +17,14 @@ void AppendHead(const WebPageModel& model, HtmlBuffer& html) {
        << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
        << "<title>Informe de econom\xC3\xAD"
           "a - ";
-  html.Cp850(model.RaceName) << " - Turno " << model.TurnNumber << "</title>\n<style>" << kWebStyle
-                             << "</style>\n</head>\n";
+  html.Cp850(model.RaceName) << " - Turno ";
+  html.Figure(model.TurnNumber) << "</title>\n<style>" << kWebStyle << "</style>\n</head>\n";
 }
 
 void AppendHeading(const WebPageModel& model, HtmlBuffer& html) {
   html << "<header>\n<h1>";
-  html.Cp850(model.RaceName) << "</h1>\n<p>Turno " << model.TurnNumber << " \xC2\xB7 Partida ";
+  html.Cp850(model.RaceName) << "</h1>\n<p>Turno ";
+  html.Figure(model.TurnNumber) << " \xC2\xB7 Partida ";
   html.Cp850(std::string_view(&model.GameId, 1));
   if (!model.GameName.empty()) (html << " \xC2\xB7 ").Cp850(model.GameName);
   html << " \xC2\xB7 Informe de econom\xC3\xAD"

@@ -145,18 +145,18 @@ void AppendHeading(const WebPlanet& planet, HtmlBuffer& html) {
   AppendWarningCount(planet.Warnings.size(), html);
   html << "<small>Ruta: ";
   html.Utf8(planet.Text(analysis::PlanetText::Route)) << " \xC2\xB7 FC ";
-  html.Utf8(planet.Text(analysis::PlanetText::FriendlyCode))
-      << " \xC2\xB7 " << planet.Cell(FigureColumn("temperatura")).Integer
-      << "\xC2\xB0</small></h3>\n";
+  html.Utf8(planet.Text(analysis::PlanetText::FriendlyCode)) << " \xC2\xB7 ";
+  html.Figure(planet.Cell(FigureColumn("temperatura")).Integer) << "\xC2\xB0</small></h3>\n";
 }
 
 // Closed sections the script fills when they open; with scripting off they
 // say where the figures are.
 void AppendBuiltSections(const WebPlanet& planet, HtmlBuffer& html) {
-  html << "<details class=\"completas\"><summary>Cifras completas del turno "
-       << planet.Cell(FigureColumn("turno")).Integer << "</summary></details>\n"
-       << "<details class=\"prevision\"><summary>Previsi\xC3\xB3n turno a turno</summary>"
-          "</details>\n<script type=\"application/json\" class=\"datos\">";
+  html << "<details class=\"completas\"><summary>Cifras completas del turno ";
+  html.Figure(planet.Cell(FigureColumn("turno")).Integer)
+      << "</summary></details>\n"
+      << "<details class=\"prevision\"><summary>Previsi\xC3\xB3n turno a turno</summary>"
+         "</details>\n<script type=\"application/json\" class=\"datos\">";
   AppendPlanetFigures(planet, html);
   html << "</script>\n";
 }

@@ -125,7 +125,7 @@ std::size_t WarningSum(const std::vector<const WebPlanet*>& planets) {
 }
 
 void AppendPlanetCount(std::size_t count, HtmlBuffer& html) {
-  html << static_cast<int64_t>(count) << (count == 1 ? " planeta" : " planetas");
+  html.Figure(static_cast<int64_t>(count)) << (count == 1 ? " planeta" : " planetas");
 }
 
 void AppendTotals(const std::vector<const WebPlanet*>& planets, bool own, HtmlBuffer& html) {
@@ -175,8 +175,9 @@ void AppendRouteList(const WebContext& context) {
     const std::vector<const WebPlanet*> planets = RoutePlanets(context, route);
     html << "<tr data-ruta=\"" << static_cast<int64_t>(r + 1)
          << "\"><td class=\"t\"><a href=\"#ruta-" << static_cast<int64_t>(r + 1) << "\">";
-    html.Cp850(route.Name) << "</a></td><td>" << static_cast<int64_t>(planets.size()) << "</td><td>"
-                           << static_cast<int64_t>(WarningSum(planets)) << "</td>";
+    html.Cp850(route.Name) << "</a></td><td>";
+    html.Figure(static_cast<int64_t>(planets.size())) << "</td><td>";
+    html.Figure(static_cast<int64_t>(WarningSum(planets))) << "</td>";
     for (const OverviewColumn& column : kOverviewColumns)
       if (column.Summed) AppendSumCell(planets, column, html);
     html << "</tr>\n";

@@ -45,11 +45,10 @@ std::string_view FieldLabel(std::string_view column) {
 void AppendLeftOut(const TurnMemoryView& memory, HtmlBuffer& html) {
   if (memory.LeftOut.empty()) return;
   html << "<p class=\"nota\">" << (memory.LeftOut.size() == 1 ? "El turno " : "Los turnos ");
-  for (std::size_t i = 0; i < memory.LeftOut.size(); ++i)
-    html << (i == 0                           ? ""
-             : i + 1 == memory.LeftOut.size() ? " y "
-                                              : ", ")
-         << static_cast<int64_t>(memory.LeftOut[i]);
+  for (std::size_t i = 0; i < memory.LeftOut.size(); ++i) {
+    html << (i == 0 ? "" : i + 1 == memory.LeftOut.size() ? " y " : ", ");
+    html.Figure(memory.LeftOut[i]);
+  }
   html << (memory.LeftOut.size() == 1 ? " guardado no se pudo leer entero"
                                       : " guardados no se pudieron leer enteros")
        << ": se deja" << (memory.LeftOut.size() == 1 ? "" : "n") << " fuera.</p>\n";
@@ -75,9 +74,9 @@ void AppendChangedPlanets(const std::vector<rows::NamedPlanet>& planets, std::st
 
 void AppendTotals(const TurnMemoryView& memory, int16_t turn, HtmlBuffer& html) {
   html << "<div class=\"desp\"><table class=\"cambio\">\n<thead><tr><th class=\"t\">Totales "
-          "del imperio</th><th>Turno "
-       << *memory.EarlierTurn << "</th><th>Turno " << turn << "</th><th>Cambio</th></tr></thead>\n"
-       << "<tbody>\n";
+          "del imperio</th><th>Turno ";
+  html.Figure(*memory.EarlierTurn) << "</th><th>Turno ";
+  html.Figure(turn) << "</th><th>Cambio</th></tr></thead>\n<tbody>\n";
   const auto before = rows::TotalFigures(memory.AtEarlier), now = rows::TotalFigures(memory.Now);
   for (std::size_t i = 0; i < before.size(); ++i) {
     const int64_t change = now[i] - before[i];
@@ -97,7 +96,7 @@ void AppendChanges(const WebContext& context) {
   const TurnMemoryView& memory = context.Model.Memory;
   HtmlBuffer& html = context.Html;
   html << "<section id=\"cambios\">\n<h2>Cambios";
-  if (memory.EarlierTurn) html << " desde el turno " << *memory.EarlierTurn;
+  if (memory.EarlierTurn) (html << " desde el turno ").Figure(*memory.EarlierTurn);
   html << "</h2>\n";
   AppendLeftOut(memory, html);
   if (!memory.EarlierTurn) {
@@ -137,20 +136,21 @@ void AppendForecastCheck(const WebContext& context) {
     return;
   }
   if (memory.GapTooLong) {
-    html << "<p>El turno " << *memory.EarlierTurn << " queda a m\xC3\xA1s de "
-         << static_cast<int64_t>(analysis::kMostCheckedTurns)
-         << " turnos: la previsi\xC3\xB3n no se compara.</p>\n</section>\n";
+    (html << "<p>El turno ").Figure(*memory.EarlierTurn)
+        << " queda a m\xC3\xA1s de " << static_cast<int64_t>(analysis::kMostCheckedTurns)
+        << " turnos: la previsi\xC3\xB3n no se compara.</p>\n</section>\n";
     return;
   }
-  html << "<p>La previsi\xC3\xB3n hecha en el turno " << *memory.EarlierTurn << " para el turno "
-       << context.Model.TurnNumber
-       << ", frente a lo que tienen ahora los ficheros de la partida, de cada planeta propio en "
-          "los dos turnos. Las diferencias son lo que hizo el jugador y lo que pas\xC3\xB3 en la "
-          "partida.</p>\n<p>";
-  html << static_cast<int64_t>(memory.Matched)
-       << (memory.Matched == 1 ? " planeta coincide" : " planetas coinciden") << " en todo; "
-       << static_cast<int64_t>(memory.Misses.size())
-       << (memory.Misses.size() == 1 ? " difiere" : " difieren") << ".</p>\n";
+  (html << "<p>La previsi\xC3\xB3n hecha en el turno ").Figure(*memory.EarlierTurn)
+      << " para el turno ";
+  html.Figure(context.Model.TurnNumber)
+      << ", frente a lo que tienen ahora los ficheros de la partida, de cada planeta propio en "
+         "los dos turnos. Las diferencias son lo que hizo el jugador y lo que pas\xC3\xB3 en la "
+         "partida.</p>\n<p>";
+  html.Figure(static_cast<int64_t>(memory.Matched))
+      << (memory.Matched == 1 ? " planeta coincide" : " planetas coinciden") << " en todo; ";
+  html.Figure(static_cast<int64_t>(memory.Misses.size()))
+      << (memory.Misses.size() == 1 ? " difiere" : " difieren") << ".</p>\n";
   if (!memory.Misses.empty()) {
     html << "<div class=\"desp\"><table class=\"prevision\">\n<tbody>\n";
     for (const rows::ForecastMiss& miss : memory.Misses) AppendMiss(miss, html);

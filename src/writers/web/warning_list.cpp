@@ -55,12 +55,13 @@ void AppendWarningAnchor(const analysis::Warning& warning, HtmlBuffer& html) {
 
 void AppendWarningCount(std::size_t count, HtmlBuffer& html) {
   if (count == 0) return;
-  html << "<span class=\"cuenta\">" << static_cast<int64_t>(count)
-       << (count == 1 ? " aviso" : " avisos") << "</span>";
+  html << "<span class=\"cuenta\">";
+  html.Figure(static_cast<int64_t>(count)) << (count == 1 ? " aviso" : " avisos") << "</span>";
 }
 
 void AppendWarningCell(std::size_t count, HtmlBuffer& html) {
-  html << (count == 0 ? "<td>" : "<td class=\"av\">") << static_cast<int64_t>(count);
+  html << (count == 0 ? "<td>" : "<td class=\"av\">");
+  html.Figure(static_cast<int64_t>(count));
 }
 
 void AppendWarnings(const WebContext& context) {

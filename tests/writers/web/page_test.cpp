@@ -222,6 +222,29 @@ TEST(WebPageTest, EveryOwnPlanetHasItsChartAndData) {
   EXPECT_EQ(data.Fields.at("t").Items[3].Items[4].Text, "") << "no natives: null";
 }
 
+// Turns and counts read as the page's other figures: from five digits on,
+// grouped by thousands.
+TEST(WebPageTest, TurnsAreSpanishFiguresToo) {
+  WebPageModel model = Model();
+  model.TurnNumber = 12000;
+  model.Empire = {{12000, 21005, 541}, {12001, 21008, 600}};
+  for (WebPlanet& planet : model.Own) {
+    planet.Now[FigureColumn("turno")] = Integer(12000);
+    for (std::size_t i = 0; i < planet.Turns.size(); ++i)
+      planet.Turns[i][TurnColumn("turno")] = Integer(12000 + static_cast<int64_t>(i));
+  }
+  model.Own[0].ReadyTurn = 2;
+  const std::string page = Page(model);
+  for (std::string_view shown :
+       {"- Turno 12.000</title>", "<p>Turno 12.000 \xC2\xB7", "del turno 12.000</summary>",
+        "class=\"tur\">Turno 12.000</text>", "class=\"tur fin\">12.003</text>",
+        "class=\"sbt\">Starbase 12.002</text>"})
+    EXPECT_NE(page.find(shown), std::string::npos) << shown;
+  // The embedded data keeps plain numbers; nothing shown does.
+  for (std::string_view plain : {" 12000", ">12000"})
+    EXPECT_EQ(page.find(plain), std::string::npos) << plain;
+}
+
 // Points of a chart's polyline, as (x, y).
 std::vector<std::pair<int, int>> Points(const std::string& svg) {
   std::vector<std::pair<int, int>> points;
