@@ -68,10 +68,10 @@ bool WritesExtraOutputs(const RunOptions& options) {
   return options.Spreadsheet || options.Workbook || options.WebPage;
 }
 
-// The turn memory is kept only for the outputs that show it.
-bool KeepsTurns(const RunContext& run) {
+// The turn memory serves only the outputs that show it.
+bool UsesTurnMemory(const RunContext& run) {
   return WritesExtraOutputs(run.Options) &&
-         gamedata::KeepsTurns(run.Settings.HIS, run.Game.TurnNumber, run.Game.PlanetTable.size());
+         gamedata::StoreInUse(run.Settings.HIS, run.Game.TurnNumber);
 }
 
 gamedata::TurnStore StoreOf(const RunContext& run) {
@@ -102,7 +102,9 @@ void WriteExtraOutputs(const RunContext& run) {
 
 // Last of all: this turn's copies into the turn memory.
 void KeepThisTurn(const RunContext& run) {
-  if (!KeepsTurns(run)) return;
+  // A planet file without a record leaves no turn to keep; the earlier
+  // turns it was read against still show the planets lost.
+  if (!UsesTurnMemory(run) || run.Game.PlanetTable.empty()) return;
   const std::string planets = platform::ReadWholeFile(run.Game.PlanetFile);
   const std::string starbases = platform::ReadWholeFile(run.Game.StarbaseFile);
   gamedata::WriteTurn(StoreOf(run), run.Game.TurnNumber, {planets, starbases});
@@ -148,7 +150,8 @@ int RunStages(RunContext& run, std::string_view commandText) {
   WriteLine(*run.ReportChannel, kDashLine);
   RunPasses(run);
   run.ReportChannel->Close();  // a full disk shows here at the latest
-  if (KeepsTurns(run)) run.Earlier = gamedata::ReadEarlierTurns(StoreOf(run), run.Game.TurnNumber);
+  if (UsesTurnMemory(run))
+    run.Earlier = gamedata::ReadEarlierTurns(StoreOf(run), run.Game.TurnNumber);
   WriteExtraOutputs(run);
   KeepThisTurn(run);
   WriteEmptyLine(run.Console);  // ends the line of progress dots

@@ -34,7 +34,8 @@ std::optional<ParsedName> ParseName(std::string_view name, std::string_view race
   std::string_view tail = name.size() > kTemporarySuffix.size()
                               ? name.substr(name.size() - kTemporarySuffix.size())
                               : std::string_view();
-  parsed.Temporary = platform::EqualIgnoringCase(tail, kTemporarySuffix);
+  // Only the suffix this program writes: another spelling is not its own.
+  parsed.Temporary = tail == kTemporarySuffix;
   if (parsed.Temporary) name.remove_suffix(kTemporarySuffix.size());
   std::string_view stem = name.substr(0, kPlanetStem.size());
   parsed.Planet = platform::EqualIgnoringCase(stem, kPlanetStem);

@@ -1,6 +1,7 @@
 #include "gamedata/turn_store.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/trapped_error.h"
 #include "gamedata/record_files.h"
@@ -11,8 +12,6 @@
 namespace keldran::gamedata {
 namespace {
 namespace fs = std::filesystem;
-
-bool StoreInUse(const TurnStore& store, int32_t turn) { return store.KeptTurns > 0 && turn > 0; }
 
 std::size_t KeptCount(const TurnStore& store) { return static_cast<std::size_t>(store.KeptTurns); }
 
@@ -60,8 +59,9 @@ void WriteCopies(const TurnStore& store, const StoreListing& listing, int32_t tu
 
 // The listing is newest first; the current turn, when written, is among the
 // kept ones whether or not the listing had it.
-void Prune(const TurnStore& store, const StoreListing& listing, int32_t writtenTurn) {
-  std::size_t kept = writtenTurn > 0 ? 1 : 0;
+void Prune(const TurnStore& store, const StoreListing& listing,
+           std::optional<int32_t> writtenTurn) {
+  std::size_t kept = writtenTurn ? 1 : 0;
   for (const Snapshot& snapshot : listing.Snapshots) {
     if (snapshot.Turn == writtenTurn) continue;
     if (kept < KeptCount(store)) {
@@ -86,13 +86,11 @@ fs::path StoreFolder(const fs::path& besideDir, char gameId) {
   return besideDir / name;
 }
 
-bool KeepsTurns(int16_t keptTurns, int32_t turn, std::size_t planetCount) {
-  return keptTurns > 0 && turn > 0 && planetCount > 0;
-}
+bool StoreInUse(int16_t keptTurns, int32_t turn) { return keptTurns > 0 && turn > 0; }
 
 EarlierTurns ReadEarlierTurns(const TurnStore& store, int32_t currentTurn) noexcept {
   EarlierTurns earlier;
-  if (!StoreInUse(store, currentTurn)) return earlier;
+  if (!StoreInUse(store.KeptTurns, currentTurn)) return earlier;
   try {
     std::size_t taken = 0;
     for (const Snapshot& snapshot : ListSnapshots(store.Folder, store.Race).Snapshots) {
@@ -110,10 +108,10 @@ EarlierTurns ReadEarlierTurns(const TurnStore& store, int32_t currentTurn) noexc
 }
 
 void WriteTurn(const TurnStore& store, int32_t currentTurn, const TurnFiles& files) {
-  if (!StoreInUse(store, currentTurn)) return;
+  if (!StoreInUse(store.KeptTurns, currentTurn)) return;
   platform::MakeFolder(store.Folder);
   const StoreListing listing = ListSnapshots(store.Folder, store.Race);
-  int32_t writtenTurn = 0;
+  std::optional<int32_t> writtenTurn;
   if (!NewerTurnsFill(store, listing, currentTurn)) {
     WriteCopies(store, listing, currentTurn, files);
     writtenTurn = currentTurn;

@@ -25,9 +25,9 @@ struct TurnStore {
 // case, else that name, for a folder yet to be made.
 std::filesystem::path StoreFolder(const std::filesystem::path& besideDir, char gameId);
 
-// Whether a run reads and writes the store at all: HIS above 0, a turn of 1
-// or more and a planet file that holds a record.
-bool KeepsTurns(int16_t keptTurns, int32_t turn, std::size_t planetCount);
+// Whether a run reads and writes the store at all: HIS above 0 and a turn of
+// 1 or more.
+bool StoreInUse(int16_t keptTurns, int32_t turn);
 
 struct StoredTurn {
   int32_t Turn = 0;

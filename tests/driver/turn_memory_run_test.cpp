@@ -196,24 +196,20 @@ TEST(TurnMemoryRunTest, ThePageSaysWhatItCannotCompare) {
   EXPECT_EQ(Section(page, "prevision").find("data-coinciden"), std::string::npos);
 }
 
-// Without an output that shows it, with HIS=0, at turn 0 or without a
-// record the run neither keeps nor shows earlier turns.
+// Without an output that shows it, with HIS=0 or at turn 0 the run neither
+// keeps nor shows earlier turns.
 TEST(TurnMemoryRunTest, NothingKeptWhereNothingShowsIt) {
   struct Case {
     std::string name, settings, switches;
     int16_t turn;
-    bool records;
   };
-  for (const Case& c :
-       {Case{"no output", "", "", 45, true}, Case{"HIS=0", "HIS=0\r\n", " /CSV", 45, true},
-        Case{"turn 0", "", " /CSV", 0, true},
-        Case{"no record", "", " /CSV /XLS /WEB", 45, false}}) {
+  for (const Case& c : {Case{"no output", "", "", 45}, Case{"HIS=0", "HIS=0\r\n", " /CSV", 45},
+                        Case{"turn 0", "", " /CSV", 0}}) {
     GameFolderOptions options;
     options.turn = c.turn;
     GameFolder game(options);
     game.WriteSettings(c.settings);
-    game.WritePlanets(c.records ? std::vector<PlanetRecord>{MakePlanet(1)}
-                                : std::vector<PlanetRecord>{});
+    game.WritePlanets({MakePlanet(1)});
     game.MakeDirectory("KELDRAN1.HIS");
     game.WriteFile("KELDRAN1.HIS/PDATA3.00044",
                    FileBytes(game.Path() / game.GameFile("PDATA3.DAT")));
@@ -224,6 +220,24 @@ TEST(TurnMemoryRunTest, NothingKeptWhereNothingShowsIt) {
     EXPECT_EQ(std::distance(fs::directory_iterator(game.Path() / "KELDRAN1.HIS"), {}), 2) << c.name;
     EXPECT_EQ(run.spreadsheet.find("\r\n44,"), std::string::npos) << c.name;
   }
+}
+
+// A player left without a planet keeps no turn, but still sees the planets
+// he lost since the last one kept.
+TEST(TurnMemoryRunTest, AGameWithoutARecordIsReadAgainstTheStoreButNotKept) {
+  GameFolder game;
+  game.WritePlanets({MakePlanet(1)});
+  ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
+  fs::rename(game.Path() / "KELDRAN1.HIS" / "PDATA3.00045",
+             game.Path() / "KELDRAN1.HIS" / "PDATA3.00044");
+  fs::rename(game.Path() / "KELDRAN1.HIS" / "BDATA3.00045",
+             game.Path() / "KELDRAN1.HIS" / "BDATA3.00044");
+  game.WritePlanets({});
+  ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
+  const std::string changes = Section(FileBytes(game.Path() / "KELDRAN1.HTM"), "cambios");
+  EXPECT_NE(changes.find("<h2>Cambios desde el turno 44</h2>"), std::string::npos);
+  EXPECT_NE(changes.find("<li data-planeta=\"1\" data-cambio=\"perdido\">"), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(game.Path() / "KELDRAN1.HIS"), {}), 2);
 }
 
 // A store that cannot be written ends the run with its number, once every

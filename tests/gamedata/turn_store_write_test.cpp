@@ -24,10 +24,12 @@ int WriteError(const TurnStore& store, int32_t turn, const std::string& planets)
 }
 
 // Names beside the race's snapshots that no write may touch: another race's
-// snapshot, a race 3 look-alike of four digits, a backup, a note.
+// snapshot, a race 3 look-alike of four digits, a backup, a temporary name
+// this program never writes, a note.
 const std::map<std::string, std::string> kOtherFiles = {
     {"PDATA4.00040", "race 4"},     {"BDATA4.00040", "race 4"},   {"PDATA3.0040", "4 digits"},
-    {"PDATA3.00040.bak", "backup"}, {"PDATA30.00040", "race 30"}, {"notas.txt", "mine"}};
+    {"PDATA3.00040.bak", "backup"}, {"PDATA30.00040", "race 30"}, {"PDATA3.00041.TMP", "not ours"},
+    {"notas.txt", "mine"}};
 
 TEST_F(TurnStoreTest, PrunedToTheNewestTurnsTheCurrentOneIncluded) {
   struct Case {
@@ -46,6 +48,8 @@ TEST_F(TurnStoreTest, PrunedToTheNewestTurnsTheCurrentOneIncluded) {
       {2, {50}, 45, {45, 50}},                  // an older turn run after a newer one
       {2, {44, 45}, 45, {44, 45}},              // a re-run of the same turn
       {5, {99999, 7}, 45, {7, 45, 99999}},
+      {2, {0, 49, 50}, 45, {49, 50}},  // turn 00000 is a turn like the others
+      {1, {0}, 45, {45}},
   };
   for (const Case& c : cases) {
     fs::remove_all(store.Folder);
@@ -107,10 +111,9 @@ TEST_F(TurnStoreTest, NoStoreWithoutHisOrTurn) {
     Write(turn);
     EXPECT_FALSE(fs::exists(store.Folder)) << his << " " << turn;
   }
-  EXPECT_FALSE(KeepsTurns(0, 45, 1));
-  EXPECT_FALSE(KeepsTurns(5, 0, 1));
-  EXPECT_FALSE(KeepsTurns(5, 45, 0));
-  EXPECT_TRUE(KeepsTurns(1, 1, 1));
+  EXPECT_FALSE(StoreInUse(0, 45));
+  EXPECT_FALSE(StoreInUse(5, 0));
+  EXPECT_TRUE(StoreInUse(1, 1));
 }
 
 TEST_F(TurnStoreTest, StoreFolderFoundIgnoringCase) {
