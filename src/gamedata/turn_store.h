@@ -4,7 +4,6 @@
 // turns before it. Only the race's HIS newest turns are kept.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
