@@ -72,6 +72,7 @@ summary{cursor:pointer;color:var(--azul);font-weight:600}
 .graf .tcol{fill:#2d5a9e}.graf .tnat{fill:#c8741a}.graf .tfcol{fill:#7b4bb3}.graf .tfnat{fill:#b3507a}
 .graf .sb{stroke:var(--rojo);stroke-dasharray:4 3}
 .prevision td[data-previsto]::before{content:attr(data-previsto) " \2192  ";color:var(--suave)}
+.prevision td[data-ver]::before{content:attr(data-ver) " \2192  "}
 .prevision .campo{color:var(--suave);text-align:left}
 .graf .pas{fill:#eef1f6}.graf .past{text-anchor:start;font-style:italic}
 .prev tr.pas td{color:var(--suave);font-style:italic}

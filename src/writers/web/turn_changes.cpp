@@ -2,8 +2,10 @@
 // kept, and how far the forecast made then was from what the game's files
 // hold now.
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "writers/rows/spanish_figure.h"
 #include "writers/web/sections.h"
 
 namespace keldran::writers::web {
@@ -109,6 +111,15 @@ void AppendChanges(const WebContext& context) {
   html << "</section>\n";
 }
 
+// The forecast shows before the figure the files hold (see the style): as
+// the spreadsheet writes it, and as a Spanish figure where the two differ.
+void AppendForecastValue(int64_t forecast, HtmlBuffer& html) {
+  html << " data-previsto=\"" << forecast << "\"";
+  std::string shown;
+  rows::AppendSpanishInteger(shown, forecast);
+  if (shown != std::to_string(forecast)) html << " data-ver=\"" << std::string_view(shown) << "\"";
+}
+
 // A planet whose record differs from its forecast: each field a label and a
 // cell of what the files hold, the forecast beside it.
 void AppendMiss(const rows::ForecastMiss& miss, HtmlBuffer& html) {
@@ -117,7 +128,9 @@ void AppendMiss(const rows::ForecastMiss& miss, HtmlBuffer& html) {
   html.Utf8(miss.Planet.Name) << "</a></th>";
   for (const analysis::FieldDifference& field : miss.Fields) {
     html << "<td class=\"campo\">" << FieldLabel(field.Column) << "</td><td data-col=\""
-         << field.Column << "\" data-previsto=\"" << field.Forecast << "\">";
+         << field.Column << "\"";
+    AppendForecastValue(field.Forecast, html);
+    html << ">";
     html.Figure(field.Actual) << "</td>";
   }
   html << "</tr>\n";

@@ -245,6 +245,19 @@ TEST(WebPageTest, TurnsAreSpanishFiguresToo) {
     EXPECT_EQ(page.find(plain), std::string::npos) << plain;
 }
 
+// A forecast missed shows before the figure the files hold, in the page's
+// figures; data-previsto keeps the spreadsheet's.
+TEST(WebPageTest, AForecastMissedIsShownAsASpanishFigure) {
+  WebPageModel model = Model();
+  model.Memory.EarlierTurn = 44;
+  model.Memory.Misses = {{{12, "Uno"}, {{"mc", 31234, 25417}, {"minas", 300, 310}}}};
+  const std::string page = Page(model);
+  EXPECT_NE(
+      page.find("<td data-col=\"mc\" data-previsto=\"31234\" data-ver=\"31.234\">25.417</td>"),
+      std::string::npos);
+  EXPECT_NE(page.find("<td data-col=\"minas\" data-previsto=\"300\">310</td>"), std::string::npos);
+}
+
 // Points of a chart's polyline, as (x, y).
 std::vector<std::pair<int, int>> Points(const std::string& svg) {
   std::vector<std::pair<int, int>> points;
