@@ -50,12 +50,15 @@ ColonistValues ComputeColonistValues(const PlanetRecord& planet, const AnalysisC
   return values;
 }
 
+float MinimumsLabelClans(int16_t nueCol) {
+  return rules::StoreSingle(static_cast<rules::Extended>(nueCol) / 100);
+}
+
 void ComputeGrowthMinimums(const PlanetRecord& planet, const AnalysisContext& context,
                            ColonistValues& colonists) {
   colonists.GrowthMinimums = {};
   // The label's "###" shows the user's number of clans.
-  colonists.MinimumsLabelClans =
-      rules::StoreSingle(static_cast<rules::Extended>(context.Settings.NueCol) / 100);
+  colonists.MinimumsLabelClans = MinimumsLabelClans(context.Settings.NueCol);
   if (!ColonistsGrow(colonists)) return;
   for (std::size_t i = 0; i < kFixedGrowthTargets.size(); ++i)
     colonists.GrowthMinimums[i] =

@@ -25,6 +25,9 @@ inline bool ColonistsGrow(const ColonistValues& colonists) {
   return colonists.ColonistGrowthPct > 0;
 }
 
+// The clans the last growth minimum is for: the setting holds colonists.
+float MinimumsLabelClans(int16_t nueCol);
+
 // ColonistLimit, ColonistGrowthPct, NewColonists, ColonistHappinessNext and
 // the tax income.
 ColonistValues ComputeColonistValues(const gamedata::PlanetRecord& planet,

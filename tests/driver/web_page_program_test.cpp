@@ -172,5 +172,21 @@ TEST(WebPageRoutesTest, APlanetListedTwiceIsOneRow) {
             std::string::npos);
 }
 
+// A label that names a setting shows it as the report does: NUECOL in
+// clans (the file holds colonists), rounded as the report's field rounds.
+TEST(WebPageLabelsTest, TheGrowthMinimumsLabelNamesTheSettingsClans) {
+  const std::pair<std::string, std::string> cases[] = {{"NUECOL=2\r\n", "con 2 clanes (NUECOL)"},
+                                                       {"NUECOL=1.5\r\n", "con 2 clanes (NUECOL)"},
+                                                       {"NUECOL=25\r\n", "con 25 clanes (NUECOL)"}};
+  for (const auto& [settings, label] : cases) {
+    GameFolder game;
+    game.WriteSettings(settings);
+    game.WritePlanets({MakePlanet(7)});
+    ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0) << settings;
+    EXPECT_NE(FileBytes(game.Path() / "KELDRAN1.HTM").find("\"" + label + "\""), std::string::npos)
+        << settings;
+  }
+}
+
 }  // namespace
 }  // namespace keldran::testing

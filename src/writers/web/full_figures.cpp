@@ -120,7 +120,7 @@ constexpr std::array<TurnFigure, 11> kForecastColumns = {{
     {TurnColumn("molybdenum_superficie"), "Molybdenum"},
 }};
 
-// "con 200 clanes (NUECOL)": a setting's key never stands alone.
+// "con 2 clanes (NUECOL)": a setting's key never stands alone.
 std::string SettingLabel(std::string_view before, int64_t value, std::string_view after) {
   std::string label(before);
   rows::AppendSpanishInteger(label, value);
@@ -140,7 +140,7 @@ void AppendJsonArray(const Range& items, HtmlBuffer& html, Text text) {
 }
 
 void AppendGroupLabels(const WebPageModel& model, HtmlBuffer& html) {
-  const std::string nueCol = SettingLabel("con ", model.NueCol, " clanes (NUECOL)");
+  const std::string nueCol = SettingLabel("con ", model.NueColClans, " clanes (NUECOL)");
   AppendJsonArray(FigureGroups(), html, [&](const FigureGroup& group) {
     (html << "[").Json(group.Title) << ",";
     AppendJsonArray(group.Figures, html, [&](const Figure& figure) {

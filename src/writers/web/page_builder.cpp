@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "analysis/colonist_values.h"
 #include "analysis/forecast.h"
+#include "rules/shown_figure.h"
 #include "rules/text_trim.h"
 
 namespace keldran::writers::web {
@@ -13,7 +15,7 @@ WebPageModelBuilder::WebPageModelBuilder(const rows::RowContext& context, char g
   model_.GameName = rules::TrimBlanks(context.Game.GameName);
   model_.GameId = gameId;
   model_.TurnNumber = context.Game.TurnNumber;
-  model_.NueCol = context.Settings.NueCol;
+  model_.NueColClans = rules::ShownWhole(analysis::MinimumsLabelClans(context.Settings.NueCol));
   model_.MaxMin = context.Settings.MaxMin;
   model_.LaterStep = LaterStep(
       static_cast<std::size_t>(analysis::ForecastTurns(context.Settings, context.Game.TurnNumber)));

@@ -82,7 +82,7 @@ struct WebPageModel {
   std::string GameName;  // the WinPlan game's name, or empty
   char GameId = '1';
   int16_t TurnNumber = 0;
-  int16_t NueCol = 0;  // the settings that some labels name
+  int64_t NueColClans = 0;  // the settings that some labels name, as the report shows them
   int16_t MaxMin = 0;
   std::size_t LaterStep = 5;                // between the shown turns after the first ten
   std::vector<WebPlanet> Others;            // the planets of others, in the report's order
