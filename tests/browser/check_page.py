@@ -13,7 +13,8 @@ then back to the report's order, with aria-sort following, empty cells last
 and ties in the report's order; a planet's section builds its tables when it
 opens, with no empty one; it prints on at most 20 A4 pages with every section
 open; with scripting off the warnings, the tables of the routes and the
-candidates, and each planet's chart and key figures show. Skips, with the
+candidates, and each planet's chart and key figures show, on screen and in
+print. Skips, with the
 reason, where no browser can run.
 """
 import base64
@@ -299,13 +300,19 @@ def check_without_scripting(profile, page, failures):
         for what, selector in must_show.items():
             if not any(e.is_displayed() for e in driver.find_elements(By.CSS_SELECTOR, selector)):
                 failures.append(f"scripting off: {what} do not show")
-        shown = driver.execute_script("""
-            return Array.from(document.querySelectorAll('article.planeta')).filter(a =>
-              a.querySelector('svg.graf') && a.querySelector('dl.clave dd') &&
-              a.querySelector('dl.clave').getBoundingClientRect().height > 0).length""")
         planets = len(driver.find_elements(By.CSS_SELECTOR, "article.planeta"))
-        if shown != planets:
-            failures.append(f"scripting off: {shown} of {planets} planets show chart and figures")
+        for media in ("screen", "print"):
+            # In print the full figures stand for the key figures, but only
+            # where a script built them.
+            driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": media})
+            shown = driver.execute_script("""
+                return Array.from(document.querySelectorAll('article.planeta')).filter(a =>
+                  a.querySelector('svg.graf') && a.querySelector('dl.clave dd') &&
+                  a.querySelector('dl.clave').getBoundingClientRect().height > 0).length""")
+            if shown != planets:
+                failures.append(f"scripting off, {media}: {shown} of {planets} planets show "
+                                "chart and figures")
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
         if driver.find_element(By.ID, "filtro").is_displayed():
             failures.append("scripting off: the filter box shows, though it cannot work")
     finally:

@@ -106,7 +106,8 @@ tbody tr:nth-child(even),tbody tr:hover{background:none}
 .grupos{gap:0 10px}
 summary{color:#000}
 /* Two planets to a page: the chart beside the forecast table, the full
-   figures under them (the key figures are among them), nothing split. */
+   figures under them (the key figures are among them, so they show only
+   where no script built the full ones), nothing split. */
 .planeta{break-inside:avoid-page;margin-top:3px;padding-top:3px;display:grid;
 grid-template-columns:minmax(0,2fr) minmax(0,3fr);column-gap:10px;align-items:start}
 .planeta>h3{grid-area:1/1/2/-1}
@@ -114,7 +115,7 @@ grid-template-columns:minmax(0,2fr) minmax(0,3fr);column-gap:10px;align-items:st
 .planeta>.prevision{grid-area:2/2/3/3}
 .planeta>.avisos-planeta{grid-area:3/1/4/-1;margin:2px 0}
 .planeta>.completas{grid-area:4/1/5/-1}
-.planeta .clave,.planeta summary{display:none}
+.planeta:has(.completas>:not(summary)) .clave,.planeta summary{display:none}
 .planeta details{margin-top:0}
 .planeta .fig{font-size:6pt;line-height:1.1}
 .planeta .fig caption{padding:0 2px;font-size:6.5pt}
