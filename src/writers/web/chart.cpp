@@ -135,11 +135,15 @@ void AppendPast(const Chart& chart, int height, HtmlBuffer& html) {
        << "\" y=\"10\" class=\"past\">pasado</text>";
 }
 
+// The first turn with a starbase's minerals and megacredits; its label
+// stands on the side of the line where the chart has room.
 void AppendMark(const Chart& chart, int height, HtmlBuffer& html) {
   if (!chart.MarkedTurn) return;
   const int64_t x = kPlotLeft + TurnX(chart, *chart.MarkedTurn);
+  const bool rightHalf = x > kPlotLeft + kPlotWidth / 2;
   html << "<line x1=\"" << x << "\" x2=\"" << x << "\" y1=\"4\" y2=\"" << height - kAxisHeight
-       << "\" class=\"sb\"/><text x=\"" << x + 3 << "\" y=\"12\" class=\"sbt\">Starbase ";
+       << "\" class=\"sb\"/><text x=\"" << (rightHalf ? x - 3 : x + 3) << "\" y=\"14\" class=\""
+       << (rightHalf ? "sbt fin" : "sbt") << "\">Minerales y MCs: ";
   html.Figure(*chart.MarkedTurn) << "</text>";
 }
 

@@ -35,7 +35,7 @@ const std::array<FigureGroup, 8>& FigureGroups() {
          "digo (FC)"},
         {FigureColumn("propietario_nombre"), "Propietario"},
         {FigureColumn("starbase"), "Starbase en el planeta"},
-        {FigureColumn("starbase_posible"), "Minerales para una starbase"},
+        {FigureColumn("starbase_posible"), "Candidata a starbase"},
         {FigureColumn("starbase_faltan_mc"), "MCs que faltan para la starbase"},
         {FigureColumn("cazas"), "N\xC2\xBA cazas"}}},
       {"Estructuras",

@@ -110,7 +110,7 @@ void AppendStarbaseTurn(const WebPlanet& planet, HtmlBuffer& html) {
   const bool hasOne = planet.Cell(FigureColumn("starbase")).Integer == 1;
   const std::string why = !note.IsEmpty() ? rows::CellText(note, planet.Texts)
                           : hasOne        ? "ya tiene starbase"
-                                          : "-";
+                                          : "ya tiene los minerales";
   AppendKeyFigure("Turno para starbase", kTurn,
                   ViewOf(kTurn, planet.Cell(kTurn), planet.Texts, why), html);
 }

@@ -63,7 +63,7 @@ summary{cursor:pointer;color:var(--azul);font-weight:600}
 .graf .tur,.graf .ley,.graf .sbt{text-anchor:start}
 .leyenda span{font-weight:600;margin-right:10px}
 .leyenda .tcol{color:#2d5a9e}.leyenda .tnat{color:#c8741a}.leyenda .tfcol{color:#7b4bb3}.leyenda .tfnat{color:#b3507a}
-.graf .tur.fin{text-anchor:end}
+.graf .tur.fin,.graf .sbt.fin{text-anchor:end}
 .graf polyline{fill:none;stroke-width:2;stroke-linejoin:round}
 .graf .eje{stroke:var(--linea)}
 .marco{position:absolute;width:0;height:0;overflow:hidden}
@@ -79,7 +79,7 @@ summary{cursor:pointer;color:var(--azul);font-weight:600}
 .graf .sbt{fill:var(--rojo);font-weight:600}
 /* A chart shrinks with a phone's width: its texts grow in its own units so
    that they still read at some 10 px. */
-@media (max-width:600px){.graf text{font-size:19px}.graf .tur,.graf .past{font-size:15px}
+@media (max-width:600px){.graf text{font-size:19px}.graf .tur,.graf .past,.graf .sbt{font-size:15px}
 .graf .et,.graf use{font-size:17px}}
 @media (max-width:600px){header,nav{padding-left:12px;padding-right:12px}main{padding:4px 8px 24px}section{padding:10px}#filtro{margin-left:0;width:100%}}
 @page{size:A4 portrait;margin:10mm}

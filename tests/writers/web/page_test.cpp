@@ -238,7 +238,7 @@ TEST(WebPageTest, TurnsAreSpanishFiguresToo) {
   for (std::string_view shown :
        {"- Turno 12.000</title>", "<p>Turno 12.000 \xC2\xB7", "del turno 12.000</summary>",
         "class=\"tur\">Turno 12.000</text>", "class=\"tur fin\">12.003</text>",
-        "class=\"sbt\">Starbase 12.002</text>"})
+        "class=\"sbt fin\">Minerales y MCs: 12.002</text>"})
     EXPECT_NE(page.find(shown), std::string::npos) << shown;
   // The embedded data keeps plain numbers; nothing shown does.
   for (std::string_view plain : {" 12000", ">12000"})
