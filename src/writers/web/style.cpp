@@ -135,7 +135,8 @@ if(c.classList.contains('t'))return s===''||s==='-'?null:s;
 if(!v)s=s.replace(/\./g,'').replace(',','.');
 if(s==='')return null;
 var n=Number(s);return isNaN(n)?null:n;}
-function figure(n){if(n===null)return '-';var s=String(Math.abs(n));if(s.length>=5)s=s.replace(/\B(?=(\d{3})+$)/g,'.');return (n<0?'-':'')+s;}
+/* Of the forecast's figures only the natives' can be missing. */
+function figure(n){if(n===null)return 'sin nativos';var s=String(Math.abs(n));if(s.length>=5)s=s.replace(/\B(?=(\d{3})+$)/g,'.');return (n<0?'-':'')+s;}
 function shown(v){return typeof v==='number'?figure(v):v;}
 function compare(a,b){return typeof a==='number'&&typeof b==='number'?a-b:String(a).localeCompare(String(b),'es');}
 function sortable(t){

@@ -12,12 +12,16 @@ namespace {
 using analysis::FigureColumn;
 
 struct OverviewColumn {
-  std::size_t Column;        // the spreadsheet's
-  std::string_view Heading;  // UTF-8, short
-  std::string_view Title;    // UTF-8, the heading's meaning, or empty
-  bool Summed = false;       // a route's total is the sum of its rows
-  bool ForOthers = false;    // in the table of the planets of others too
+  std::size_t Column;           // the spreadsheet's
+  std::string_view Heading;     // UTF-8, short
+  std::string_view Title;       // UTF-8, the heading's meaning, or empty
+  bool Summed = false;          // a route's total is the sum of its rows
+  bool ForOthers = false;       // in the table of the planets of others too
+  std::string_view Empty = {};  // what an empty figure shows: a planet without natives
 };
+
+constexpr std::string_view kNoNatives = "sin nativos";
+constexpr std::string_view kNone = "\xE2\x80\x93";  // "–", beside a «sin nativos»
 
 // The key figures of a planet after its number and name: colonists against
 // their limit, growth, taxes and happiness, income, structures against their
@@ -29,11 +33,12 @@ constexpr std::array<OverviewColumn, 22> kOverviewColumns = {{
     {FigureColumn("colonos_crecimiento"), "% Crec.", "% Crecimiento de los colonos", false},
     {FigureColumn("colonos_impuesto"), "% Imp.", "% Impuestos de los colonos", false},
     {FigureColumn("colonos_felicidad"), "Fel.", "Felicidad de los colonos", false},
-    {FigureColumn("nativos"), "Nativos", "Clanes de nativos", true, true},
-    {FigureColumn("nativos_impuesto"), "% Imp. n.", "% Impuestos de los nativos", false},
-    {FigureColumn("nativos_felicidad"), "Fel. n.", "Felicidad de los nativos", false},
+    {FigureColumn("nativos"), "Nativos", "Clanes de nativos", true, true, kNoNatives},
+    {FigureColumn("nativos_impuesto"), "% Imp. n.", "% Impuestos de los nativos", false, false,
+     kNone},
+    {FigureColumn("nativos_felicidad"), "Fel. n.", "Felicidad de los nativos", false, false, kNone},
     {FigureColumn("colonos_mc"), "MCs c.", "MCs de los colonos", true},
-    {FigureColumn("nativos_mc"), "MCs n.", "MCs de los nativos", true},
+    {FigureColumn("nativos_mc"), "MCs n.", "MCs de los nativos", true, false, kNone},
     {FigureColumn("mc"), "MCs", "MCs en el planeta", true, true},
     {FigureColumn("supplies"), "Supplies", "", true, true},
     {FigureColumn("minas"), "Minas", "", true, true},
@@ -90,7 +95,7 @@ void AppendRow(const WebPlanet& planet, bool own, HtmlBuffer& html) {
   for (const OverviewColumn& column : kOverviewColumns)
     if (own || column.ForOthers)
       AppendDataCell(html, column.Column,
-                     ViewOf(column.Column, planet.Cell(column.Column), planet.Texts, ""));
+                     ViewOf(column.Column, planet.Cell(column.Column), planet.Texts, column.Empty));
   html << "</tr>\n";
   html.Pass();
 }
@@ -105,13 +110,14 @@ std::optional<int64_t> ColumnSum(const std::vector<const WebPlanet*>& planets, s
   return sum;
 }
 
-// A column that is not summed has an empty cell under it.
+// A column that is not summed has an empty cell under it; one where no
+// planet has a figure says why.
 void AppendSumCell(const std::vector<const WebPlanet*>& planets, const OverviewColumn& column,
                    HtmlBuffer& html) {
   const std::optional<int64_t> sum =
       column.Summed ? ColumnSum(planets, column.Column) : std::nullopt;
   if (!sum) {
-    html << "<td>";
+    html << "<td>" << (column.Summed && !planets.empty() ? column.Empty : std::string_view());
     return;
   }
   html << "<td data-col=\"" << analysis::kFigureColumns[column.Column] << "\">";

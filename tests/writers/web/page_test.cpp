@@ -155,6 +155,23 @@ TEST(WebPageTest, TheRoutesTableHasARowPerRouteLinkedToItsTable) {
   EXPECT_LT(page.find("<table class=\"ord rutas\">"), page.find("<h3 id=\"ruta-1\">"));
 }
 
+// A planet without natives says so where its natives' figures would be, and
+// so does a route of such planets in its totals.
+TEST(WebPageTest, NoNativesIsSaidNotLeftBlank) {
+  WebPageModel model = Model();
+  for (std::size_t column : {FigureColumn("nativos"), FigureColumn("nativos_impuesto"),
+                             FigureColumn("nativos_felicidad"), FigureColumn("nativos_mc")})
+    model.Own[2].Now[column] = {};
+  const std::string page = Page(model);
+  const std::string row = Between(page, "<tr data-planeta=\"9\">", "</tr>");
+  EXPECT_NE(row.find("<td data-col=\"nativos\" data-value=\"\">sin nativos<td"), std::string::npos);
+  EXPECT_NE(row.find("<td data-col=\"nativos_mc\" data-value=\"\">\xE2\x80\x93<td"),
+            std::string::npos);
+  const std::string totals =
+      Between(Between(page, "<h3 id=\"ruta-3\">", "</table>"), "<tfoot>", "</tfoot>");
+  EXPECT_NE(totals.find("<td>sin nativos<td>"), std::string::npos) << totals;
+}
+
 TEST(WebPageTest, EmpireTotalsCountEachOwnPlanetOnce) {
   const std::string page = Page(Model());
   EXPECT_NE(page.find("<span>Planetas propios</span><b>3</b>"), std::string::npos);
