@@ -30,7 +30,7 @@ inline constexpr std::array<const char*, 8> kTotalLabels = {"Planetas propios",
                                                             "Nativos (clanes)",
                                                             "MCs",
                                                             "Supplies",
-                                                            "Impuestos por turno",
+                                                            "MCs ganados por turno",
                                                             "Minas",
                                                             "Factor\xC3\xAD"
                                                             "as"};

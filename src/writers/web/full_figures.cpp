@@ -61,7 +61,7 @@ const std::array<FigureGroup, 8>& FigureGroups() {
         {FigureColumn("colonos_nuevos"), "Nuevos"},
         {FigureColumn("colonos_impuesto"), "% Impuestos"},
         {FigureColumn("colonos_felicidad"), "Felicidad"},
-        {FigureColumn("colonos_mc"), "MCs"},
+        {FigureColumn("colonos_mc"), "MCs por turno"},
         {FigureColumn("colonos_felicidad_siguiente"), "Fel. s. turno"},
         {FigureColumn("colonos_impuesto_estable"), "% Impuesto estable"},
         {FigureColumn("colonos_mc_estable"), "MCs con el impuesto estable"}}},
@@ -81,7 +81,7 @@ const std::array<FigureGroup, 8>& FigureGroups() {
         {FigureColumn("nativos_nuevos"), "Nuevos"},
         {FigureColumn("nativos_impuesto"), "% Impuestos"},
         {FigureColumn("nativos_felicidad"), "Felicidad"},
-        {FigureColumn("nativos_mc"), "MCs"},
+        {FigureColumn("nativos_mc"), "MCs por turno"},
         {FigureColumn("nativos_felicidad_siguiente"), "Fel. s. turno"}}},
       {"Futuro de los nativos",
        {{FigureColumn("impuesto_futuro"), "Imp. futuro"},
@@ -153,9 +153,9 @@ void AppendGroupLabels(const WebPageModel& model, HtmlBuffer& html) {
 void AppendMineralLabels(const WebPageModel& model, HtmlBuffer& html) {
   const std::string maxMin = SettingLabel("Se agota con ", model.MaxMin, " minas (MAXMIN)");
   const std::array<std::string_view, 6> figures = {"Superficie",
-                                                   "Planeta",
+                                                   "Subsuelo",
                                                    "% Concentraci\xC3\xB3n",
-                                                   "Siguiente turno",
+                                                   "Extracci\xC3\xB3n por turno",
                                                    "Se agota con las minas",
                                                    maxMin};
   html << "[\"Minerales\",";
