@@ -223,17 +223,25 @@ def check_filter(driver, failures):
     number = article.get_attribute("id")[1:]
     name = driver.find_element(By.CSS_SELECTOR, f'tr[data-planeta="{number}"] td[data-col=nombre]')
     box = driver.find_element(By.ID, "filtro")
-    for query in (number, name.text[1:].upper()):
+    # A number's digits inside another number are no match: «21» is not 214.
+    for query in (number, name.text[1:].upper(), number[:-1] or number):
         box.send_keys(Keys.CONTROL, "a")
         box.send_keys(query)
-        # Shown: the planets whose number is the query or whose name holds it.
+        # Shown: the planets whose number is the query or whose name holds
+        # it, their sections and their rows alike.
         wrong = driver.execute_script("""
             const q = arguments[0].toLowerCase();
-            return Array.from(document.querySelectorAll('article.planeta')).filter(a =>
-              a.hidden === (a.id.slice(1) === q ||
-                            a.querySelector('.nom').textContent.toLowerCase().includes(q)))
-              .map(a => a.id);""", query)
-        if wrong or driver.find_element(By.ID, f"p{number}").get_attribute("hidden") is not None:
+            const names = {};
+            document.querySelectorAll('tr[data-planeta] td[data-col=nombre]').forEach(c =>
+              names[c.closest('tr').getAttribute('data-planeta')] = c.textContent);
+            const shown = id => id === q || names[id].toLowerCase().includes(q);
+            return Array.from(document.querySelectorAll('article.planeta'))
+              .filter(a => a.hidden === shown(a.id.slice(1))).map(a => a.id).concat(
+                Array.from(document.querySelectorAll('tr[data-planeta]'))
+                  .filter(r => r.querySelector('[data-col=nombre]') &&
+                               r.hidden === shown(r.getAttribute('data-planeta')))
+                  .map(r => 'fila ' + r.getAttribute('data-planeta')));""", query)
+        if wrong:
             failures.append(f"the filter «{query}» shows or hides the wrong planets: {wrong[:5]}")
     box.send_keys(Keys.CONTROL, "a")
     box.send_keys(Keys.BACKSPACE)

@@ -178,7 +178,8 @@ var box=document.getElementById('filtro');box.hidden=false;
 box.addEventListener('input',function(){
 var q=box.value.trim().toLowerCase();
 document.querySelectorAll('tr[data-planeta]').forEach(function(r){var n=r.querySelector('[data-col=nombre]');r.hidden=q!==''&&!match(r.getAttribute('data-planeta'),n?n.textContent:'',q);});
-document.querySelectorAll('article.planeta').forEach(function(a){a.hidden=q!==''&&!match(a.id.slice(1),a.querySelector('.nom').textContent,q);});});
+/* A section's heading is "214 Kalaudia": its name follows "p214"'s length. */
+document.querySelectorAll('article.planeta').forEach(function(a){a.hidden=q!==''&&!match(a.id.slice(1),a.querySelector('.nom').textContent.slice(a.id.length),q);});});
 var titled=null;document.querySelectorAll('table.resumen').forEach(function(t){var h=t.tHead.rows[0].cells;
 if(!titled&&h[2].title)titled=h;else if(titled&&!h[2].title&&h.length===titled.length)
 [].forEach.call(h,function(c,i){if(titled[i].title)c.title=titled[i].title;});});
