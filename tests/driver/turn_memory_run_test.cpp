@@ -178,7 +178,9 @@ TEST(TurnMemoryRunTest, ThePageSaysWhatItCannotCompare) {
   ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
   std::string page = FileBytes(game.Path() / "KELDRAN1.HTM");
   for (std::string_view id : {"cambios", "prevision"})
-    EXPECT_NE(Section(page, id).find("No hay ning\xC3\xBAn turno anterior"), std::string::npos)
+    EXPECT_NE(Section(page, id).find("No hay ning\xC3\xBAn turno anterior guardado (carpeta "
+                                     "KELDRAN1.HIS, ajuste HIS)"),
+              std::string::npos)
         << id;
   fs::rename(game.Path() / "KELDRAN1.HIS" / "PDATA3.00045",
              game.Path() / "KELDRAN1.HIS" / "PDATA3.00044");
@@ -194,6 +196,13 @@ TEST(TurnMemoryRunTest, ThePageSaysWhatItCannotCompare) {
   EXPECT_NE(Section(page, "cambios").find("<h2>Cambios desde el turno 44</h2>"), std::string::npos);
   EXPECT_NE(Section(page, "prevision").find("queda a m\xC3\xA1s de 100 turnos"), std::string::npos);
   EXPECT_EQ(Section(page, "prevision").find("data-coinciden"), std::string::npos);
+  game.WriteSettings("HIS=0\r\n");  // no turn kept: none will be
+  ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
+  page = FileBytes(game.Path() / "KELDRAN1.HTM");
+  for (std::string_view id : {"cambios", "prevision"})
+    EXPECT_NE(Section(page, id).find("No se guardan turnos anteriores (ajuste HIS=0)."),
+              std::string::npos)
+        << id;
 }
 
 // Without an output that shows it, with HIS=0 or at turn 0 the run neither

@@ -17,6 +17,7 @@ WebPageModelBuilder::WebPageModelBuilder(const rows::RowContext& context, char g
   model_.TurnNumber = context.Game.TurnNumber;
   model_.NueColClans = rules::ShownWhole(analysis::MinimumsLabelClans(context.Settings.NueCol));
   model_.MaxMin = context.Settings.MaxMin;
+  model_.KeptTurns = context.Settings.HIS;
   model_.LaterStep = LaterStep(
       static_cast<std::size_t>(analysis::ForecastTurns(context.Settings, context.Game.TurnNumber)));
 }

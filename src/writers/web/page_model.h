@@ -84,6 +84,7 @@ struct WebPageModel {
   int16_t TurnNumber = 0;
   int64_t NueColClans = 0;  // the settings that some labels name, as the report shows them
   int16_t MaxMin = 0;
+  int16_t KeptTurns = 0;                    // HIS
   std::size_t LaterStep = 5;                // between the shown turns after the first ten
   std::vector<WebPlanet> Others;            // the planets of others, in the report's order
   std::vector<WebPlanet> Own;               // each own planet once, by its first block

@@ -90,9 +90,17 @@ void AppendTotals(const TurnMemoryView& memory, int16_t turn, HtmlBuffer& html) 
   html << "</tbody>\n</table></div>\n";
 }
 
-constexpr std::string_view kNoEarlierTurn =
-    "<p>No hay ning\xC3\xBAn turno anterior guardado (carpeta KELDRANn.HIS, ajuste HIS): "
-    "se ver\xC3\xA1 a partir del pr\xC3\xB3ximo turno.</p>\n";
+// Why a section has nothing to compare with, and when it will.
+void AppendNoEarlierTurn(const WebContext& context) {
+  HtmlBuffer& html = context.Html;
+  if (context.Model.KeptTurns <= 0) {
+    html << "<p>No se guardan turnos anteriores (ajuste HIS=0).</p>\n</section>\n";
+    return;
+  }
+  html << "<p>No hay ning\xC3\xBAn turno anterior guardado (carpeta KELDRAN";
+  html.Cp850(std::string_view(&context.Model.GameId, 1))
+      << ".HIS, ajuste HIS): se ver\xC3\xA1 a partir del pr\xC3\xB3ximo turno.</p>\n</section>\n";
+}
 
 void AppendChanges(const WebContext& context) {
   const TurnMemoryView& memory = context.Model.Memory;
@@ -102,7 +110,7 @@ void AppendChanges(const WebContext& context) {
   html << "</h2>\n";
   AppendLeftOut(memory, html);
   if (!memory.EarlierTurn) {
-    html << kNoEarlierTurn << "</section>\n";
+    AppendNoEarlierTurn(context);
     return;
   }
   AppendChangedPlanets(memory.Gained, "nuevo", "Planetas ganados", html);
@@ -145,7 +153,7 @@ void AppendForecastCheck(const WebContext& context) {
     html << " data-coinciden=\"" << static_cast<int64_t>(memory.Matched) << "\"";
   html << ">\n<h2>Previsi\xC3\xB3n y realidad</h2>\n";
   if (!memory.EarlierTurn) {
-    html << kNoEarlierTurn << "</section>\n";
+    AppendNoEarlierTurn(context);
     return;
   }
   if (memory.GapTooLong) {
