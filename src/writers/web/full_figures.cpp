@@ -120,6 +120,15 @@ constexpr std::array<TurnFigure, 11> kForecastColumns = {{
     {TurnColumn("molybdenum_superficie"), "Molybdenum"},
 }};
 
+// The forecast table's column of the natives' clans, which the script
+// fills with «sin nativos» on a planet without them.
+constexpr std::size_t NativesForecastColumn() {
+  for (std::size_t i = 0; i < kForecastColumns.size(); ++i)
+    if (kForecastColumns[i].Index == TurnColumn("nativos")) return i;
+  return kForecastColumns.size();
+}
+static_assert(NativesForecastColumn() < kForecastColumns.size());
+
 // "con 2 clanes (NUECOL)": a setting's key never stands alone.
 std::string SettingLabel(std::string_view before, int64_t value, std::string_view after) {
   std::string label(before);
@@ -187,6 +196,7 @@ void AppendFigureLabels(const WebPageModel& model, HtmlBuffer& html) {
   html << ",\"p\":";
   AppendJsonArray(kForecastColumns, html,
                   [&](const TurnFigure& column) { html.Json(column.Heading); });
+  html << ",\"n\":" << static_cast<int64_t>(NativesForecastColumn());
   html << "}";
 }
 

@@ -113,7 +113,7 @@ grid-template-columns:minmax(0,2fr) minmax(0,3fr);column-gap:10px;align-items:st
 .planeta>h3{grid-area:1/1/2/-1}
 .planeta>.vista{grid-area:2/1/3/2;display:block}
 .planeta>.prevision{grid-area:2/2/3/3}
-.planeta>.avisos-planeta{grid-area:3/1/4/-1;margin:2px 0}
+.planeta>.avisos-planeta{grid-area:3/1/4/-1;margin:2px 0;font-size:7pt}
 .planeta>.completas{grid-area:4/1/5/-1}
 .planeta:has(.completas>:not(summary)) .clave,.planeta summary{display:none}
 .planeta details{margin-top:0}
@@ -135,8 +135,10 @@ if(c.classList.contains('t'))return s===''||s==='-'?null:s;
 if(!v)s=s.replace(/\./g,'').replace(',','.');
 if(s==='')return null;
 var n=Number(s);return isNaN(n)?null:n;}
-/* Of the forecast's figures only the natives' can be missing. */
-function figure(n){if(n===null)return 'sin nativos';var s=String(Math.abs(n));if(s.length>=5)s=s.replace(/\B(?=(\d{3})+$)/g,'.');return (n<0?'-':'')+s;}
+function figure(n){var s=String(Math.abs(n));if(s.length>=5)s=s.replace(/\B(?=(\d{3})+$)/g,'.');return (n<0?'-':'')+s;}
+/* Of the forecast's figures only the natives' can be missing: the first
+   says so, the others beside it a dash. */
+function forecastFigure(v,c){return v!==null?figure(v):c===labels.n?'sin nativos':'\u2013';}
 function shown(v){return typeof v==='number'?figure(v):v;}
 function compare(a,b){return typeof a==='number'&&typeof b==='number'?a-b:String(a).localeCompare(String(b),'es');}
 function sortable(t){
@@ -169,7 +171,7 @@ r=t.insertRow();cells(r,'th',['']);cells(r,'th',m[1]);
 m[2].forEach(function(name){r=t.insertRow();cells(r,'th',[name]);cells(r,'td',f.slice(k,k+m[1].length).map(shown));k+=m[1].length;});
 var w=el('div','desp');w.appendChild(t);g.appendChild(w);
 var p=el('table','ord prev');cells(p.createTHead().insertRow(),'th',labels.p);
-var b=p.createTBody();d.t.forEach(function(turn,i){var r=b.insertRow();if(i<(d.p||0))r.className='pas';cells(r,'td',turn.map(figure));});
+var b=p.createTBody();d.t.forEach(function(turn,i){var r=b.insertRow();if(i<(d.p||0))r.className='pas';cells(r,'td',turn.map(forecastFigure));});
 q.appendChild(p);sortable(p);}
 document.addEventListener('toggle',function(e){var d=e.target;if(d.open&&d.closest)build(d.closest('article.planeta'));},true);
 document.querySelectorAll('table.ord').forEach(sortable);
