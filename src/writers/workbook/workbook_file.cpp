@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -19,13 +20,21 @@ namespace {
 // megabyte, say) keeps its start rather than losing the whole workbook.
 constexpr std::size_t kMostCellCharacters = 32767;
 
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
 std::string_view CutToCellLength(std::string_view utf8) {
   std::size_t characters = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const bool starts = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
-    if (starts && ++characters > kMostCellCharacters) return utf8.substr(0, i);
-  }
+  for (std::size_t i = 0; i < utf8.size(); ++i)
+    if (StartsCharacter(utf8[i]) && ++characters > kMostCellCharacters) return utf8.substr(0, i);
   return utf8;
+}
+
+// A text column widens to show its longest text, up to this many characters.
+constexpr double kWidestTextColumn = 50;
+
+double WidthToShow(std::string_view utf8) {
+  const auto characters = std::count_if(utf8.begin(), utf8.end(), StartsCharacter);
+  return std::min(static_cast<double>(characters) + 2, kWidestTextColumn);
 }
 
 // 2000-01-01 00:00:00 UTC: the creation time of every workbook, so that the
@@ -105,8 +114,9 @@ void WorkbookFile::AddSheet(std::string_view name, std::span<const Column> colum
   row_ = 0;
   column_ = 0;
   columnCount_ = static_cast<unsigned short>(columns.size());
+  widths_.clear();
   for (const Column& column : columns) {
-    Check(worksheet_set_column(sheet_, column_, column_, column.Width, nullptr));
+    widths_.push_back(column.Width);
     text_.assign(column.Header);
     Check(worksheet_write_string(sheet_, row_, column_++, text_.c_str(), bold_));
   }
@@ -122,6 +132,7 @@ void WorkbookFile::Number(double value, NumberFormat format) {
 // and "3/4" stay what they are.
 void WorkbookFile::Text(std::string_view text) {
   text_.assign(CutToCellLength(text));
+  if (column_ < widths_.size()) widths_[column_] = std::max(widths_[column_], WidthToShow(text_));
   Check(worksheet_write_string(sheet_, row_, column_++, text_.c_str(), nullptr));
 }
 
@@ -150,6 +161,8 @@ void WorkbookFile::Close() {
 // constant-memory mode is still open, so the range may end there.
 void WorkbookFile::FinishSheet() {
   if (sheet_ == nullptr || columnCount_ == 0) return;
+  for (unsigned short column = 0; column < widths_.size(); ++column)
+    Check(worksheet_set_column(sheet_, column, column, widths_[column], nullptr));
   Check(worksheet_autofilter(sheet_, 0, 0, row_ - 1, columnCount_ - 1));
   sheet_ = nullptr;
 }

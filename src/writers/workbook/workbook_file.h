@@ -40,8 +40,9 @@ class WorkbookFile {
   WorkbookFile(const WorkbookFile&) = delete;
   WorkbookFile& operator=(const WorkbookFile&) = delete;
 
-  // Starts a sheet: its header row in bold, frozen, its column widths; the
-  // rows that follow are its own. The name is valid for a sheet (at most 31
+  // Starts a sheet: its header row in bold, frozen, its column widths (a
+  // text column widens to its longest text, up to a limit); the rows that
+  // follow are its own. The name is valid for a sheet (at most 31
   // characters, none of []:*?/\).
   void AddSheet(std::string_view name, std::span<const Column> columns);
 
@@ -72,6 +73,7 @@ class WorkbookFile {
   unsigned row_ = 0;
   unsigned short column_ = 0;
   unsigned short columnCount_ = 0;
+  std::vector<double> widths_;  // of the current sheet's columns, set when it is finished
 };
 
 }  // namespace keldran::writers::workbook

@@ -85,6 +85,28 @@ TEST(WorkbookFileTest, ReadBackByOpenpyxlWithTypesAndFormats) {
             "s 'nombre' General bold\n");
 }
 
+// A text column widens to its longest text (counted in characters, not
+// bytes), up to 50; a column asked wider keeps its width.
+TEST(WorkbookFileTest, ATextColumnWidensToItsLongestText) {
+  const std::string missing = testing::WorkbookReaderMissing();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  ScratchFolder folder;
+  {
+    WorkbookFile book((folder.Path() / "libro.xlsx").string());
+    book.AddSheet("Planetas", kColumns);
+    book.Text(
+        "N\xC3\xBA"
+        "cleo, mundos principales");  // 26 characters, 27 bytes
+    book.Text(std::string(80, 'x'));
+    book.Number(45, NumberFormat::Integer);
+    book.Text("corto");
+    book.EndRow();
+    book.Close();
+  }
+  const std::string read = testing::ReadWorkbook(folder.Path() / "libro.xlsx");
+  EXPECT_NE(read.find("widths 28.71 50.71 10.71 13.29\n"), std::string::npos) << read;
+}
+
 // The same rows give the same bytes; the library's temporary files, made
 // beside the workbook, are gone once it is written or dropped, and a dropped
 // workbook leaves a file as it was, or none.
