@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "rules/cp850.h"
+#include "rules/text_trim.h"
 #include "writers/rows/spanish_figure.h"
 
 namespace keldran::writers::web {
@@ -38,15 +39,10 @@ bool AppendEscape(char c, std::string& out) {
   return !escape.empty();
 }
 
-std::string_view TrimTrailingBlanksAndNuls(std::string_view text) {
-  std::size_t end = text.find_last_not_of(std::string_view(" \0", 2));
-  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
-
 }  // namespace
 
 void AppendCp850Html(std::string_view cp850, std::string& out) {
-  for (char c : TrimTrailingBlanksAndNuls(cp850)) {
+  for (char c : rules::TrimTrailingBlanksAndNuls(cp850)) {
     if (static_cast<unsigned char>(c) >= 0x80) {
       rules::AppendCp850AsUtf8(std::string_view(&c, 1), out);
     } else if (!AppendEscape(c, out)) {
