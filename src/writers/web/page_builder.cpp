@@ -77,8 +77,8 @@ void WebPageModelBuilder::AddRoutes() {
 
 WebPageModel WebPageModelBuilder::Finish(const std::vector<rows::ListedWarning>& warnings) {
   EndPlanet();
+  model_.Warnings = warnings;
   for (const rows::ListedWarning& listed : warnings) {
-    model_.Warnings.push_back(listed.Warning);
     if (listed.OwnPlanet < model_.Own.size())
       model_.Own[listed.OwnPlanet].Warnings.push_back(listed.Warning);
   }

@@ -17,6 +17,7 @@
 #include "analysis/warnings.h"
 #include "writers/rows/planet_texts.h"
 #include "writers/rows/turn_memory.h"
+#include "writers/rows/warning_list.h"
 
 namespace keldran::writers::web {
 
@@ -84,14 +85,15 @@ struct WebPageModel {
   int16_t TurnNumber = 0;
   int64_t NueColClans = 0;  // the settings that some labels name, as the report shows them
   int16_t MaxMin = 0;
-  int16_t KeptTurns = 0;                    // HIS
-  std::size_t LaterStep = 5;                // between the shown turns after the first ten
-  std::vector<WebPlanet> Others;            // the planets of others, in the report's order
-  std::vector<WebPlanet> Own;               // each own planet once, by its first block
-  std::vector<WebRoute> Routes;             // the routes' order, "No asignada" last
-  std::vector<EmpireTurn> Empire;           // now and each forecast turn, the shown ones
-  std::vector<analysis::Warning> Warnings;  // every own planet's, in the page's order
-  rows::TurnMemoryView Memory;              // what changed since an earlier turn
+  int16_t KeptTurns = 0;           // HIS
+  std::size_t LaterStep = 5;       // between the shown turns after the first ten
+  std::vector<WebPlanet> Others;   // the planets of others, in the report's order
+  std::vector<WebPlanet> Own;      // each own planet once, by its first block
+  std::vector<WebRoute> Routes;    // the routes' order, "No asignada" last
+  std::vector<EmpireTurn> Empire;  // now and each forecast turn, the shown ones
+  // Every own planet's, in the page's order, with its sentence.
+  std::vector<rows::ListedWarning> Warnings;
+  rows::TurnMemoryView Memory;  // what changed since an earlier turn
 };
 
 }  // namespace keldran::writers::web

@@ -1,9 +1,7 @@
 // The warnings section: what needs the player's attention this turn, each
 // warning linked to its planet's section.
 #include <array>
-#include <unordered_map>
 
-#include "writers/rows/warning_text.h"
 #include "writers/web/sections.h"
 
 namespace keldran::writers::web {
@@ -20,27 +18,26 @@ constexpr std::array<GroupHeading, 3> kGroups = {{
     {analysis::WarningGroup::Notice, "Para saber"},
 }};
 
-void AppendWarning(const analysis::Warning& warning, const WebPlanet& planet, HtmlBuffer& html) {
+void AppendWarning(const rows::ListedWarning& listed, const WebPlanet& planet, HtmlBuffer& html) {
+  const analysis::Warning& warning = listed.Warning;
   html << "<li id=\"";
   AppendWarningAnchor(warning, html);
   html << "\" data-planeta=\"" << warning.PlanetId << "\" data-aviso=\""
        << analysis::WarningKey(warning.Kind) << "\">";
   AppendPlanetLink(planet, html);
   html << ": ";
-  html.Utf8(rows::WarningSentence(warning)) << "</li>\n";
+  html.Utf8(listed.Sentence) << "</li>\n";
 }
 
-void AppendGroup(const WebContext& context, const GroupHeading& group,
-                 const std::unordered_map<int64_t, const WebPlanet*>& planets) {
+void AppendGroup(const WebContext& context, const GroupHeading& group) {
   HtmlBuffer& html = context.Html;
   bool any = false;
-  for (const analysis::Warning& warning : context.Model.Warnings) {
-    if (analysis::GroupOf(warning.Kind) != group.Group) continue;
-    auto planet = planets.find(warning.PlanetId);
-    if (planet == planets.end()) continue;
+  for (const rows::ListedWarning& listed : context.Model.Warnings) {
+    if (analysis::GroupOf(listed.Warning.Kind) != group.Group) continue;
+    if (listed.OwnPlanet >= context.Model.Own.size()) continue;
     if (!any) html << "<h3>" << group.Title << "</h3>\n<ul class=\"avisos\">\n";
     any = true;
-    AppendWarning(warning, *planet->second, html);
+    AppendWarning(listed, context.Model.Own[listed.OwnPlanet], html);
     html.Pass();
   }
   if (any) html << "</ul>\n";
@@ -71,9 +68,7 @@ void AppendWarnings(const WebContext& context) {
     html << "<p>Ning\xC3\xBAn aviso este turno.</p>\n</section>\n";
     return;
   }
-  std::unordered_map<int64_t, const WebPlanet*> planets;
-  for (const WebPlanet& planet : context.Model.Own) planets.emplace(PlanetId(planet), &planet);
-  for (const GroupHeading& group : kGroups) AppendGroup(context, group, planets);
+  for (const GroupHeading& group : kGroups) AppendGroup(context, group);
   html << "</section>\n";
 }
 

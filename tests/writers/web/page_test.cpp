@@ -9,6 +9,7 @@
 #include "platform/text_output.h"
 #include "support/page_reader.h"
 #include "writers/rows/spanish_figure.h"
+#include "writers/rows/warning_text.h"
 #include "writers/web/chart.h"
 
 namespace keldran::writers::web {
@@ -51,6 +52,13 @@ WebPlanet Own(int64_t id, std::string name, std::string route, int64_t clans, in
 
 analysis::Warning Warn(analysis::WarningKind kind, int16_t planet) { return {kind, planet, {}, 0}; }
 
+// A warning as the run lists it: own, the planet's place among the page's
+// own planets.
+rows::ListedWarning Listed(analysis::WarningKind kind, int16_t planet, std::size_t own) {
+  const analysis::Warning warning = Warn(kind, planet);
+  return {warning, own, "", rows::WarningSentence(warning)};
+}
+
 WebPageModel Model() {
   WebPageModel model;
   model.RaceName = "El Imperio C\xA0rdeno <u>";  // code page 850: á
@@ -68,9 +76,9 @@ WebPageModel Model() {
   model.Own[0].Warnings = {Warn(analysis::WarningKind::ColonistTax, 12),
                            Warn(analysis::WarningKind::Depletion, 12)};
   model.Own[2].Warnings = {Warn(analysis::WarningKind::ColonistsLost, 9)};
-  model.Warnings = {Warn(analysis::WarningKind::ColonistsLost, 9),
-                    Warn(analysis::WarningKind::ColonistTax, 12),
-                    Warn(analysis::WarningKind::Depletion, 12)};
+  model.Warnings = {Listed(analysis::WarningKind::ColonistsLost, 9, 2),
+                    Listed(analysis::WarningKind::ColonistTax, 12, 0),
+                    Listed(analysis::WarningKind::Depletion, 12, 0)};
   return model;
 }
 
