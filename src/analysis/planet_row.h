@@ -49,10 +49,20 @@ struct Cell {
   double Real = 0;
 
   bool IsEmpty() const { return Kind == CellKind::Empty; }
+  bool Is(int64_t whole) const { return Kind == CellKind::Integer && Integer == whole; }
 };
 
 using PlanetRow = std::array<Cell, kFigureColumnCount>;
 
 PlanetRow MakePlanetRow(const PlanetAnalysis& block);
+
+// The row's planet has no starbase and a starbase's minerals on its surface.
+inline bool StarbaseCandidate(const PlanetRow& row) {
+  return row[FigureColumn("starbase_posible")].Is(1);
+}
+// And the megacredits too: the starbase can be built on the row's turn.
+inline bool StarbaseReady(const PlanetRow& row) {
+  return StarbaseCandidate(row) && row[FigureColumn("starbase_faltan_mc")].Is(0);
+}
 
 }  // namespace keldran::analysis

@@ -116,9 +116,7 @@ void AddDepletion(const PlanetRow& row, WarningList& list) {
 }
 
 void AddStarbase(const PlanetRow& row, WarningList& list) {
-  if (At(row, FigureColumn("starbase_posible")) == 1 &&
-      At(row, FigureColumn("starbase_faltan_mc")) == 0)
-    list.Add(WarningKind::Starbase, {});
+  if (StarbaseReady(row)) list.Add(WarningKind::Starbase, {});
 }
 
 }  // namespace

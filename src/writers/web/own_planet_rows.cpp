@@ -3,10 +3,6 @@
 namespace keldran::writers::web {
 namespace {
 
-bool IsInteger(const analysis::Cell& cell, int64_t value) {
-  return cell.Kind == analysis::CellKind::Integer && cell.Integer == value;
-}
-
 TurnCells TurnCellsOf(const analysis::PlanetRow& row) {
   TurnCells cells;
   for (std::size_t i = 0; i < kTurnColumns.size(); ++i) cells[i] = row[kTurnColumns[i]];
@@ -29,9 +25,8 @@ void OwnPlanetRows::AddForecast(const analysis::PlanetRow& row) {
 
 // A starbase is ready on the first turn with its minerals and its money.
 void OwnPlanetRows::AddTurn(const analysis::PlanetRow& row) {
-  const bool candidate = IsInteger(row[analysis::FigureColumn("starbase_posible")], 1);
-  const bool ready = !planet_.ReadyTurn && candidate &&
-                     IsInteger(row[analysis::FigureColumn("starbase_faltan_mc")], 0);
+  const bool candidate = analysis::StarbaseCandidate(row);
+  const bool ready = !planet_.ReadyTurn && analysis::StarbaseReady(row);
   planet_.EverCandidate = planet_.EverCandidate || candidate;
   turns_.Add(turn_, ready, TurnCellsOf(row));
   if (ready) planet_.ReadyTurn = turns_.Size() - 1;
