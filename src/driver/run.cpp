@@ -87,14 +87,15 @@ std::vector<writers::rows::EarlierTurn> EarlierTurnsOf(const RunContext& run) {
 }
 
 // The spreadsheet, the workbook, then the page, once the report is
-// complete; the console shows nothing of them.
-void WriteExtraOutputs(const RunContext& run) {
-  if (!WritesExtraOutputs(run.Options)) return;
+// complete; the console shows nothing of them. Returns the workbook's
+// failure, held so that the page and the turn memory are still written.
+std::optional<TrappedError> WriteExtraOutputs(const RunContext& run) {
+  if (!WritesExtraOutputs(run.Options)) return std::nullopt;
   const std::string base = std::string("KELDRAN") + run.Options.GameId;
   const std::vector<writers::rows::EarlierTurn> earlier = EarlierTurnsOf(run);
   const writers::rows::RowContext rows{
       run.Game, run.Routes, run.Settings, run.Options.PlayerRace, earlier, run.Earlier.LeftOut};
-  writers::WriteSheetOutputs(
+  return writers::WriteSheetOutputs(
       rows, {run.Options.Spreadsheet ? base + ".CSV" : std::string(),
              run.Options.Workbook ? base + ".XLSX" : std::string(),
              run.Options.WebPage ? base + ".HTM" : std::string(), run.Options.GameId});
@@ -152,8 +153,10 @@ int RunStages(RunContext& run, std::string_view commandText) {
   run.ReportChannel->Close();  // a full disk shows here at the latest
   if (UsesTurnMemory(run))
     run.Earlier = gamedata::ReadEarlierTurns(StoreOf(run), run.Game.TurnNumber);
-  WriteExtraOutputs(run);
+  const std::optional<TrappedError> workbookFailure = WriteExtraOutputs(run);
   KeepThisTurn(run);
+  // A workbook held open by a spreadsheet program costs the player nothing else.
+  if (workbookFailure) throw *workbookFailure;
   WriteEmptyLine(run.Console);  // ends the line of progress dots
   return kExitSuccess;
 }

@@ -24,10 +24,10 @@ class DeferredWorkbook {
   void Add(const rows::RowView& row) {
     Guarded([&] { writer_->Add(row); });
   }
-  // Throws the failure held, or writes the file.
-  void Finish(const std::vector<rows::ListedWarning>& warnings) {
-    if (failure_) throw *failure_;
-    writer_->Finish(warnings);
+  // Writes the file; the failure held, or met now, is returned.
+  std::optional<base::TrappedError> Finish(const std::vector<rows::ListedWarning>& warnings) {
+    Guarded([&] { writer_->Finish(warnings); });
+    return failure_;
   }
 
  private:
@@ -48,8 +48,9 @@ class DeferredWorkbook {
 
 }  // namespace
 
-void WriteSheetOutputs(const rows::RowContext& context, const SheetOutputNames& names) {
-  if (names.Spreadsheet.empty() && names.Workbook.empty() && names.WebPage.empty()) return;
+std::optional<base::TrappedError> WriteSheetOutputs(const rows::RowContext& context,
+                                                    const SheetOutputNames& names) {
+  if (names.Spreadsheet.empty() && names.Workbook.empty() && names.WebPage.empty()) return {};
   std::optional<platform::ReportFile> sheetFile;
   std::optional<sheet::SpreadsheetWriter> sheet;
   std::optional<DeferredWorkbook> book;
@@ -72,8 +73,10 @@ void WriteSheetOutputs(const rows::RowContext& context, const SheetOutputNames& 
     sheetFile->Close();
   }
   const std::vector<rows::ListedWarning> listed = warnings.Finish();
-  if (book) book->Finish(listed);
+  std::optional<base::TrappedError> workbookFailure;
+  if (book) workbookFailure = book->Finish(listed);
   if (page) web::WriteWebPageFile(page->Finish(listed), names.WebPage);
+  return workbookFailure;
 }
 
 }  // namespace keldran::writers

@@ -2,8 +2,10 @@
 // from one walk over the rows.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "base/trapped_error.h"
 #include "writers/rows/row_walk.h"
 
 namespace keldran::writers {
@@ -17,8 +19,10 @@ struct SheetOutputNames {
 };
 
 // In that order, each complete before the next is written, so that a
-// failure leaves the files after it as they were. A failure throws
-// TrappedError with its number.
-void WriteSheetOutputs(const rows::RowContext& context, const SheetOutputNames& names);
+// failure leaves the files after it as they were: it throws TrappedError
+// with its number. The workbook's failure alone does not stop the page: it
+// is returned, for the run to end with once the turn memory is kept too.
+std::optional<base::TrappedError> WriteSheetOutputs(const rows::RowContext& context,
+                                                    const SheetOutputNames& names);
 
 }  // namespace keldran::writers

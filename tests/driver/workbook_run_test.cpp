@@ -79,12 +79,15 @@ TEST(WorkbookRunTest, TheSameGameGivesTheSameBytes) {
   EXPECT_EQ(FileBytes(game.Path() / "KELDRAN1.XLSX"), first);
 }
 
-// The spreadsheet is complete and the page, which comes after, untouched.
-TEST(WorkbookRunTest, UnwritableWorkbookIsANumberedErrorAfterTheSpreadsheet) {
+// The spreadsheet is complete, and the page and the turn memory, which come
+// after, are written all the same: the run ends with the workbook's error.
+TEST(WorkbookRunTest, UnwritableWorkbookIsANumberedErrorOnceThePageAndStoreAreWritten) {
   GameFolder game;
   game.WritePlanets({MakePlanet(1), MakePlanet(2, 4)});
-  const RunResult plain = game.Run("/P1 /R3 /CSV");
-  game.WriteFile("KELDRAN1.HTM", "old page");
+  const RunResult plain = game.Run("/P1 /R3 /CSV /WEB");
+  const std::string plainPage = FileBytes(game.Path() / "KELDRAN1.HTM");
+  const fs::path kept = game.Path() / "KELDRAN1.HIS" / "PDATA3.00045";
+  ASSERT_TRUE(fs::exists(kept));
   struct Case {
     std::string name;
     std::function<void()> spoil;
@@ -103,12 +106,15 @@ TEST(WorkbookRunTest, UnwritableWorkbookIsANumberedErrorAfterTheSpreadsheet) {
                      "Error N\xA7 :  61 Disco Lleno."});
   for (const Case& c : cases) {
     c.spoil();
+    game.WriteFile("KELDRAN1.HTM", "old page");
+    fs::remove_all(game.Path() / "KELDRAN1.HIS");
     const RunResult run = game.Run("/P1 /R3 /CSV /XLS /WEB");
     EXPECT_EQ(run.exitStatus, 1) << c.name;
     EXPECT_EQ(run.report, plain.report) << c.name;
     EXPECT_EQ(run.spreadsheet, plain.spreadsheet) << c.name;
     EXPECT_NE(run.console.find(c.error), std::string::npos) << c.name << "\n" << run.console;
-    EXPECT_EQ(FileBytes(game.Path() / "KELDRAN1.HTM"), "old page") << c.name;
+    EXPECT_EQ(FileBytes(game.Path() / "KELDRAN1.HTM"), plainPage) << c.name;
+    EXPECT_TRUE(fs::exists(kept)) << c.name;
   }
 }
 
