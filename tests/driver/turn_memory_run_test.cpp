@@ -191,9 +191,11 @@ TEST(TurnMemoryRunTest, ThePageSaysWhatItCannotCompare) {
   game.WriteGameStatus(145);
   ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
   page = FileBytes(game.Path() / "KELDRAN1.HTM");
-  EXPECT_NE(Section(page, "cambios").find("El turno 43 guardado no se pudo leer entero"),
+  EXPECT_NE(Section(page, "cambios")
+                .find("KELDRAN1.HIS/PDATA3.00043 no se pudo leer entero: se deja fuera."),
             std::string::npos);
   EXPECT_NE(Section(page, "cambios").find("<h2>Cambios desde el turno 44</h2>"), std::string::npos);
+  EXPECT_NE(Section(page, "cambios").find("Se compara con el turno 44"), std::string::npos);
   EXPECT_NE(Section(page, "prevision").find("queda a m\xC3\xA1s de 100 turnos"), std::string::npos);
   EXPECT_EQ(Section(page, "prevision").find("data-coinciden"), std::string::npos);
   game.WriteSettings("HIS=0\r\n");  // no turn kept: none will be
@@ -203,6 +205,28 @@ TEST(TurnMemoryRunTest, ThePageSaysWhatItCannotCompare) {
     EXPECT_NE(Section(page, id).find("No se guardan turnos anteriores (ajuste HIS=0)."),
               std::string::npos)
         << id;
+}
+
+// The only turn kept cannot be read: the page names its file and says that
+// no other was read, never that none is kept.
+TEST(TurnMemoryRunTest, ADamagedOnlySnapshotIsNamedAndNoOtherTurnRead) {
+  GameFolder game;
+  game.WritePlanets({MakePlanet(1)});
+  game.WriteFile("KELDRAN1.HIS/PDATA3.00044", "cut");
+  game.WriteFile("KELDRAN1.HIS/BDATA3.00044", "");
+  ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
+  const std::string page = FileBytes(game.Path() / "KELDRAN1.HTM");
+  const std::string changes = Section(page, "cambios");
+  EXPECT_NE(changes.find("KELDRAN1.HIS/PDATA3.00044 no se pudo leer entero: se deja fuera."),
+            std::string::npos)
+      << changes;
+  for (std::string_view id : {"cambios", "prevision"}) {
+    EXPECT_NE(Section(page, id).find("No se pudo leer ning\xC3\xBAn otro turno anterior"),
+              std::string::npos)
+        << id;
+    EXPECT_EQ(Section(page, id).find("No hay ning"), std::string::npos) << id;
+    EXPECT_EQ(Section(page, id).find("Se compara"), std::string::npos) << id;
+  }
 }
 
 // Without an output that shows it, with HIS=0 or at turn 0 the run neither

@@ -39,9 +39,13 @@ std::map<std::string, std::string> TurnStoreTest::Contents() const {
   std::map<std::string, std::string> contents;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(store.Folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory() || entry.is_fifo()) {  // a pipe would never end
+      contents[name] = entry.is_directory() ? "<folder>" : "<fifo>";
+      continue;
+    }
     std::ifstream file(entry.path(), std::ios::binary);
-    contents[entry.path().filename().string()] =
-        entry.is_directory() ? "<folder>" : std::string(std::istreambuf_iterator<char>(file), {});
+    contents[name] = std::string(std::istreambuf_iterator<char>(file), {});
   }
   return contents;
 }

@@ -30,7 +30,8 @@ class TurnStoreTest : public ::testing::Test {
   // What this run would write at turn: the fixture's bytes of that turn.
   void Write(int32_t turn) const;
 
-  // Every entry of the folder and its bytes ("<folder>" for a folder).
+  // Every entry of the folder and its bytes ("<folder>" for a folder,
+  // "<fifo>" for a named pipe).
   std::map<std::string, std::string> Contents() const;
   // The turns of race 3 in the store, oldest first.
   std::vector<int32_t> TurnsHeld() const;

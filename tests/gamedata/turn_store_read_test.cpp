@@ -1,6 +1,7 @@
 // Reading the turn store: which snapshots are read, through the game files'
 // loader, and the damaged ones left out without ending anything.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "gamedata/turn_store_fixture.h"
 #include "support/game_folder.h"
 #include "support/read_only_folder.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace keldran::gamedata {
 namespace {
@@ -119,6 +124,51 @@ TEST_F(TurnStoreTest, AFolderForTheStarbaseCopyOrAStarbaseCopyAloneIsLeftOut) {
   EarlierTurns earlier = ReadEarlierTurns(store, 45);
   EXPECT_TRUE(earlier.Read.empty());
   EXPECT_EQ(earlier.LeftOut, (std::vector<int32_t>{44, 43}));
+}
+
+#ifndef _WIN32
+// A named pipe in a copy's place would never end a read: left out at once.
+TEST_F(TurnStoreTest, ANamedPipeForEitherCopyIsLeftOut) {
+  for (const bool planetPipe : {true, false}) {
+    fs::remove_all(store.Folder);
+    PutSnapshot(43);
+    const std::string pipe = planetPipe ? PlanetCopyName(44) : StarbaseCopyName(44);
+    PutFile(planetPipe ? StarbaseCopyName(44) : PlanetCopyName(44),
+            planetPipe ? StarbaseBytes(44) : PlanetBytes(44));
+    ASSERT_EQ(mkfifo((store.Folder / pipe).c_str(), 0600), 0);
+    const std::map<std::string, std::string> before = Contents();
+    EarlierTurns earlier = ReadEarlierTurns(store, 45);
+    EXPECT_EQ(TurnsRead(earlier), std::vector<int32_t>{43}) << pipe;
+    EXPECT_EQ(earlier.LeftOut, std::vector<int32_t>{44}) << pipe;
+    EXPECT_EQ(Contents(), before) << pipe;
+  }
+}
+#endif
+
+// Names that differ only in case: the exact name is read, else the first of
+// them in byte order ("PData" before "pdata"), for either copy.
+TEST_F(TurnStoreTest, OfSeveralCaseVariantsTheExactNameElseTheFirstInByteOrderIsRead) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, int16_t>> planetCopies;  // name, the planet it holds
+    int16_t planetRead;
+  };
+  const Case cases[] = {
+      {"exact among others", {{"pdata3.00044", 1}, {"PDATA3.00044", 2}, {"PData3.00044", 3}}, 2},
+      {"no exact one", {{"pdata3.00044", 1}, {"pDATA3.00044", 2}, {"PData3.00044", 3}}, 3},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(store.Folder);
+    for (const auto& [name, planet] : c.planetCopies)
+      PutFile(name, PlanetFileImage({testing::MakePlanet(planet)}));
+    PutFile("bdata3.00044", StarbaseFileImage({9}));
+    PutFile("BData3.00044", StarbaseFileImage({c.planetRead}));
+    EarlierTurns earlier = ReadEarlierTurns(store, 45);
+    ASSERT_EQ(earlier.Read.size(), 1u) << c.what;
+    ASSERT_EQ(earlier.Read[0].Planets.size(), 1u) << c.what;
+    EXPECT_EQ(earlier.Read[0].Planets[0].PlanetId, c.planetRead) << c.what;
+    EXPECT_EQ(earlier.Read[0].Planets[0].BaseFlag, 1) << c.what << ": the starbase copy BData";
+  }
 }
 
 TEST_F(TurnStoreTest, AReadOnlyStoreIsRead) {

@@ -80,9 +80,9 @@ TEST(TurnStoreBadInputTest, DamagedSnapshotsAreLeftOutAndTheRunGoesOn) {
     const CsvTable table = ReadCsv(run.spreadsheet);
     EXPECT_EQ(table.RowsWhere("turno", "43").size(), 2u) << c.what;
     EXPECT_TRUE(table.RowsWhere("turno", "44").empty()) << c.what;
-    EXPECT_NE(
-        FileBytes(store.game.Path() / "KELDRAN1.HTM").find("El turno 44 guardado no se pudo leer"),
-        std::string::npos)
+    EXPECT_NE(FileBytes(store.game.Path() / "KELDRAN1.HTM")
+                  .find("KELDRAN1.HIS/PDATA3.00044 no se pudo leer entero"),
+              std::string::npos)
         << c.what << ": the page names the turn left out";
     // The store gains this turn; the damaged snapshot stays as it was.
     EXPECT_EQ(

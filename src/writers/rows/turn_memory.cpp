@@ -2,6 +2,7 @@
 
 #include "analysis/planet_analysis.h"
 #include "analysis/planet_row.h"
+#include "gamedata/snapshot_names.h"
 #include "rules/cp850.h"
 #include "rules/text_trim.h"
 
@@ -65,7 +66,8 @@ void CheckForecast(const EarlierTurn& earlier, const RowContext& context, TurnMe
 
 TurnMemoryView ViewTurnMemory(const RowContext& context) {
   TurnMemoryView view;
-  view.LeftOut.assign(context.LeftOut.begin(), context.LeftOut.end());
+  for (int32_t turn : context.LeftOut)
+    view.LeftOut.push_back(gamedata::SnapshotName(gamedata::kPlanetStem, context.PlayerRace, turn));
   if (context.Earlier.empty()) return view;
   const EarlierTurn& earlier = context.Earlier.back();  // the newest
   view.EarlierTurn = earlier.TurnNumber;

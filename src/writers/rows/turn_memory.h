@@ -50,7 +50,7 @@ struct ForecastMiss {
 };
 
 struct TurnMemoryView {
-  std::vector<int32_t> LeftOut;        // earlier turns that could not be read
+  std::vector<std::string> LeftOut;    // the planet copies of the turns not read, "PDATA3.00045"
   std::optional<int16_t> EarlierTurn;  // P, the newest earlier turn read; none without one
   std::vector<NamedPlanet> Gained;     // own now, not at P
   std::vector<NamedPlanet> Lost;       // own at P, not now

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "gamedata/snapshot_names.h"
 #include "writers/rows/spanish_figure.h"
 #include "writers/web/sections.h"
 
@@ -44,16 +45,13 @@ std::string_view FieldLabel(std::string_view column) {
   return column;
 }
 
-void AppendLeftOut(const TurnMemoryView& memory, HtmlBuffer& html) {
-  if (memory.LeftOut.empty()) return;
-  html << "<p class=\"nota\">" << (memory.LeftOut.size() == 1 ? "El turno " : "Los turnos ");
-  for (std::size_t i = 0; i < memory.LeftOut.size(); ++i) {
-    html << (i == 0 ? "" : i + 1 == memory.LeftOut.size() ? " y " : ", ");
-    html.Figure(memory.LeftOut[i]);
+// Each turn left out, by its file in the store.
+void AppendLeftOut(const WebContext& context) {
+  for (const std::string& copy : context.Model.Memory.LeftOut) {
+    context.Html << "<p class=\"nota\">";
+    context.Html.Cp850(gamedata::StoreFolderName(context.Model.GameId))
+        << "/" << std::string_view(copy) << " no se pudo leer entero: se deja fuera.</p>\n";
   }
-  html << (memory.LeftOut.size() == 1 ? " guardado no se pudo leer entero"
-                                      : " guardados no se pudieron leer enteros")
-       << ": se deja" << (memory.LeftOut.size() == 1 ? "" : "n") << " fuera.</p>\n";
 }
 
 // Won planets link to their sections; lost ones have none.
@@ -90,16 +88,30 @@ void AppendTotals(const TurnMemoryView& memory, int16_t turn, HtmlBuffer& html) 
   html << "</tbody>\n</table></div>\n";
 }
 
-// Why a section has nothing to compare with, and when it will.
+// Why a section has nothing to compare with, and when it will: no turn
+// kept, none read of those kept, or none kept yet.
 void AppendNoEarlierTurn(const WebContext& context) {
   HtmlBuffer& html = context.Html;
   if (context.Model.KeptTurns <= 0) {
     html << "<p>No se guardan turnos anteriores (ajuste HIS=0).</p>\n</section>\n";
     return;
   }
-  html << "<p>No hay ning\xC3\xBAn turno anterior guardado (carpeta KELDRAN";
-  html.Cp850(std::string_view(&context.Model.GameId, 1))
-      << ".HIS, ajuste HIS): se ver\xC3\xA1 a partir del pr\xC3\xB3ximo turno.</p>\n</section>\n";
+  if (!context.Model.Memory.LeftOut.empty()) {
+    html << "<p>No se pudo leer ning\xC3\xBAn otro turno anterior guardado: se ver\xC3\xA1 a "
+            "partir del pr\xC3\xB3ximo turno.</p>\n</section>\n";
+    return;
+  }
+  html << "<p>No hay ning\xC3\xBAn turno anterior guardado (carpeta ";
+  html.Cp850(gamedata::StoreFolderName(context.Model.GameId))
+      << ", ajuste HIS): se ver\xC3\xA1 a partir del pr\xC3\xB3ximo turno.</p>\n</section>\n";
+}
+
+// After a turn left out: which one is compared instead.
+void AppendComparedTurn(const WebContext& context) {
+  const TurnMemoryView& memory = context.Model.Memory;
+  if (memory.LeftOut.empty() || !memory.EarlierTurn) return;
+  (context.Html << "<p class=\"nota\">Se compara con el turno ").Figure(*memory.EarlierTurn)
+      << ", el m\xC3\xA1s reciente que se pudo leer.</p>\n";
 }
 
 void AppendChanges(const WebContext& context) {
@@ -108,7 +120,8 @@ void AppendChanges(const WebContext& context) {
   html << "<section id=\"cambios\">\n<h2>Cambios";
   if (memory.EarlierTurn) (html << " desde el turno ").Figure(*memory.EarlierTurn);
   html << "</h2>\n";
-  AppendLeftOut(memory, html);
+  AppendLeftOut(context);
+  AppendComparedTurn(context);
   if (!memory.EarlierTurn) {
     AppendNoEarlierTurn(context);
     return;
