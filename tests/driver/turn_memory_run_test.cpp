@@ -170,6 +170,56 @@ TEST(TurnMemoryRunTest, TheSampleGamesPageShowsWhatChangedAndTheForecastsMisses)
   EXPECT_FALSE(PlanetData(page, "320").Fields.contains("p")) << "not the player's at 45";
 }
 
+// Four runs, at turns 43 to 46: the page compares with the newest turn kept
+// (planet 2, lost at 44, is not lost since 45), each lost planet names who
+// holds it now, the planets' changes stand in their table, and each own
+// planet's earlier rows come oldest first.
+TEST(TurnMemoryRunTest, ThreeEarlierTurnsTheNewestIsComparedAndRowsComeOldestFirst) {
+  GameFolder game;
+  auto planet = [](int16_t id, int16_t owner, int32_t clans) {
+    PlanetRecord record = MakePlanet(id, owner);
+    record.ColonistClans = clans;
+    return record;
+  };
+  for (int16_t turn : {43, 44, 45}) {
+    game.WriteGameStatus(turn);
+    game.WritePlanets({planet(1, 3, 1000 + turn), planet(2, turn == 43 ? 3 : 5, 500),
+                       planet(3, 3, 700), planet(4, 3, 700), planet(5, 3, 700)});
+    ASSERT_EQ(game.Run("/P1 /R3 /CSV /WEB").exitStatus, 0) << turn;
+  }
+  game.WriteGameStatus(46);
+  game.WritePlanets({planet(1, 3, 700), planet(2, 5, 500), planet(3, 0, 700), planet(5, 7, 700)});
+  const RunResult run = game.Run("/P1 /R3 /CSV /WEB");
+  ASSERT_EQ(run.exitStatus, 0) << run.console;
+  const std::string changes = Section(FileBytes(game.Path() / "KELDRAN1.HTM"), "cambios");
+  EXPECT_NE(changes.find("<h2>Cambios desde el turno 45</h2>"), std::string::npos) << changes;
+  EXPECT_EQ(changes.find("data-planeta=\"2\" data-cambio"), std::string::npos) << changes;
+  for (const char* lost : {"data-planeta=\"3\" data-cambio=\"perdido\">3 Planet 3 \xE2\x80\x94 "
+                           "propietario ahora: Ninguno</li>",
+                           "data-planeta=\"4\" data-cambio=\"perdido\">4 Planet 4 \xE2\x80\x94 "
+                           "propietario ahora: desconocido</li>",
+                           "data-planeta=\"5\" data-cambio=\"perdido\">5 Planet 5 \xE2\x80\x94 "
+                           "propietario ahora: Race 7</li>"})
+    EXPECT_NE(changes.find(lost), std::string::npos) << lost << "\n" << changes;
+  const std::vector<PageRow> moved = PlanetRows(changes);
+  ASSERT_EQ(moved.size(), 1u) << changes;
+  EXPECT_EQ(moved[0].Planet, "1");
+  EXPECT_NE(changes.find("<table class=\"ord cambios-planeta\">"), std::string::npos);
+  EXPECT_NE(changes.find("<td data-col=\"colonos\" data-value=\"700\" data-antes=\"1045\">700 "
+                         "(\xE2\x88\x92"
+                         "345)"),
+            std::string::npos)
+      << changes;
+  const CsvTable table = ReadCsv(run.spreadsheet);
+  std::vector<std::string> turns;
+  for (std::size_t row : table.RowsWhere("planeta", "1"))
+    turns.push_back(table.Field(row, "turno"));
+  ASSERT_GE(turns.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(turns.begin(), turns.begin() + 5),
+            (std::vector<std::string>{"43", "44", "45", "46", "47"}));
+  EXPECT_EQ(table.Field(table.RowsWhere("planeta", "1")[2], "colonos"), "1045");
+}
+
 // Without an earlier turn both sections say so; over more than 100 turns
 // the forecast is not compared; a turn that cannot be read is named.
 TEST(TurnMemoryRunTest, ThePageSaysWhatItCannotCompare) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/figure_columns.h"
+#include "analysis/planet_row.h"
 #include "analysis/turn_comparison.h"
 #include "writers/rows/row_walk.h"
 
@@ -44,6 +46,27 @@ struct NamedPlanet {
   std::string Name;  // UTF-8
 };
 
+// Who holds a planet the player lost: the owner's name in the current game
+// files, «Ninguno» for owner 0, «desconocido» when they hold no record of it.
+struct LostPlanet {
+  NamedPlanet Planet;
+  std::string HeldBy;  // UTF-8
+};
+
+// The figures compared planet by planet between P and now.
+inline constexpr std::array<std::size_t, 8> kChangeColumns = {
+    analysis::FigureColumn("colonos"),  analysis::FigureColumn("nativos"),
+    analysis::FigureColumn("mc"),       analysis::FigureColumn("supplies"),
+    analysis::FigureColumn("minas"),    analysis::FigureColumn("factorias"),
+    analysis::FigureColumn("defensas"), analysis::FigureColumn("colonos_felicidad")};
+
+// A planet own at both turns with a compared figure that differs: its
+// cells of kChangeColumns at P and now, as the spreadsheet writes them.
+struct PlanetChange {
+  NamedPlanet Planet;
+  std::array<analysis::Cell, kChangeColumns.size()> Before, Now;
+};
+
 struct ForecastMiss {
   NamedPlanet Planet;
   std::vector<analysis::FieldDifference> Fields;
@@ -53,7 +76,10 @@ struct TurnMemoryView {
   std::vector<std::string> LeftOut;    // the planet copies of the turns not read, "PDATA3.00045"
   std::optional<int16_t> EarlierTurn;  // P, the newest earlier turn read; none without one
   std::vector<NamedPlanet> Gained;     // own now, not at P
-  std::vector<NamedPlanet> Lost;       // own at P, not now
+  std::vector<LostPlanet> Lost;        // own at P, not now
+  // Planets own at both whose compared figures differ: the largest loss of
+  // colonist clans first, then in the current table's order.
+  std::vector<PlanetChange> Changes;
   TurnTotals AtEarlier, Now;
   bool GapTooLong = false;           // the forecast is not checked over more than 100 turns
   std::vector<ForecastMiss> Misses;  // planets own at both with a field that differs

@@ -54,20 +54,38 @@ void AppendLeftOut(const WebContext& context) {
   }
 }
 
-// Won planets link to their sections; lost ones have none.
-void AppendChangedPlanets(const std::vector<rows::NamedPlanet>& planets, std::string_view change,
-                          std::string_view title, HtmlBuffer& html) {
+// A list's heading; false, after saying so, when it is empty.
+bool AppendListStart(bool empty, std::string_view title, HtmlBuffer& html) {
   html << "<h3>" << title << "</h3>\n";
-  if (planets.empty()) {
-    html << "<p>Ninguno.</p>\n";
-    return;
-  }
+  if (empty) html << "<p>Ninguno.</p>\n";
+  return !empty;
+}
+
+void AppendItemStart(const rows::NamedPlanet& planet, std::string_view change, HtmlBuffer& html) {
+  html << "<li data-planeta=\"" << planet.PlanetId << "\" data-cambio=\"" << change << "\">";
+}
+
+// Won planets link to their sections.
+void AppendGained(const std::vector<rows::NamedPlanet>& planets, HtmlBuffer& html) {
+  if (!AppendListStart(planets.empty(), "Planetas ganados", html)) return;
   html << "<ul class=\"cambios\">";
   for (const rows::NamedPlanet& planet : planets) {
-    html << "<li data-planeta=\"" << planet.PlanetId << "\" data-cambio=\"" << change << "\">";
-    if (change == "nuevo") html << "<a href=\"#p" << planet.PlanetId << "\">";
-    html << planet.PlanetId << " ";
-    html.Utf8(planet.Name) << (change == "nuevo" ? "</a>" : "") << "</li>";
+    AppendItemStart(planet, "nuevo", html);
+    html << "<a href=\"#p" << planet.PlanetId << "\">" << planet.PlanetId << " ";
+    html.Utf8(planet.Name) << "</a></li>";
+  }
+  html << "</ul>\n";
+}
+
+// Lost ones have no section: they say who holds them now.
+void AppendLost(const std::vector<rows::LostPlanet>& planets, HtmlBuffer& html) {
+  if (!AppendListStart(planets.empty(), "Planetas perdidos", html)) return;
+  html << "<ul class=\"cambios\">";
+  for (const rows::LostPlanet& lost : planets) {
+    AppendItemStart(lost.Planet, "perdido", html);
+    html << lost.Planet.PlanetId << " ";
+    html.Utf8(lost.Planet.Name) << " \xE2\x80\x94 propietario ahora: ";
+    html.Utf8(lost.HeldBy) << "</li>";
   }
   html << "</ul>\n";
 }
@@ -84,6 +102,63 @@ void AppendTotals(const TurnMemoryView& memory, int16_t turn, HtmlBuffer& html) 
     html.Figure(before[i]) << "</td><td>";
     html.Figure(now[i]) << "</td><td>" << (change > 0 ? "+" : "");
     html.Figure(change) << "</td></tr>\n";
+  }
+  html << "</tbody>\n</table></div>\n";
+}
+
+constexpr std::array<std::string_view, rows::kChangeColumns.size()> kChangeHeadings = {
+    "Colonos",
+    "Nativos",
+    "MCs",
+    "Supplies",
+    "Minas",
+    "Factor\xC3\xAD"
+    "as",
+    "Defensas",
+    "Fel. colonos"};
+
+// The spreadsheet's field of a figure: its whole number, or nothing.
+std::string FieldOf(const analysis::Cell& cell) {
+  return cell.IsEmpty() ? std::string() : std::to_string(cell.Integer);
+}
+
+// «25.417 (−291)»: the figure now and, when it moved, by how much.
+void AppendChangeCell(std::size_t column, const analysis::Cell& before, const analysis::Cell& now,
+                      HtmlBuffer& html) {
+  html << "<td data-col=\"" << analysis::kFigureColumns[column] << "\" data-value=\""
+       << std::string_view(FieldOf(now)) << "\" data-antes=\"" << std::string_view(FieldOf(before))
+       << "\">";
+  if (now.IsEmpty())
+    html << "-";
+  else
+    html.Figure(now.Integer);
+  const int64_t change = now.Integer - before.Integer;  // an empty cell holds 0
+  if (change == 0) return;
+  html << " (" << (change > 0 ? "+" : "\xE2\x88\x92");
+  html.Figure(change > 0 ? change : -change) << ")";
+}
+
+// The planets own at both turns whose figures moved, one cell per figure.
+void AppendPlanetChanges(const std::vector<rows::PlanetChange>& changes, HtmlBuffer& html) {
+  html << "<h3>Cambios por planeta</h3>\n";
+  if (changes.empty()) {
+    html << "<p>Ning\xC3\xBAn planeta propio en los dos turnos cambi\xC3\xB3 en estas "
+            "cifras.</p>\n";
+    return;
+  }
+  html << "<div class=\"desp\"><table class=\"ord cambios-planeta\">\n<thead><tr><th>Planeta</th>"
+          "<th class=\"t\">Nombre</th>";
+  for (std::string_view heading : kChangeHeadings) html << "<th>" << heading << "</th>";
+  html << "</tr></thead>\n<tbody>\n";
+  for (const rows::PlanetChange& change : changes) {
+    const int16_t id = change.Planet.PlanetId;
+    html << "<tr data-planeta=\"" << id << "\"><td data-col=\"planeta\">" << id
+         << "<td data-col=\"nombre\" class=\"t\"><a href=\"#p" << id << "\">";
+    html.Utf8(change.Planet.Name) << "</a>";
+    for (std::size_t i = 0; i < rows::kChangeColumns.size(); ++i)
+      AppendChangeCell(rows::kChangeColumns[i], change.Before[i], change.Now[i], html);
+    html << "</tr>\n";
+    html.Pass();
   }
   html << "</tbody>\n</table></div>\n";
 }
@@ -126,9 +201,10 @@ void AppendChanges(const WebContext& context) {
     AppendNoEarlierTurn(context);
     return;
   }
-  AppendChangedPlanets(memory.Gained, "nuevo", "Planetas ganados", html);
-  AppendChangedPlanets(memory.Lost, "perdido", "Planetas perdidos", html);
+  AppendGained(memory.Gained, html);
+  AppendLost(memory.Lost, html);
   AppendTotals(memory, context.Model.TurnNumber, html);
+  AppendPlanetChanges(memory.Changes, html);
   html << "</section>\n";
 }
 
