@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "analysis/figure_columns.h"
 #include "rules/cp850.h"
@@ -67,6 +68,56 @@ TEST(WorkbookRunTest, TextsStayTextsWhateverTheyLookLike) {
   for (const char* text : {"s '=A1'", "s '007'", "s '1e3'", "s '3/4'", "s '=SUM(A1:A9)'",
                            "s 'Dos \"comillas\" <b>'", "s 'Año 3/4'"})
     EXPECT_NE(book.find(text), std::string::npos) << text;
+}
+
+// The «Planetas» rows of planets 1 and 2, each row's cells as the reader
+// gives them.
+std::vector<std::vector<std::string>> PlanetCells(const std::string& book) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t start = book.find("sheet Planetas");
+  const std::size_t end = book.find("sheet Avisos");
+  for (std::size_t line = book.find('\n', start) + 1; line < end;
+       line = book.find('\n', line) + 1) {
+    std::vector<std::string> cells;
+    const std::string text = book.substr(line, book.find('\n', line) - line);
+    for (std::size_t from = 0; from != std::string::npos;) {
+      const std::size_t bar = text.find(" | ", from);
+      cells.push_back(text.substr(from, bar == std::string::npos ? bar : bar - from));
+      from = bar == std::string::npos ? bar : bar + 3;
+    }
+    if (cells.size() > 1 &&
+        (cells[1] == "n 1 0" || cells[1].starts_with("n 1 0 ") || cells[1].starts_with("n 2 0 ")))
+      rows.push_back(cells);
+  }
+  return rows;
+}
+
+// An earlier turn's row is grey, the current turn's bold (a planet of others'
+// too), the forecast plain; the cells keep their values and formats.
+TEST(WorkbookRunTest, PlanetRowsAreStyledByWhatTheyAre) {
+  if (const std::string missing = WorkbookReaderMissing(); !missing.empty())
+    GTEST_SKIP() << missing;
+  GameFolder game;
+  game.WritePlanets({MakePlanet(1), MakePlanet(2, 4)});
+  ASSERT_EQ(game.Run("/P1 /R3 /XLS").exitStatus, 0);
+  game.WriteGameStatus(46);
+  ASSERT_EQ(game.Run("/P1 /R3 /CSV /XLS").exitStatus, 0);
+  EXPECT_EQ(CompareWithTheSpreadsheet(game), "same 13\n");
+  const auto rows = PlanetCells(ReadWorkbook(game.Path() / "KELDRAN1.XLSX"));
+  ASSERT_EQ(rows.size(), 13u);  // planet 2 at 46, then planet 1 at 45, 46 and ten ahead
+  struct Case {
+    std::size_t row;
+    std::string turn, look;
+  };
+  for (const Case& c : {Case{0, "46", " bold"}, Case{1, "45", " grey"}, Case{2, "46", " bold"},
+                        Case{3, "47", ""}, Case{12, "56", ""}}) {
+    EXPECT_EQ(rows[c.row][0], "n " + c.turn + " 0" + c.look) << c.row;
+    for (const std::string& cell : rows[c.row]) {
+      if (cell == "None") continue;
+      const bool grey = cell.ends_with(" grey"), bold = cell.ends_with(" bold");
+      EXPECT_EQ(grey ? " grey" : bold ? " bold" : "", c.look) << c.row << ": " << cell;
+    }
+  }
 }
 
 TEST(WorkbookRunTest, TheSameGameGivesTheSameBytes) {

@@ -12,7 +12,8 @@ import sys, openpyxl
 def cell(c):
     if c.value is None:
         return "None"
-    return " ".join([c.data_type, repr(c.value), c.number_format] + (["bold"] if c.font.b else []))
+    grey = c.font.color is not None and c.font.color.rgb == "FF808080"
+    return " ".join([c.data_type, repr(c.value), c.number_format] + (["bold"] if c.font.b else []) + (["grey"] if grey else []))
 book = openpyxl.load_workbook(sys.argv[1])
 print("created", book.properties.created.isoformat())
 for sheet in book.worksheets:

@@ -13,7 +13,8 @@ std::string WorkbookReaderMissing();
 // The workbook as openpyxl sees it: per sheet a line "sheet NAME frozen CELL
 // filter RANGE", a line "widths" of its columns' widths, then one line per
 // row, its cells separated by " | ", each "None" or its type, value and
-// number format, with "bold" for a bold font. First a line "created TIME".
+// number format, with "bold" for a bold font and "grey" for a grey one. First a line "created
+// TIME".
 std::string ReadWorkbook(const std::filesystem::path& path);
 
 // The workbook's first sheet against a spreadsheet file, cell for cell, the

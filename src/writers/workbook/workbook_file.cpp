@@ -42,6 +42,7 @@ double WidthToShow(std::string_view utf8) {
 constexpr time_t kCreated = 946684800;
 
 constexpr const char* kNumberFormats[] = {"0", "0.00"};
+constexpr lxw_color_t kGrey = 0x808080;
 
 // The number for a library call that failed: the errno its file operation
 // left, else an input/output error.
@@ -82,9 +83,18 @@ WorkbookFile::WorkbookFile(const std::string& path) : path_(path), folder_(Folde
   workbook_set_properties(workbook_, &properties);
   bold_ = workbook_add_format(workbook_);
   format_set_bold(bold_);
-  for (int i = 0; i < 2; ++i) {
-    formats_[i] = workbook_add_format(workbook_);
-    format_set_num_format(formats_[i], kNumberFormats[i]);
+  for (int look = 0; look < 3; ++look) AddLookFormats(static_cast<RowLook>(look));
+}
+
+// A plain text takes no format of its own, as the library writes it.
+void WorkbookFile::AddLookFormats(RowLook look) {
+  lxw_format** formats = formats_[static_cast<int>(look)];
+  for (int cell = 0; cell < 3; ++cell) {
+    if (look == RowLook::Plain && cell == 0) continue;
+    formats[cell] = workbook_add_format(workbook_);
+    if (cell > 0) format_set_num_format(formats[cell], kNumberFormats[cell - 1]);
+    if (look == RowLook::Grey) format_set_font_color(formats[cell], kGrey);
+    if (look == RowLook::Bold) format_set_bold(formats[cell]);
   }
 }
 
@@ -125,7 +135,8 @@ void WorkbookFile::AddSheet(std::string_view name, std::span<const Column> colum
 }
 
 void WorkbookFile::Number(double value, NumberFormat format) {
-  Check(worksheet_write_number(sheet_, row_, column_++, value, formats_[static_cast<int>(format)]));
+  Check(worksheet_write_number(sheet_, row_, column_++, value,
+                               formats_[static_cast<int>(look_)][1 + static_cast<int>(format)]));
 }
 
 // Written as a string cell, the text is never parsed: "=A1", "007", "1e3"
@@ -133,7 +144,8 @@ void WorkbookFile::Number(double value, NumberFormat format) {
 void WorkbookFile::Text(std::string_view text) {
   text_.assign(CutToCellLength(text));
   if (column_ < widths_.size()) widths_[column_] = std::max(widths_[column_], WidthToShow(text_));
-  Check(worksheet_write_string(sheet_, row_, column_++, text_.c_str(), nullptr));
+  Check(worksheet_write_string(sheet_, row_, column_++, text_.c_str(),
+                               formats_[static_cast<int>(look_)][0]));
 }
 
 void WorkbookFile::Empty() { ++column_; }
@@ -141,6 +153,7 @@ void WorkbookFile::Empty() { ++column_; }
 void WorkbookFile::EndRow() {
   ++row_;
   column_ = 0;
+  look_ = RowLook::Plain;
 }
 
 void WorkbookFile::Close() {

@@ -24,6 +24,10 @@ enum class NumberFormat {
   TwoDecimals  // "0.00"
 };
 
+// How a row looks, whatever its cells hold: plain, grey (an earlier turn's)
+// or bold (the current turn's).
+enum class RowLook { Plain, Grey, Bold };
+
 // A column of a sheet: its header and its width in characters.
 struct Column {
   std::string_view Header;
@@ -51,6 +55,8 @@ class WorkbookFile {
   void Number(double value, NumberFormat format);
   void Text(std::string_view text);
   void Empty();
+  // The look of the current row's cells from here to its end.
+  void Look(RowLook look) { look_ = look; }
   void EndRow();
 
   // Sets the filter over the last sheet's data and writes the file; a failure
@@ -58,6 +64,7 @@ class WorkbookFile {
   void Close();
 
  private:
+  void AddLookFormats(RowLook look);
   void FinishSheet();
   void Check(int libraryError);
 
@@ -65,7 +72,9 @@ class WorkbookFile {
   lxw_worksheet* sheet_ = nullptr;
   std::vector<lxw_worksheet*> sheets_;
   lxw_format* bold_ = nullptr;
-  lxw_format* formats_[2] = {};
+  // By look, then by cell: a text, then each NumberFormat.
+  lxw_format* formats_[3][3] = {};
+  RowLook look_ = RowLook::Plain;
   std::string path_;
   bool madeTarget_ = false;  // by the target's check: removed if nothing is written
   std::string folder_;

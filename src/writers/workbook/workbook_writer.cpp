@@ -68,7 +68,9 @@ WorkbookWriter::WorkbookWriter(const std::string& path, int16_t turnNumber)
 
 WorkbookWriter::~WorkbookWriter() = default;
 
+// Earlier turns grey, the current one bold, the forecast plain.
 void WorkbookWriter::Add(const rows::RowView& row) {
+  file_->Look(row.Turn < 0 ? RowLook::Grey : row.Turn == 0 ? RowLook::Bold : RowLook::Plain);
   for (const analysis::Cell& cell : row.Row) WriteCell(*file_, cell, row.Texts);
   file_->EndRow();
 }
