@@ -2,6 +2,7 @@
 // console of runs with and without the page.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -152,6 +153,15 @@ TEST_F(SampleGamePageTest, PageIsUtf8AndAsksForNothingOutside) {
   EXPECT_EQ(page_.rfind("<!DOCTYPE html>\n<html lang=\"es\">", 0), 0u);
   for (const char* outside : {"src=", "http:", "https:", "//", "url(", "@import"})
     EXPECT_EQ(page_.find(outside), std::string::npos) << outside;
+}
+
+// The page says «supplies» wherever it names them; «suplies» is the text
+// report's own spelling.
+TEST_F(SampleGamePageTest, ThePageSaysSupplies) {
+  std::string lower = page_;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_EQ(lower.find("suplies"), std::string::npos);
+  EXPECT_NE(page_.find("Clanes para supplies Bovinoides"), std::string::npos);
 }
 
 // A route that lists a planet twice shows it once, in the order of its

@@ -43,6 +43,7 @@ TEST(WorkbookRunTest, SampleGameSheetIsTheSpreadsheetCellForCell) {
   const std::string book = ReadWorkbook(game.Path() / "KELDRAN1.XLSX");
   EXPECT_NE(book.find("sheet Planetas frozen A2 filter A1:CE270"), std::string::npos) << book;
   EXPECT_NE(book.find("sheet Avisos frozen A2 filter A1:E"), std::string::npos) << book;
+  EXPECT_EQ(book.find("uplies"), std::string::npos) << "«supplies», whatever the report says";
 }
 
 // What a spreadsheet program would take for a formula, a number or a date,

@@ -12,6 +12,14 @@ bool IsYesNo(std::size_t column) {
          column == analysis::FigureColumn("starbase_posible");
 }
 
+// The clans from which colonists grow; 0 when they never do.
+bool IsGrowthMinimum(std::size_t column) {
+  return column == analysis::FigureColumn("minimo_1") ||
+         column == analysis::FigureColumn("minimo_5") ||
+         column == analysis::FigureColumn("minimo_10") ||
+         column == analysis::FigureColumn("minimo_nuecol");
+}
+
 bool IsText(std::size_t column) {
   return analysis::kColumnKinds[column] == analysis::ColumnKind::Text;
 }
@@ -24,6 +32,7 @@ CellView ViewOf(std::size_t column, const analysis::Cell& cell, const rows::Utf8
     return {std::string(empty), empty.empty() ? std::nullopt : std::optional<std::string>("")};
   if (cell.Kind == analysis::CellKind::Text) return {rows::CellText(cell, texts), std::nullopt};
   if (IsYesNo(column)) return {cell.Integer != 0 ? "S\xC3\xAD" : "No", rows::CellText(cell, texts)};
+  if (IsGrowthMinimum(column) && cell.Is(0)) return {"no crece", "0"};
   return {rows::SpanishFigure(cell), std::nullopt};
 }
 

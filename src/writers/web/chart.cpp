@@ -96,8 +96,23 @@ void AppendAxis(int top, HtmlBuffer& html) {
        << "\" y2=\"" << y << "\" class=\"eje\"/>";
 }
 
+// The highest value at the top, the lowest at the axis; a level panel's one
+// value once, beside its line in the middle.
+void AppendRangeLabels(const Range& range, int top, HtmlBuffer& html) {
+  const int64_t high = Rounded(range.High), low = Rounded(range.Low);
+  if (high == low) {
+    html << "<text x=\"" << kPlotLeft - 4 << "\" y=\"" << top + kPlotTop + kPlotHeight / 2 + 4
+         << "\">";
+    html.Figure(high) << "</text>";
+    return;
+  }
+  html << "<text x=\"" << kPlotLeft - 4 << "\" y=\"" << top + kPlotTop + 8 << "\">";
+  html.Figure(high) << "</text><text x=\"" << kPlotLeft - 4 << "\" y=\""
+                    << top + kPlotTop + kPlotHeight << "\">";
+  html.Figure(low) << "</text>";
+}
+
 void AppendPanel(const Chart& chart, const ChartPanel& panel, int top, HtmlBuffer& html) {
-  const int base = top + kPlotTop + kPlotHeight;
   if (chart.Frame.empty()) {
     AppendLegend(chart, panel, top, html);
     AppendAxis(top, html);
@@ -106,11 +121,8 @@ void AppendPanel(const Chart& chart, const ChartPanel& panel, int top, HtmlBuffe
   if (!range) return;
   // The range's figures are the charts' most frequent texts: unmarked, they
   // take the style of a chart's text (see the page's style).
-  html << "<text x=\"" << kPlotLeft - 4 << "\" y=\"" << top + kPlotTop + 8 << "\">";
-  html.Figure(Rounded(range->High))
-      << "</text><text x=\"" << kPlotLeft - 4 << "\" y=\"" << base << "\">";
-  html.Figure(Rounded(range->Low))
-      << "</text><g transform=\"translate(" << kPlotLeft << " " << top + kPlotTop << ")\">";
+  AppendRangeLabels(*range, top, html);
+  html << "<g transform=\"translate(" << kPlotLeft << " " << top + kPlotTop << ")\">";
   for (const ChartSeries& series : panel.Series) AppendLine(chart, series, *range, html);
   html << "</g>";
 }

@@ -88,7 +88,7 @@ const std::array<FigureGroup, 8>& FigureGroups() {
         {FigureColumn("mc_futuros"), "MCs futuros"},
         {FigureColumn("felicidad_futura"), "Felicidad futura"},
         {FigureColumn("turnos_asimilacion"), "N\xC2\xBA de turnos para asimilar"},
-        {FigureColumn("clanes_bovinoides"), "Clanes para suplies Bovinoides"},
+        {FigureColumn("clanes_bovinoides"), "Clanes para supplies Bovinoides"},
         {FigureColumn("amorfos_minimo"), "Col. m\xC3\xADnimos para Amorfos"},
         {FigureColumn("amorfos_devorados"), "Clanes devorados"}}},
       {"Starbase",

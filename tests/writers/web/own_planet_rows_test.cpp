@@ -108,6 +108,10 @@ TEST(WebCellTest, ACellShowingSomethingElseCarriesTheSpreadsheetsField) {
       {FigureColumn("starbase_posible"), Integer(0), "-", "No", "0"},
       {FigureColumn("starbase_faltan_mc"), {}, "sin minerales", "sin minerales", ""},
       {FigureColumn("nativos"), {}, "-", "-", ""},
+      {FigureColumn("minimo_1"), Integer(0), "-", "no crece", "0"},
+      {FigureColumn("minimo_nuecol"), Integer(0), "-", "no crece", "0"},
+      {FigureColumn("minimo_5"), Integer(12), "-", "12", std::nullopt},
+      {FigureColumn("colonos_nuevos"), Integer(0), "-", "0", std::nullopt},
   };
   for (const Case& c : cases) {
     const CellView view = ViewOf(c.column, c.cell, {}, c.empty);

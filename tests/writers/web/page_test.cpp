@@ -318,6 +318,25 @@ TEST(WebChartTest, HighestValueOnTopLowestOnTheAxisTurnsToScale) {
   EXPECT_NE(svg.find(">10</text>"), std::string::npos);
 }
 
+// One value over every turn is labelled once, not as a range from it to it.
+TEST(WebChartTest, ALevelPanelShowsItsOneValueOnce) {
+  Chart chart{"t",
+              {45, 46, 47},
+              {{"MCs", {{"MCs", "mc", {6000.0, 6000.0, 6000.0}}}},
+               {"Clanes", {{"colonos", "col", {6000.0, 6100.0, 6200.0}}}}},
+              std::nullopt};
+  platform::MemoryOutput output;
+  HtmlBuffer html(output);
+  AppendChart(chart, html);
+  html.Flush();
+  const std::string svg = output.Bytes();
+  const std::string level = svg.substr(0, svg.find("<polyline"));
+  EXPECT_EQ(Count(level, ">6000</text>"), 1u) << level;
+  EXPECT_NE(level.find("y=\"32\">6000</text>"), std::string::npos) << "beside the level line";
+  EXPECT_EQ(Count(svg, ">6000</text>"), 2u) << "the rising panel keeps both ends";
+  EXPECT_NE(svg.find(">6200</text>"), std::string::npos);
+}
+
 TEST(WebChartTest, ATurnWithoutAFigureHasNoPoint) {
   Chart chart{"t",
               {45, 46, 47},
