@@ -220,6 +220,42 @@ TEST(TurnMemoryRunTest, ThreeEarlierTurnsTheNewestIsComparedAndRowsComeOldestFir
   EXPECT_EQ(table.Field(table.RowsWhere("planeta", "1")[2], "colonos"), "1045");
 }
 
+// On a page with earlier turns the starbase's ready turn is still the first
+// forecast turn whose spreadsheet row has the minerals and the money, in
+// the candidates' table and in the planet's chart.
+TEST(TurnMemoryRunTest, TheReadyTurnCountsFromNowWithEarlierTurnsShown) {
+  GameFolder game;
+  ASSERT_TRUE(tools::WriteSampleGame(game.Path()));
+  ASSERT_EQ(game.Run("/P1 /R3 /DJPARTIDA /WEB").exitStatus, 0);
+  ASSERT_TRUE(tools::WriteSampleGameTurn(game.Path()));
+  const RunResult run = game.Run("/P1 /R3 /DJPARTIDA /CSV /WEB");
+  ASSERT_EQ(run.exitStatus, 0);
+  const std::string page = FileBytes(game.Path() / "KELDRAN1.HTM");
+  const CsvTable table = ReadCsv(run.spreadsheet);
+  std::size_t later = 0;
+  for (const PageRow& row : PlanetRows(Section(page, "starbases"))) {
+    std::string ready;
+    for (std::size_t r : table.RowsWhere("planeta", row.Planet)) {
+      if (std::stoi(table.Field(r, "turno")) < 46 || !ready.empty()) continue;
+      if (table.Field(r, "starbase_posible") == "1" && table.Field(r, "starbase_faltan_mc") == "0")
+        ready = table.Field(r, "turno");
+    }
+    ASSERT_FALSE(row.Cells.empty());
+    if (ready.empty()) {
+      EXPECT_EQ(row.Cells.back().Text, "m\xC3\xA1s all\xC3\xA1 de la previsi\xC3\xB3n");
+      continue;
+    }
+    EXPECT_EQ(row.Cells.back().Text, ready) << "planet " << row.Planet;
+    const std::string article =
+        page.substr(page.find("<article class=\"planeta\" id=\"p" + row.Planet + "\""));
+    EXPECT_NE(article.substr(0, article.find("</svg>")).find("Minerales y MCs: " + ready),
+              std::string::npos)
+        << "planet " << row.Planet;
+    if (ready != "46" && PlanetData(page, row.Planet).Fields.contains("p")) ++later;
+  }
+  EXPECT_GT(later, 0u) << "a planet with an earlier turn, ready after this one";
+}
+
 // Without an earlier turn both sections say so; over more than 100 turns
 // the forecast is not compared; a turn that cannot be read is named.
 TEST(TurnMemoryRunTest, ThePageSaysWhatItCannotCompare) {

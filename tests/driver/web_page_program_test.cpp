@@ -182,6 +182,36 @@ TEST(WebPageRoutesTest, APlanetListedTwiceIsOneRow) {
             std::string::npos);
 }
 
+// The turns a planet's chart and table show: every turn for ten turns, then
+// farther apart the longer the forecast, and always the last.
+TEST(WebPageTurnsTest, LongForecastsShowTheirTurnsFartherApart) {
+  struct Case {
+    int horizon;
+    std::vector<int> later;  // turns ahead, after 0 to 10
+  };
+  const Case cases[] = {{30, {15, 20, 25, 30}},
+                        {50, {20, 30, 40, 50}},
+                        {70, {15, 30, 45, 60, 70}},
+                        {100, {25, 50, 75, 100}}};
+  for (const Case& c : cases) {
+    GameFolder game;
+    game.WriteSettings("TURNOSANALISIS=R" + std::to_string(c.horizon) + "\r\n");
+    gamedata::PlanetRecord planet = MakePlanet(7);
+    planet.SurfaceMolybdenum = planet.GroundMolybdenum = 0;  // no starbase turn to mark
+    game.WritePlanets({planet});
+    ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0) << c.horizon;
+    std::vector<int> shown;
+    const std::string page = FileBytes(game.Path() / "KELDRAN1.HTM");
+    for (const std::vector<std::string>& turn : ForecastTable(page, "7")) {
+      ASSERT_FALSE(turn.empty() || turn[0].empty()) << c.horizon;
+      shown.push_back(std::stoi(turn[0]) - 45);
+    }
+    std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    expected.insert(expected.end(), c.later.begin(), c.later.end());
+    EXPECT_EQ(shown, expected) << c.horizon;
+  }
+}
+
 // A label that names a setting shows it as the report does: NUECOL in
 // clans (the file holds colonists), rounded as the report's field rounds.
 TEST(WebPageLabelsTest, TheGrowthMinimumsLabelNamesTheSettingsClans) {

@@ -151,6 +151,98 @@ TEST(WebPageTest, RouteTotalsAreTheSumsOfTheirRows) {
             std::string::npos);
 }
 
+// Each heading of a table with the data-col of the cell under it in its
+// first planet row ("" for a cell without one).
+std::vector<std::pair<std::string, std::string>> HeadingsOverColumns(const std::string& table) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  const std::string head = Between(table, "<thead>", "</thead>");
+  for (std::size_t at = head.find("<th", 1); at != std::string::npos;
+       at = head.find("<th", at + 1)) {
+    const std::size_t text = head.find('>', at) + 1;
+    pairs.push_back({testing::PlainText(head.substr(text, head.find("</th>", text) - text)), ""});
+  }
+  const std::string row = Between(table, "<tr data-planeta", "</tr>");
+  std::size_t column = 0;
+  for (std::size_t at = row.find("<td"); at != std::string::npos && column < pairs.size();
+       at = row.find("<td", at + 1), ++column) {
+    const std::string tag = row.substr(at, row.find('>', at) - at);
+    const std::size_t col = tag.find("data-col=\"");
+    if (col != std::string::npos)
+      pairs[column].second = tag.substr(col + 10, tag.find('"', col + 10) - col - 10);
+  }
+  return pairs;
+}
+
+// An overview table's headings name the figures their columns carry.
+TEST(WebPageTest, EachOverviewHeadingStandsOverItsFigure) {
+  const std::vector<std::pair<std::string, std::string>> figures = {
+      {"Colonos", "colonos"},
+      {"Col. m\xC3\xA1x.", "colonos_max"},
+      {"% Crec.", "colonos_crecimiento"},
+      {"% Imp.", "colonos_impuesto"},
+      {"Fel.", "colonos_felicidad"},
+      {"Nativos", "nativos"},
+      {"% Imp. n.", "nativos_impuesto"},
+      {"Fel. n.", "nativos_felicidad"},
+      {"MCs c.", "colonos_mc"},
+      {"MCs n.", "nativos_mc"},
+      {"MCs", "mc"},
+      {"Supplies", "supplies"},
+      {"Minas", "minas"},
+      {"Minas m\xC3\xA1x.", "minas_max"},
+      {"Fact.", "factorias"},
+      {"Fact. m\xC3\xA1x.", "factorias_max"},
+      {"Def.", "defensas"},
+      {"Def. m\xC3\xA1x.", "defensas_max"},
+      {"Neu.", "neutronium_superficie"},
+      {"Dur.", "duranium_superficie"},
+      {"Tri.", "tritanium_superficie"},
+      {"Mol.", "molybdenum_superficie"}};
+  std::vector<std::pair<std::string, std::string>> own = {
+      {"Planeta", "planeta"}, {"Nombre", "nombre"}, {"Avisos", ""}};
+  own.insert(own.end(), figures.begin(), figures.end());
+  std::vector<std::pair<std::string, std::string>> others = {
+      {"Planeta", "planeta"}, {"Nombre", "nombre"}, {"Propietario", "propietario_nombre"}};
+  for (const auto& figure : figures)
+    if (figure.second.find("_") == std::string::npos || figure.second.ends_with("_superficie"))
+      others.push_back(figure);
+  const std::string page = Page(Model());
+  for (const char* from : {"<h3 id=\"ruta-1\">", "<h3 id=\"ruta-3\">"})
+    EXPECT_EQ(HeadingsOverColumns(Between(page.substr(page.find(from)), "<table", "</table>")), own)
+        << from;
+  EXPECT_EQ(HeadingsOverColumns(Between(page, "<section id=\"otros\">", "</table>")), others);
+}
+
+// The planet changes' table: each heading over its figure.
+TEST(WebPageTest, EachPlanetChangeHeadingStandsOverItsFigure) {
+  WebPageModel model = Model();
+  model.Memory.EarlierTurn = 44;
+  rows::PlanetChange change{{12, "Uno"}, {}, {}};
+  for (std::size_t i = 0; i < change.Now.size(); ++i) {
+    change.Before[i] = Integer(static_cast<int64_t>(i));
+    change.Now[i] = Integer(static_cast<int64_t>(i) + 10);
+  }
+  model.Memory.Changes = {change};
+  const std::string page = Page(model);
+  const std::string table = Between(page, "<table class=\"ord cambios-planeta\">", "</table>");
+  EXPECT_EQ(HeadingsOverColumns(table), (std::vector<std::pair<std::string, std::string>>{
+                                            {"Planeta", "planeta"},
+                                            {"Nombre", "nombre"},
+                                            {"Colonos", "colonos"},
+                                            {"Nativos", "nativos"},
+                                            {"MCs", "mc"},
+                                            {"Supplies", "supplies"},
+                                            {"Minas", "minas"},
+                                            {"Factor\xC3\xAD"
+                                             "as",
+                                             "factorias"},
+                                            {"Defensas", "defensas"},
+                                            {"Fel. colonos", "colonos_felicidad"}}));
+  EXPECT_NE(table.find("<td data-col=\"mc\" data-value=\"12\" data-antes=\"2\">12 (+10)"),
+            std::string::npos)
+      << table;
+}
+
 TEST(WebPageTest, TheRoutesTableHasARowPerRouteLinkedToItsTable) {
   const std::string page = Page(Model());
   const std::string routes = Between(page, "<table class=\"ord rutas\">", "</table>");
