@@ -106,5 +106,33 @@ TEST(SheetFileTest, RowsTheBlockLacksLeaveTheirFieldsEmpty) {
   EXPECT_EQ(table.Field(0, "colonos_crecimiento"), "2.50");  // tax 5
 }
 
+// The record's starbase flag means a starbase only when it is 1, and no
+// starbase only when it is 0: any other value is neither, so the planet is
+// no candidate however much mineral it holds, and it has a starbase turn.
+TEST(SheetFileTest, AStarbaseFlagOtherThanZeroOrOneIsNeitherABaseNorACandidate) {
+  struct Case {
+    int16_t flag;
+    std::string starbase, possible;
+    bool turnShown;
+  };
+  const Case cases[] = {{0, "0", "1", false},     {1, "1", "0", false},  {2, "0", "0", true},
+                        {-1, "0", "0", true},     {256, "0", "0", true}, {0x7FFF, "0", "0", true},
+                        {-0x8000, "0", "0", true}};
+  for (const Case& c : cases) {
+    SmallGame small;
+    gamedata::PlanetRecord planet = MakePlanet(12);
+    planet.SurfaceDuranium = planet.SurfaceTritanium = planet.SurfaceMolybdenum = 1000;
+    planet.BaseFlag = c.flag;
+    small.game.PlanetTable = {planet};
+    const testing::CsvTable table = ReadCsv(small.Bytes());
+    ASSERT_TRUE(table.wellFormed);
+    EXPECT_EQ(table.Field(0, "starbase"), c.starbase) << c.flag;
+    EXPECT_EQ(table.Field(0, "starbase_posible"), c.possible) << c.flag;
+    EXPECT_EQ(table.Field(0, "starbase_nota").empty() && table.Field(0, "starbase_turno").empty(),
+              !c.turnShown)
+        << c.flag;
+  }
+}
+
 }  // namespace
 }  // namespace keldran::writers::sheet

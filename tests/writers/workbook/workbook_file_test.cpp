@@ -138,6 +138,67 @@ int16_t WriteError(const fs::path& path) {
   return number;
 }
 
+// The error number of a cell written at (row, column) of a sheet of one
+// column, 0 when the sheet holds it; rows are passed over without cells.
+int16_t CellError(unsigned row, unsigned column) {
+  ScratchFolder folder;
+  WorkbookFile book((folder.Path() / "libro.xlsx").string());
+  book.AddSheet("Planetas", std::span(kColumns).first(1));
+  try {
+    for (unsigned r = 1; r < row; ++r) book.EndRow();
+    for (unsigned c = 0; c < column; ++c) book.Empty();
+    book.Number(1, NumberFormat::Integer);
+    book.EndRow();
+  } catch (const base::TrappedError& error) {
+    return error.Number();
+  }
+  return 0;
+}
+
+// A sheet holds 1,048,576 rows (the header's among them) and 16,384
+// columns: a cell beyond is error 9, not a broken file.
+TEST(WorkbookFileTest, ACellBeyondTheSheetsRowsOrColumnsIsErrorNine) {
+  struct Case {
+    unsigned row, column;
+    int16_t error;
+  };
+  for (const Case& c :
+       {Case{1'048'575, 0, 0}, Case{1'048'576, 0, 9}, Case{1, 16'383, 0}, Case{1, 16'384, 9}})
+    EXPECT_EQ(CellError(c.row, c.column), c.error) << c.row << " " << c.column;
+}
+
+// A text keeps its first 32,767 characters, the most a cell holds (counted
+// in characters, not bytes): one character more is cut off whole, never
+// half of a character of two or three bytes.
+TEST(WorkbookFileTest, ALongTextKeepsTheCellsMostCharacters) {
+  const std::string missing = testing::WorkbookReaderMissing();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  const std::string a(32'766, 'a');
+  struct Case {
+    std::string text, kept;
+  };
+  const Case cases[] = {
+      {a + "b", a + "b"},
+      {a + "bc", a + "b"},
+      {a + "\xC3\xB1", a + "\xC3\xB1"},              // ñ the last kept
+      {a + "\xC3\xB1\xE2\x82\xAC", a + "\xC3\xB1"},  // € the first cut
+      {a + "b\xE2\x82\xAC" + "c", a + "b"},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    {
+      WorkbookFile book((folder.Path() / "libro.xlsx").string());
+      book.AddSheet("Planetas", std::span(kColumns).first(1));
+      book.Text(c.text);
+      book.EndRow();
+      book.Close();
+    }
+    const std::string read = testing::ReadWorkbook(folder.Path() / "libro.xlsx");
+    EXPECT_NE(read.find("\ns '" + c.kept + "' General\n"), std::string::npos)
+        << c.text.size() << " bytes: " << read.substr(0, 200);
+  }
+}
+
 TEST(WorkbookFileTest, FolderInTheTargetsPlaceIsErrorSeventyFive) {
   ScratchFolder folder;
   fs::create_directory(folder.Path() / "libro.xlsx");
