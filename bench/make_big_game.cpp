@@ -18,7 +18,7 @@
 #include "game_writer.h"
 
 namespace {
-using keldran::gamedata::PlanetRecord;
+using keldran::record::PlanetRecord;
 namespace tools = keldran::tools;
 
 constexpr int16_t kPlayerRace = 3;

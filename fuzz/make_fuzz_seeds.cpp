@@ -13,7 +13,7 @@
 namespace {
 using keldran::fuzz::PackedFolder;
 using keldran::fuzz::Section;
-using keldran::gamedata::PlanetRecord;
+using keldran::record::PlanetRecord;
 namespace tools = keldran::tools;
 
 PlanetRecord Planet(int16_t id, int16_t owner, int32_t colonistClans, int16_t nativeRace) {

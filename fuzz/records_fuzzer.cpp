@@ -15,15 +15,15 @@
 #include "fuzz_support.h"
 #include "gamedata/game_data.h"
 #include "gamedata/game_files.h"
-#include "gamedata/planet_record.h"
 #include "platform/console.h"
 #include "platform/file_lookup.h"
+#include "record/planet_record.h"
 
 namespace {
 using namespace keldran;
-using gamedata::kPlanetRecordSize;
-using gamedata::kStarbaseRecordSize;
-using gamedata::PlanetRecord;
+using record::kPlanetRecordSize;
+using record::kStarbaseRecordSize;
+using record::PlanetRecord;
 
 // The planet record layout, written out once more for the check.
 struct Field16 {
@@ -78,21 +78,21 @@ bool SameFields(const PlanetRecord& planet, std::string_view bytes) {
 
 PlanetRecord Decode(std::string_view bytes) {
   auto* start = reinterpret_cast<const std::byte*>(bytes.data());
-  return gamedata::DecodePlanetRecord(std::span<const std::byte, kPlanetRecordSize>(start, 85));
+  return record::DecodePlanetRecord(std::span<const std::byte, kPlanetRecordSize>(start, 85));
 }
 
 void CheckDecoders(std::string_view input) {
   if (input.size() >= kPlanetRecordSize) {
     PlanetRecord planet = Decode(input);
     fuzz::Expect(SameFields(planet, input), "every field at its offset");
-    std::array<std::byte, kPlanetRecordSize> again = gamedata::EncodePlanetRecord(planet);
+    std::array<std::byte, kPlanetRecordSize> again = record::EncodePlanetRecord(planet);
     fuzz::Expect(
         std::string_view(reinterpret_cast<const char*>(again.data()), 85) == input.substr(0, 85),
         "the encoder to give back the decoded bytes");
   }
   if (input.size() >= kStarbaseRecordSize) {
     auto* start = reinterpret_cast<const std::byte*>(input.data());
-    gamedata::StarbaseRecord base = gamedata::DecodeStarbaseRecord(
+    record::StarbaseRecord base = record::DecodeStarbaseRecord(
         std::span<const std::byte, kStarbaseRecordSize>(start, kStarbaseRecordSize));
     fuzz::Expect(base.BaseId == fuzz::Int16At(input, 0), "BaseId from the first word");
   }

@@ -29,7 +29,7 @@ gamedata::GameData SmallGame() {
   gamedata::GameData game;
   int16_t owner = 0;
   for (int16_t id : {1, 7, 12, 45, 100, 123, 500, 0, -1, 999, 1012, 32767, -32768, 45}) {
-    gamedata::PlanetRecord planet;
+    record::PlanetRecord planet;
     planet.PlanetId = id;
     planet.Owner = owner;
     owner = static_cast<int16_t>(owner == 3 ? 0 : 3);
@@ -40,11 +40,11 @@ gamedata::GameData SmallGame() {
 
 void RunPass(const gamedata::RouteTable& table) {
   gamedata::GameData game = SmallGame();
-  const gamedata::PlanetRecord* first = game.PlanetTable.data();
-  const gamedata::PlanetRecord* end = first + game.PlanetTable.size();
+  const record::PlanetRecord* first = game.PlanetTable.data();
+  const record::PlanetRecord* end = first + game.PlanetTable.size();
   gamedata::RunRoutePass(
       table, game, [](std::string_view name) { fuzz::Expect(!name.empty(), "a route name"); },
-      [&](const gamedata::PlanetRecord& planet) {
+      [&](const record::PlanetRecord& planet) {
         fuzz::Expect(&planet >= first && &planet < end, "a planet of the planet table");
       });
 }

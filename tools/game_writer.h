@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::tools {
 
@@ -32,7 +32,7 @@ inline void PutInt32(Bytes& bytes, int32_t value) {
 }
 
 // The 85 bytes of a planet record, field after field.
-inline Bytes PlanetRecordBytes(const gamedata::PlanetRecord& p) {
+inline Bytes PlanetRecordBytes(const record::PlanetRecord& p) {
   Bytes b;
   PutInt16(b, p.Owner);
   PutInt16(b, p.PlanetId);
@@ -48,15 +48,15 @@ inline Bytes PlanetRecordBytes(const gamedata::PlanetRecord& p) {
     PutInt16(b, v);
   PutInt32(b, p.NativeClans);
   for (int16_t v : {p.NativeRace, p.TemperatureCode, p.BaseFlag}) PutInt16(b, v);
-  if (b.size() != gamedata::kPlanetRecordSize) throw std::logic_error("planet record size");
+  if (b.size() != record::kPlanetRecordSize) throw std::logic_error("planet record size");
   return b;
 }
 
 // "PDATAn.DAT": the count, then the records.
-inline Bytes PlanetFile(const std::vector<gamedata::PlanetRecord>& planets) {
+inline Bytes PlanetFile(const std::vector<record::PlanetRecord>& planets) {
   Bytes b;
   PutInt16(b, static_cast<int16_t>(planets.size()));
-  for (const gamedata::PlanetRecord& planet : planets) b += PlanetRecordBytes(planet);
+  for (const record::PlanetRecord& planet : planets) b += PlanetRecordBytes(planet);
   return b;
 }
 
@@ -67,7 +67,7 @@ inline Bytes StarbaseFile(const std::vector<int16_t>& baseIds) {
   PutInt16(b, static_cast<int16_t>(baseIds.size()));
   for (int16_t id : baseIds) {
     PutInt16(b, id);
-    for (std::size_t i = 2; i < gamedata::kStarbaseRecordSize; ++i)
+    for (std::size_t i = 2; i < record::kStarbaseRecordSize; ++i)
       b += static_cast<char>(i % 7 == 0 ? 0 : i);
   }
   return b;

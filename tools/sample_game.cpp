@@ -13,14 +13,14 @@
 #include "analysis/forecast.h"
 #include "analysis/planet_analysis.h"
 #include "gamedata/game_file_images.h"
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 #include "rules/cp850.h"
 #include "rules/settings.h"
 
 namespace keldran::tools {
 namespace {
 namespace fs = std::filesystem;
-using keldran::gamedata::PlanetRecord;
+using keldran::record::PlanetRecord;
 using keldran::rules::operator""_cp850;
 
 constexpr int16_t kPlayerRace = 3;
@@ -291,16 +291,16 @@ bool WriteFile(const fs::path& path, const std::string& bytes) {
 
 }  // namespace
 
-std::vector<gamedata::PlanetRecord> SamplePlanets() { return SortedPlanets(); }
+std::vector<record::PlanetRecord> SamplePlanets() { return SortedPlanets(); }
 std::string SampleRoutesFile() { return Routes(); }
 std::vector<int16_t> SampleStarbases() { return {214}; }
-std::vector<gamedata::PlanetRecord> SampleNextTurnPlanets() { return NextTurnPlanets(); }
+std::vector<record::PlanetRecord> SampleNextTurnPlanets() { return NextTurnPlanets(); }
 
-std::vector<gamedata::PlanetRecord> PlayedForward(std::vector<gamedata::PlanetRecord> planets,
-                                                  int16_t turn) {
+std::vector<record::PlanetRecord> PlayedForward(std::vector<record::PlanetRecord> planets,
+                                                int16_t turn) {
   const rules::Settings settings = rules::DefaultSettings(kPlayerRace);
   const analysis::AnalysisContext context{settings, kPlayerRace, turn};
-  for (gamedata::PlanetRecord& planet : planets)
+  for (record::PlanetRecord& planet : planets)
     if (planet.Owner == kPlayerRace)
       planet = analysis::NextTurnState(analysis::AnalyseBlock(planet, context));
   return planets;

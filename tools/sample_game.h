@@ -14,25 +14,25 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::tools {
 
 // The game's planet records (race 3 plays it at turn 45), its routes file
 // and the planets that hold a starbase.
-std::vector<gamedata::PlanetRecord> SamplePlanets();
+std::vector<record::PlanetRecord> SamplePlanets();
 std::string SampleRoutesFile();
 std::vector<int16_t> SampleStarbases();
 
 // The planet records of turn 46: the player's as the forecast has them,
 // but for a few of the player's actions (mines built on 214, the colonists'
 // tax lowered on 250) and a planet lost (7) and one won (320).
-std::vector<gamedata::PlanetRecord> SampleNextTurnPlanets();
+std::vector<record::PlanetRecord> SampleNextTurnPlanets();
 
 // The table at turn one turn later: the player's (race 3) planets as the
 // forecast has them with the default settings, everyone else's as they are.
-std::vector<gamedata::PlanetRecord> PlayedForward(std::vector<gamedata::PlanetRecord> planets,
-                                                  int16_t turn);
+std::vector<record::PlanetRecord> PlayedForward(std::vector<record::PlanetRecord> planets,
+                                                int16_t turn);
 
 // Writes the sample game into dir; false (with a message on stderr) when a
 // file cannot be written.

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 #include "rules/settings.h"
 
 namespace keldran::analysis {
@@ -23,7 +23,7 @@ enum class ReportPass : int16_t {
 };
 
 // Pass 2 reports the planets of others, passes 1 and 3 the player's own.
-inline bool PassesEntryFilter(const gamedata::PlanetRecord& planet, ReportPass pass,
+inline bool PassesEntryFilter(const record::PlanetRecord& planet, ReportPass pass,
                               int16_t playerRace) {
   const bool own = planet.Owner == playerRace;
   return pass == ReportPass::NewPlanetsPass ? !own : own;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::analysis {
 

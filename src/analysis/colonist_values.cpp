@@ -8,14 +8,14 @@
 namespace keldran::analysis {
 namespace {
 
-using gamedata::PlanetRecord;
+using record::PlanetRecord;
 
 // The growth targets of the first three minimums: 1, 5 and 10 clans.
 constexpr std::array<int16_t, 3> kFixedGrowthTargets = {100, 500, 1000};
 
 int16_t ColonistHappinessNext(const PlanetRecord& planet) {
   const int16_t change =
-      rules::ColonistHappinessChange(planet.ColonistClans, gamedata::Temperature(planet),
+      rules::ColonistHappinessChange(planet.ColonistClans, record::Temperature(planet),
                                      planet.Mines, planet.Factories, planet.ColonistTax);
   return HappinessNextTurn(planet.ColonistHappiness, change);
 }
@@ -25,7 +25,7 @@ int16_t ColonistHappinessNext(const PlanetRecord& planet) {
 int32_t GrowthMinimum(int16_t target, const PlanetRecord& planet, const AnalysisContext& context,
                       int32_t colonistLimit) {
   const int32_t needed = rules::MinClansForGrowth(
-      target, colonistLimit, gamedata::Temperature(planet), planet.ColonistTax,
+      target, colonistLimit, record::Temperature(planet), planet.ColonistTax,
       planet.ColonistHappiness, context.PlayerRace, context.Settings);
   return rules::MinLong(needed, colonistLimit);
 }
@@ -33,8 +33,8 @@ int32_t GrowthMinimum(int16_t target, const PlanetRecord& planet, const Analysis
 }  // namespace
 
 ColonistValues ComputeColonistValues(const PlanetRecord& planet, const AnalysisContext& context) {
-  const int16_t temperature = gamedata::Temperature(planet);
-  const int32_t present = gamedata::Colonists(planet);
+  const int16_t temperature = record::Temperature(planet);
+  const int32_t present = record::Colonists(planet);
   const int16_t race = context.PlayerRace;
   const rules::Settings& settings = context.Settings;
   ColonistValues values;

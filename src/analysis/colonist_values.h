@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "analysis/analysis_context.h"
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::analysis {
 
@@ -30,10 +30,10 @@ float MinimumsLabelClans(int16_t nueCol);
 
 // ColonistLimit, ColonistGrowthPct, NewColonists, ColonistHappinessNext and
 // the tax income.
-ColonistValues ComputeColonistValues(const gamedata::PlanetRecord& planet,
+ColonistValues ComputeColonistValues(const record::PlanetRecord& planet,
                                      const AnalysisContext& context);
 // The four growth minimums (all 0 when the colony does not grow).
-void ComputeGrowthMinimums(const gamedata::PlanetRecord& planet, const AnalysisContext& context,
+void ComputeGrowthMinimums(const record::PlanetRecord& planet, const AnalysisContext& context,
                            ColonistValues& colonists);
 
 }  // namespace keldran::analysis

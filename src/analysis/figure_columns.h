@@ -39,11 +39,15 @@ inline constexpr std::size_t kFigureColumnCount = kFigureColumns.size();
 // two depletion turns.
 inline constexpr std::size_t kMineralColumns = 6;
 
+// Not constexpr: reached in a consteval call, it is a compile error.
+inline void NoSuchFigureColumn() {}
+
 // The index of the column named name; no such column does not compile.
 consteval std::size_t FigureColumn(std::string_view name) {
   for (std::size_t i = 0; i < kFigureColumnCount; ++i)
     if (kFigureColumns[i] == name) return i;
-  throw "no such column";
+  NoSuchFigureColumn();
+  return kFigureColumnCount;
 }
 
 // What a column's cells hold when they are not empty.

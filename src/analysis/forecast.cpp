@@ -19,7 +19,7 @@ void MineOneTurn(int32_t& surface, int32_t& ground, int32_t extraction) {
   ground = SaturateToInt32(int64_t{ground} - extraction);
 }
 
-void MineAll(gamedata::PlanetRecord& next, const MiningTable& mining) {
+void MineAll(record::PlanetRecord& next, const MiningTable& mining) {
   auto extraction = [&mining](Mineral mineral) {
     return MiningOf(mining, mineral).MineralExtraction;
   };
@@ -40,9 +40,9 @@ int ForecastTurns(const rules::Settings& settings, int16_t turnNumber) {
   return std::clamp(int{kLastForecastTurn} - turnNumber, 0, turns);
 }
 
-gamedata::PlanetRecord NextTurnState(const PlanetAnalysis& block) {
-  const gamedata::PlanetRecord& planet = block.Planet;
-  gamedata::PlanetRecord next = planet;
+record::PlanetRecord NextTurnState(const PlanetAnalysis& block) {
+  const record::PlanetRecord& planet = block.Planet;
+  record::PlanetRecord next = planet;
   const int64_t eaten = block.Holds(BlockRow::Amorphous) ? block.Amorphous.ClansEaten : 0;
   next.ColonistClans =
       ClansNextTurn(planet.ColonistClans, ShownClans(block.Colonists.NewColonists) - eaten);
@@ -59,7 +59,7 @@ gamedata::PlanetRecord NextTurnState(const PlanetAnalysis& block) {
   return next;
 }
 
-std::vector<PlanetAnalysis> ForecastPlanet(const gamedata::PlanetRecord& planet,
+std::vector<PlanetAnalysis> ForecastPlanet(const record::PlanetRecord& planet,
                                            const AnalysisContext& context, int turns) {
   std::vector<PlanetAnalysis> forecast;
   forecast.reserve(static_cast<std::size_t>(turns) + 1);

@@ -7,7 +7,7 @@
 
 #include "analysis/analysis_context.h"
 #include "analysis/planet_analysis.h"
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 #include "rules/settings.h"
 
 namespace keldran::analysis {
@@ -27,11 +27,11 @@ int ForecastTurns(const rules::Settings& settings, int16_t turnNumber);
 // shows for next turn (clans, happiness, megacredits, supplies, minerals),
 // every other field unchanged. Each sum is formed exactly, then held within
 // its field; clans never fall below 0.
-gamedata::PlanetRecord NextTurnState(const PlanetAnalysis& block);
+record::PlanetRecord NextTurnState(const PlanetAnalysis& block);
 
 // The analysis of the current turn, then of each forecast turn at that
 // turn's number: turns + 1 analyses in all.
-std::vector<PlanetAnalysis> ForecastPlanet(const gamedata::PlanetRecord& planet,
+std::vector<PlanetAnalysis> ForecastPlanet(const record::PlanetRecord& planet,
                                            const AnalysisContext& context, int turns);
 
 }  // namespace keldran::analysis

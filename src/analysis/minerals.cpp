@@ -18,11 +18,11 @@ float MiningRate(int16_t density, int16_t ratioMin, bool reptilian) {
   return reptilian ? rules::StoreSingle(static_cast<Extended>(rate) * 2) : rate;
 }
 
-bool HasReptilianNatives(const gamedata::PlanetRecord& planet) {
+bool HasReptilianNatives(const record::PlanetRecord& planet) {
   return planet.NativeRace == rules::native_race::kReptilian && planet.NativeClans > 0;
 }
 
-MineralMining MineOne(const gamedata::PlanetRecord& planet, Mineral mineral,
+MineralMining MineOne(const record::PlanetRecord& planet, Mineral mineral,
                       const rules::Settings& settings, int16_t turnNumber) {
   MineralMining entry;
   entry.Stock = StockOf(planet, mineral);
@@ -39,7 +39,7 @@ MineralMining MineOne(const gamedata::PlanetRecord& planet, Mineral mineral,
 
 }  // namespace
 
-MineralStock StockOf(const gamedata::PlanetRecord& planet, Mineral mineral) {
+MineralStock StockOf(const record::PlanetRecord& planet, Mineral mineral) {
   switch (mineral) {
     case Mineral::Neutronium:
       return {planet.SurfaceNeutronium, planet.GroundNeutronium, planet.DensityNeutronium};
@@ -53,7 +53,7 @@ MineralStock StockOf(const gamedata::PlanetRecord& planet, Mineral mineral) {
   return {};
 }
 
-MiningTable ComputeMining(const gamedata::PlanetRecord& planet, const rules::Settings& settings,
+MiningTable ComputeMining(const record::PlanetRecord& planet, const rules::Settings& settings,
                           int16_t turnNumber) {
   MiningTable mining;
   for (Mineral mineral : kReportMinerals)

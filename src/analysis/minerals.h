@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 #include "rules/settings.h"
 
 namespace keldran::analysis {
@@ -20,7 +20,7 @@ struct MineralStock {
   int32_t Ground = 0;
   int16_t Density = 0;  // per cent
 };
-MineralStock StockOf(const gamedata::PlanetRecord& planet, Mineral mineral);
+MineralStock StockOf(const record::PlanetRecord& planet, Mineral mineral);
 
 struct MineralMining {
   MineralStock Stock;
@@ -39,7 +39,7 @@ inline const MineralMining& MiningOf(const MiningTable& mining, Mineral mineral)
 
 // Mining rates, next turn's extraction and the depletion turns of the four
 // minerals; Reptilian natives double the rates while they live on the planet.
-MiningTable ComputeMining(const gamedata::PlanetRecord& planet, const rules::Settings& settings,
+MiningTable ComputeMining(const record::PlanetRecord& planet, const rules::Settings& settings,
                           int16_t turnNumber);
 
 // The turn at which the ground stock runs out at extraction a turn: 0 unless

@@ -8,10 +8,10 @@ namespace keldran::analysis {
 namespace {
 
 // The colonist clans that make up, by their growth, for the clans eaten.
-int32_t AmorphousMinColonists(const gamedata::PlanetRecord& planet, const ColonistValues& colonists,
+int32_t AmorphousMinColonists(const record::PlanetRecord& planet, const ColonistValues& colonists,
                               const AnalysisContext& context, int16_t growthTarget) {
   const int32_t needed = rules::MinClansForGrowth(
-      growthTarget, colonists.ColonistLimit, gamedata::Temperature(planet), planet.ColonistTax,
+      growthTarget, colonists.ColonistLimit, record::Temperature(planet), planet.ColonistTax,
       planet.ColonistHappiness, context.PlayerRace, context.Settings);
   return rules::RoundToInt32(static_cast<rules::Extended>(needed) / 100);
 }
@@ -29,7 +29,7 @@ AmorphousAppetite AmorphousAppetiteAt(int16_t nativeHappiness) {
   return {4000, 40};
 }
 
-AmorphousFigures ComputeAmorphousFigures(const gamedata::PlanetRecord& planet,
+AmorphousFigures ComputeAmorphousFigures(const record::PlanetRecord& planet,
                                          const ColonistValues& colonists,
                                          const AnalysisContext& context) {
   const AmorphousAppetite appetite = AmorphousAppetiteAt(planet.NativeHappiness);

@@ -6,7 +6,7 @@
 
 #include "analysis/analysis_context.h"
 #include "analysis/colonist_values.h"
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::analysis {
 
@@ -28,7 +28,7 @@ struct AmorphousFigures {
   int32_t MinColonistClans = 0;
   int16_t ClansEaten = 0;
 };
-AmorphousFigures ComputeAmorphousFigures(const gamedata::PlanetRecord& planet,
+AmorphousFigures ComputeAmorphousFigures(const record::PlanetRecord& planet,
                                          const ColonistValues& colonists,
                                          const AnalysisContext& context);
 

@@ -7,25 +7,25 @@
 
 namespace keldran::analysis {
 
-int32_t NativeIncomeAt(const gamedata::PlanetRecord& planet, const rules::Settings& settings,
+int32_t NativeIncomeAt(const record::PlanetRecord& planet, const rules::Settings& settings,
                        int16_t tax) {
   // Every trial rate is judged with the natives' happiness of today.
   return rules::NativeTaxIncome(
-      gamedata::Natives(planet), rules::LookupGovernment(planet.NativeGovernment).TaxFactor, tax,
+      record::Natives(planet), rules::LookupGovernment(planet.NativeGovernment).TaxFactor, tax,
       planet.ColonistClans, planet.NativeRace, settings.RatioImp, planet.NativeHappiness);
 }
 
-int16_t NativeHappinessChangeAt(const gamedata::PlanetRecord& planet, int16_t tax) {
+int16_t NativeHappinessChangeAt(const record::PlanetRecord& planet, int16_t tax) {
   return rules::NativeHappinessChange(planet.NativeGovernment, planet.NativeClans, planet.Mines,
                                       planet.Factories, tax, planet.NativeRace);
 }
 
-NativeTaxChoice SearchNativeTax(const gamedata::PlanetRecord& planet,
+NativeTaxChoice SearchNativeTax(const record::PlanetRecord& planet,
                                 const rules::Settings& settings) {
   // What no rate changes is formed once, in the order NativeIncomeAt and
   // NativeHappinessChangeAt form it.
   const rules::Extended incomeBase = rules::NativeIncomeBase(
-      gamedata::Natives(planet), rules::LookupGovernment(planet.NativeGovernment).TaxFactor);
+      record::Natives(planet), rules::LookupGovernment(planet.NativeGovernment).TaxFactor);
   const rules::Extended happinessBase = rules::NativeHappinessBase(
       planet.NativeGovernment, planet.NativeClans, planet.Mines, planet.Factories);
   int32_t bestIncome = 0;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 #include "rules/settings.h"
 
 namespace keldran::analysis {
@@ -20,13 +20,13 @@ struct NativeTaxChoice {
 };
 
 // The planet's native tax income and happiness change at the rate tax.
-int32_t NativeIncomeAt(const gamedata::PlanetRecord& planet, const rules::Settings& settings,
+int32_t NativeIncomeAt(const record::PlanetRecord& planet, const rules::Settings& settings,
                        int16_t tax);
-int16_t NativeHappinessChangeAt(const gamedata::PlanetRecord& planet, int16_t tax);
+int16_t NativeHappinessChangeAt(const record::PlanetRecord& planet, int16_t tax);
 
 // Climbs from rate 1 one point at a time and keeps the last rate that still
 // raised the income and left the natives at a happiness of 70 or more.
-NativeTaxChoice SearchNativeTax(const gamedata::PlanetRecord& planet,
+NativeTaxChoice SearchNativeTax(const record::PlanetRecord& planet,
                                 const rules::Settings& settings);
 
 }  // namespace keldran::analysis

@@ -11,7 +11,7 @@
 namespace keldran::analysis {
 namespace {
 
-using gamedata::PlanetRecord;
+using record::PlanetRecord;
 
 // The only player race whose colonists absorb natives within one turn.
 constexpr int16_t kAssimilatingRace = 6;
@@ -21,8 +21,8 @@ constexpr int16_t kAssimilatingRace = 6;
 void Assimilate(const PlanetRecord& planet, const AnalysisContext& context,
                 ColonistValues& colonists, NativeValues& natives) {
   if (context.PlayerRace != kAssimilatingRace) return;
-  natives.AssimilatedNatives = static_cast<int32_t>(AssimilatedInTurn(
-      context.Settings.CAR, gamedata::Colonists(planet), gamedata::Natives(planet)));
+  natives.AssimilatedNatives = static_cast<int32_t>(
+      AssimilatedInTurn(context.Settings.CAR, record::Colonists(planet), record::Natives(planet)));
   colonists.NewColonists = rules::Add32(colonists.NewColonists, natives.AssimilatedNatives);
   natives.NewNatives = rules::Sub32(natives.NewNatives, natives.AssimilatedNatives);
 }
@@ -31,8 +31,8 @@ void Assimilate(const PlanetRecord& planet, const AnalysisContext& context,
 
 NativeValues ComputeNativeValues(const PlanetRecord& planet, const AnalysisContext& context,
                                  ColonistValues& colonists) {
-  const int16_t temperature = gamedata::Temperature(planet);
-  const int32_t present = gamedata::Natives(planet);
+  const int16_t temperature = record::Temperature(planet);
+  const int32_t present = record::Natives(planet);
   NativeValues values;
   values.NativeLimit = rules::MaxNatives(temperature, context.Settings);
   values.NativeGrowthPct = rules::NativeGrowthRate(present, values.NativeLimit, temperature,

@@ -6,7 +6,7 @@
 
 #include "analysis/analysis_context.h"
 #include "analysis/colonist_values.h"
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::analysis {
 
@@ -22,7 +22,7 @@ struct NativeValues {
 
 // Only for a planet with natives (NativeClans != 0). For player race 6 the
 // assimilated natives move into colonists.NewColonists.
-NativeValues ComputeNativeValues(const gamedata::PlanetRecord& planet,
-                                 const AnalysisContext& context, ColonistValues& colonists);
+NativeValues ComputeNativeValues(const record::PlanetRecord& planet, const AnalysisContext& context,
+                                 ColonistValues& colonists);
 
 }  // namespace keldran::analysis

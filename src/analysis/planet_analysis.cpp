@@ -7,7 +7,7 @@
 namespace keldran::analysis {
 namespace {
 
-using gamedata::PlanetRecord;
+using record::PlanetRecord;
 
 // Which rows of the block a planet's figures call for.
 void ChooseRows(PlanetAnalysis& block, int16_t playerRace) {
@@ -32,13 +32,13 @@ void AnalyseNativeRows(PlanetAnalysis& block, const AnalysisContext& context) {
   const PlanetRecord& planet = block.Planet;
   if (planet.ColonistClans != 0) {  // taxes and assimilation need colonists
     block.NativeTax = SearchNativeTax(planet, context.Settings);
-    block.AssimilationTurns = AssimilationTurns(context.Settings.CAR, gamedata::Colonists(planet),
-                                                gamedata::Natives(planet));
+    block.AssimilationTurns =
+        AssimilationTurns(context.Settings.CAR, record::Colonists(planet), record::Natives(planet));
   }
   if (planet.NativeRace == rules::native_race::kBovinoid)
     // The cap is the colonist limit itself, a count of persons.
     block.BovinoidLineClans =
-        BovinoidSupplies(gamedata::Natives(planet), block.Colonists.ColonistLimit);
+        BovinoidSupplies(record::Natives(planet), block.Colonists.ColonistLimit);
   if (planet.NativeRace == rules::native_race::kAmorphous)
     block.Amorphous = ComputeAmorphousFigures(planet, block.Colonists, context);
 }
@@ -49,7 +49,7 @@ PlanetAnalysis AnalyseBlock(const PlanetRecord& planet, const AnalysisContext& c
   PlanetAnalysis block;
   block.Planet = planet;
   block.TurnNumber = context.TurnNumber;
-  block.Temperature = gamedata::Temperature(planet);
+  block.Temperature = record::Temperature(planet);
   block.Limits = ComputeStructureLimits(planet);
   block.Colonists = ComputeColonistValues(planet, context);
   if (planet.NativeClans != 0)
@@ -69,7 +69,7 @@ PlanetAnalysis AnalyseBlock(const PlanetRecord& planet, const AnalysisContext& c
 std::optional<CandidateListing> AnalyseCandidate(const PlanetRecord& planet) {
   if (!StarbaseTest(planet)) return std::nullopt;
   CandidateListing listing;
-  listing.Temperature = gamedata::Temperature(planet);
+  listing.Temperature = record::Temperature(planet);
   listing.StarbaseFunds = StarbaseFunds(planet);
   listing.HasNatives = planet.NativeRace != 0;
   listing.NativeRace = planet.NativeRace;

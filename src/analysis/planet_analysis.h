@@ -14,7 +14,7 @@
 #include "analysis/native_values.h"
 #include "analysis/starbase_turn.h"
 #include "analysis/structures.h"
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::analysis {
 
@@ -44,7 +44,7 @@ enum class BlockRow {
 inline constexpr int kBlockRows = 20;
 
 struct PlanetAnalysis {
-  gamedata::PlanetRecord Planet;  // the record analysed
+  record::PlanetRecord Planet;  // the record analysed
   int16_t TurnNumber = 0;
   int16_t Temperature = 0;
   StructureLimits Limits;
@@ -68,7 +68,7 @@ struct PlanetAnalysis {
 // The full block's figures, computed in the order the game's rules need
 // them: the natives' assimilation changes the new colonists, the growth
 // minimums come after the natives, the starbase test last.
-PlanetAnalysis AnalyseBlock(const gamedata::PlanetRecord& planet, const AnalysisContext& context);
+PlanetAnalysis AnalyseBlock(const record::PlanetRecord& planet, const AnalysisContext& context);
 
 // The starbase-candidate listing of the player's planets: given only for a
 // planet that passes the starbase test.
@@ -80,6 +80,6 @@ struct CandidateListing {
   int16_t NativeGovernment = 0;
   float TaxSharePercent = 0;  // of the government
 };
-std::optional<CandidateListing> AnalyseCandidate(const gamedata::PlanetRecord& planet);
+std::optional<CandidateListing> AnalyseCandidate(const record::PlanetRecord& planet);
 
 }  // namespace keldran::analysis

@@ -5,7 +5,6 @@
 #include "analysis/steady_tax.h"
 #include "rules/shown_figure.h"
 #include "rules/tables.h"
-#include "rules/text_trim.h"
 
 namespace keldran::analysis {
 namespace {
@@ -20,7 +19,7 @@ Cell Flag(bool value) { return Integer(value ? 1 : 0); }
 Cell Text(PlanetText text) { return {CellKind::Text, text, 0, 0}; }
 
 void FillPlanet(PlanetRow& row, const PlanetAnalysis& block) {
-  const gamedata::PlanetRecord& planet = block.Planet;
+  const record::PlanetRecord& planet = block.Planet;
   row[FigureColumn("turno")] = Integer(block.TurnNumber);
   row[FigureColumn("planeta")] = Integer(planet.PlanetId);
   row[FigureColumn("nombre")] = Text(PlanetText::Name);
@@ -52,7 +51,7 @@ void FillStarbase(PlanetRow& row, const PlanetAnalysis& block) {
 }
 
 void FillStructures(PlanetRow& row, const PlanetAnalysis& block) {
-  const gamedata::PlanetRecord& planet = block.Planet;
+  const record::PlanetRecord& planet = block.Planet;
   row[FigureColumn("cazas")] = Whole(block.FighterFigure);
   row[FigureColumn("minas")] = Integer(planet.Mines);
   row[FigureColumn("minas_max")] = Integer(block.Limits.MaxMines);
@@ -82,7 +81,7 @@ void FillColonists(PlanetRow& row, const PlanetAnalysis& block) {
   row[FigureColumn("minimo_nuecol")] = Clans(colonists.GrowthMinimums[3]);
 }
 
-void FillNativeRace(PlanetRow& row, const gamedata::PlanetRecord& planet) {
+void FillNativeRace(PlanetRow& row, const record::PlanetRecord& planet) {
   const rules::GovernmentEntry government = rules::LookupGovernment(planet.NativeGovernment);
   row[FigureColumn("nativos_raza")] = Integer(planet.NativeRace);
   row[FigureColumn("nativos_raza_nombre")] = Text(PlanetText::NativeRaceName);
@@ -94,7 +93,7 @@ void FillNativeRace(PlanetRow& row, const gamedata::PlanetRecord& planet) {
 
 void FillNatives(PlanetRow& row, const PlanetAnalysis& block) {
   if (!block.Holds(BlockRow::NativeLines)) return;
-  const gamedata::PlanetRecord& planet = block.Planet;
+  const record::PlanetRecord& planet = block.Planet;
   const NativeValues& natives = block.Natives;
   FillNativeRace(row, planet);
   row[FigureColumn("nativos")] = Integer(planet.NativeClans);
@@ -144,24 +143,6 @@ void FillSteadyTax(PlanetRow& row, const PlanetAnalysis& block) {
 }
 
 }  // namespace
-
-PlanetTexts MakePlanetTexts(const gamedata::PlanetRecord& planet, const gamedata::GameData& game,
-                            std::string_view routeName) {
-  PlanetTexts texts;
-  auto set = [&texts](PlanetText text, std::string_view value) {
-    texts[static_cast<std::size_t>(text)] = rules::TrimTrailingBlanksAndNuls(value);
-  };
-  set(PlanetText::Name, game.PlanetName(planet.PlanetId));
-  set(PlanetText::OwnerName, game.RaceFullName(planet.Owner));
-  set(PlanetText::Route, routeName);
-  set(PlanetText::FriendlyCode, {planet.FriendlyCode.data(), planet.FriendlyCode.size()});
-  set(PlanetText::NativeRaceName, rules::LookupNativeRace(planet.NativeRace).Name);
-  set(PlanetText::GovernmentName, rules::LookupGovernment(planet.NativeGovernment).Name);
-  set(PlanetText::NativeTrait, rules::LookupNativeRace(planet.NativeRace).Trait);
-  set(PlanetText::NoteNoMineral, "No hay mineral suficiente.");
-  set(PlanetText::NoteUnavailable, "No disponible.");
-  return texts;
-}
 
 PlanetRow MakePlanetRow(const PlanetAnalysis& block) {
   PlanetRow row;

@@ -5,11 +5,9 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "analysis/figure_columns.h"
 #include "analysis/planet_analysis.h"
-#include "gamedata/game_data.h"
 
 namespace keldran::analysis {
 
@@ -28,15 +26,6 @@ enum class PlanetText : uint8_t {
   NoteUnavailable,  // "No disponible."
 };
 inline constexpr std::size_t kPlanetTextCount = 9;
-
-// A planet's texts in code page 850, trimmed of trailing blanks and NUL
-// bytes; they view the game data, the routes and the planet record given.
-using PlanetTexts = std::array<std::string_view, kPlanetTextCount>;
-
-// routeName: the route of the planet's first block ("No asignada" for an
-// own planet no route lists), empty for the planets of others.
-PlanetTexts MakePlanetTexts(const gamedata::PlanetRecord& planet, const gamedata::GameData& game,
-                            std::string_view routeName);
 
 // One cell: empty where the block does not show the figure. A whole figure
 // is the integer the report's field shows (rounded as it rounds); a real

@@ -4,13 +4,13 @@
 
 namespace keldran::analysis {
 
-bool StarbaseTest(const gamedata::PlanetRecord& planet) {
+bool StarbaseTest(const record::PlanetRecord& planet) {
   return planet.SurfaceDuranium >= kStarbaseDuranium &&
          planet.SurfaceTritanium >= kStarbaseTritanium &&
          planet.SurfaceMolybdenum >= kStarbaseMolybdenum && planet.BaseFlag == 0;
 }
 
-int32_t StarbaseFunds(const gamedata::PlanetRecord& planet) {
+int32_t StarbaseFunds(const record::PlanetRecord& planet) {
   return rules::Add32(planet.Megacredits, planet.Supplies);
 }
 

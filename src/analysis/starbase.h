@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::analysis {
 
@@ -17,10 +17,10 @@ inline constexpr int32_t kStarbaseMegacredits = 900;
 
 // The starbase test: the minerals are on the surface and no base stands on
 // the planet. Money takes no part in it.
-bool StarbaseTest(const gamedata::PlanetRecord& planet);
+bool StarbaseTest(const record::PlanetRecord& planet);
 
 // Megacredits + Supplies, 32-bit.
-int32_t StarbaseFunds(const gamedata::PlanetRecord& planet);
+int32_t StarbaseFunds(const record::PlanetRecord& planet);
 
 // The megacredits still missing for a starbase (0 when the funds reach its
 // cost): what the starbase line says after "pero faltan".

@@ -33,7 +33,7 @@ MineralTurns TurnsForMineral(int32_t cost, int32_t surface, int32_t ground, int3
   return {Kind::Turns, CeilingTurns(int64_t{cost} - surface, extraction)};
 }
 
-StarbaseTurn ComputeStarbaseTurn(const gamedata::PlanetRecord& planet, const MiningTable& mining,
+StarbaseTurn ComputeStarbaseTurn(const record::PlanetRecord& planet, const MiningTable& mining,
                                  int16_t turnNumber) {
   bool shortMineral = false;
   bool neverBroughtUp = false;

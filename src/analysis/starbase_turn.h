@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "analysis/minerals.h"
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::analysis {
 
@@ -39,7 +39,7 @@ struct StarbaseTurn {
 // Duranium, tritanium and molybdenum: any short mineral makes the starbase
 // short; otherwise any mineral never brought up makes it unavailable;
 // otherwise the slowest mineral gives the count (0 counts: unavailable).
-StarbaseTurn ComputeStarbaseTurn(const gamedata::PlanetRecord& planet, const MiningTable& mining,
+StarbaseTurn ComputeStarbaseTurn(const record::PlanetRecord& planet, const MiningTable& mining,
                                  int16_t turnNumber);
 
 }  // namespace keldran::analysis

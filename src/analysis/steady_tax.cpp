@@ -4,7 +4,7 @@
 
 namespace keldran::analysis {
 
-std::optional<SteadyTax> ColonistSteadyTax(const gamedata::PlanetRecord& planet,
+std::optional<SteadyTax> ColonistSteadyTax(const record::PlanetRecord& planet,
                                            int16_t temperature) {
   if (planet.ColonistClans == 0) return std::nullopt;
   const rules::Extended base = rules::ColonistHappinessBase(planet.ColonistClans, temperature,
@@ -20,7 +20,7 @@ std::optional<SteadyTax> ColonistSteadyTax(const gamedata::PlanetRecord& planet,
   int16_t low = estimate >= 100 ? 100 : estimate > 0 ? static_cast<int16_t>(estimate) : 0;
   while (low < 100 && steady(static_cast<int16_t>(low + 1))) ++low;
   while (low > 0 && !steady(low)) --low;
-  return SteadyTax{low, rules::ColonistTaxIncome(gamedata::Colonists(planet), low)};
+  return SteadyTax{low, rules::ColonistTaxIncome(record::Colonists(planet), low)};
 }
 
 }  // namespace keldran::analysis

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::analysis {
 
@@ -16,7 +16,6 @@ struct SteadyTax {
 
 // The highest rate from 100 down to 0 whose happiness change is 0 or more;
 // none on a planet without colonists or where even 0 % makes them unhappier.
-std::optional<SteadyTax> ColonistSteadyTax(const gamedata::PlanetRecord& planet,
-                                           int16_t temperature);
+std::optional<SteadyTax> ColonistSteadyTax(const record::PlanetRecord& planet, int16_t temperature);
 
 }  // namespace keldran::analysis

@@ -17,7 +17,7 @@ int16_t StructureLimit(int32_t colonistClans, int32_t threshold) {
   return rules::RoundToInt16(static_cast<Extended>(threshold) + root);
 }
 
-StructureLimits ComputeStructureLimits(const gamedata::PlanetRecord& planet) {
+StructureLimits ComputeStructureLimits(const record::PlanetRecord& planet) {
   return {StructureLimit(planet.ColonistClans, kMinesThreshold),
           StructureLimit(planet.ColonistClans, kFactoriesThreshold),
           StructureLimit(planet.ColonistClans, kDefensesThreshold)};
@@ -27,7 +27,7 @@ float FighterFigure(int16_t defenses) {
   return rules::StoreSingle(rules::CountRoot(static_cast<Extended>(defenses)));
 }
 
-SupplyFigures ComputeSupplies(const gamedata::PlanetRecord& planet, int32_t bovinoidSupplyClans) {
+SupplyFigures ComputeSupplies(const record::PlanetRecord& planet, int32_t bovinoidSupplyClans) {
   return {rules::Add32(planet.Supplies, planet.Factories),
           rules::Add32(planet.Factories, bovinoidSupplyClans)};
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::analysis {
 
@@ -17,7 +17,7 @@ struct StructureLimits {
 // Up to the threshold every colonist clan runs one structure; beyond it only
 // the square root of the clans above the threshold adds more.
 int16_t StructureLimit(int32_t colonistClans, int32_t threshold);
-StructureLimits ComputeStructureLimits(const gamedata::PlanetRecord& planet);
+StructureLimits ComputeStructureLimits(const record::PlanetRecord& planet);
 
 // The planet's own fighters: the square root of its defence posts (0 for a
 // negative count, which valid game files never hold).
@@ -29,6 +29,6 @@ struct SupplyFigures {
   int32_t SuppliesNext = 0;  // Supplies + Factories
   int32_t NewSupplies = 0;   // Factories + BovinoidSupplyClans
 };
-SupplyFigures ComputeSupplies(const gamedata::PlanetRecord& planet, int32_t bovinoidSupplyClans);
+SupplyFigures ComputeSupplies(const record::PlanetRecord& planet, int32_t bovinoidSupplyClans);
 
 }  // namespace keldran::analysis

@@ -9,7 +9,7 @@
 namespace keldran::analysis {
 namespace {
 
-using gamedata::PlanetRecord;
+using record::PlanetRecord;
 
 struct ComparedField {
   std::string_view Column;

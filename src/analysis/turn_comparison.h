@@ -12,24 +12,24 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::analysis {
 
 // The first record of each id in the table (as the route pass finds a
 // planet) that the race owns, in table order.
-std::vector<const gamedata::PlanetRecord*> OwnPlanets(std::span<const gamedata::PlanetRecord> table,
-                                                      int16_t race);
+std::vector<const record::PlanetRecord*> OwnPlanets(std::span<const record::PlanetRecord> table,
+                                                    int16_t race);
 // The same, by planet id.
-using OwnById = std::unordered_map<int16_t, const gamedata::PlanetRecord*>;
-OwnById OwnPlanetsById(std::span<const gamedata::PlanetRecord> table, int16_t race);
+using OwnById = std::unordered_map<int16_t, const record::PlanetRecord*>;
+OwnById OwnPlanetsById(std::span<const record::PlanetRecord> table, int16_t race);
 
 struct OwnerChanges {
   std::vector<int16_t> Gained;  // own now, not at the earlier turn, in the current table's order
   std::vector<int16_t> Lost;    // own at the earlier turn, not now, in its table's order
 };
-OwnerChanges CompareOwners(std::span<const gamedata::PlanetRecord> earlier,
-                           std::span<const gamedata::PlanetRecord> now, int16_t race);
+OwnerChanges CompareOwners(std::span<const record::PlanetRecord> earlier,
+                           std::span<const record::PlanetRecord> now, int16_t race);
 
 // The longest gap the forecast is checked over: the forecast's own horizon.
 inline constexpr int kMostCheckedTurns = 100;
@@ -46,8 +46,9 @@ struct FieldDifference {
 // that differ (clans, money, supplies, structures, happiness, taxes, each
 // mineral's surface and ground stock). Nothing when nowTurn is not ahead
 // or the gap is longer than kMostCheckedTurns.
-std::optional<std::vector<FieldDifference>> CompareWithForecast(
-    const gamedata::PlanetRecord& earlier, const AnalysisContext& context,
-    const gamedata::PlanetRecord& now, int16_t nowTurn);
+std::optional<std::vector<FieldDifference>> CompareWithForecast(const record::PlanetRecord& earlier,
+                                                                const AnalysisContext& context,
+                                                                const record::PlanetRecord& now,
+                                                                int16_t nowTurn);
 
 }  // namespace keldran::analysis

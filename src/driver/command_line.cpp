@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/trapped_error.h"
+#include "platform/text_number.h"
 #include "printer/line_printer.h"
 #include "rules/cp850.h"
-#include "rules/text_number.h"
 #include "rules/text_trim.h"
 
 namespace keldran::driver {
@@ -101,7 +101,7 @@ class ParameterReader {
   }
 
   void ReadRace(std::string_view rest) {
-    std::optional<int16_t> race = rules::ReadInt16(rest);
+    std::optional<int16_t> race = platform::ReadInt16(rest);
     options_.PlayerRace = race.value_or(0);
     if (!race || *race < 1 || *race > 11) Fail("Raza incorrecta");
   }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/file_lookup.h"
+#include "platform/text_number.h"
 #include "printer/line_printer.h"
 #include "printer/report_texts.h"
 #include "rules/cp850.h"
-#include "rules/text_number.h"
 #include "rules/text_trim.h"
 
 namespace keldran::driver {
@@ -115,8 +115,8 @@ class SettingsReader {
   std::optional<BadValue> ReadNumeric(const NumericKey& key, std::string_view value) {
     bool turns = key.Field == &Settings::TurnosAnalisis;
     bool relative = turns && IsRelativeTurns(value);
-    double number = rules::ReadNumber(relative ? value.substr(1) : value) * key.Scale;
-    std::optional<int16_t> stored = rules::RoundedInt16(number);
+    double number = platform::ReadNumber(relative ? value.substr(1) : value) * key.Scale;
+    std::optional<int16_t> stored = platform::RoundedInt16(number);
     if (!stored || *stored < 0) {
       bool negative = number < 0;
       return BadValue{negative ? key.NegativeTemplate : kTooLargeTemplate, key.DisplayName};

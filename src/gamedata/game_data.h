@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gamedata/file_layouts.h"
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::gamedata {
 
@@ -38,7 +38,7 @@ struct GameData {
   // Blanks until GAMESTAT.DAT supplies it, so the heading stays plain text.
   std::string GameName = std::string(kGameNameSize, ' ');
   int16_t TurnNumber = 0;
-  std::vector<PlanetRecord> PlanetTable;  // file order
+  std::vector<record::PlanetRecord> PlanetTable;  // file order
   // The planet and starbase files the table was read from (the starbase
   // file's only once a record needed it).
   std::filesystem::path PlanetFile;

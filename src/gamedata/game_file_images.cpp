@@ -48,12 +48,12 @@ std::string GameStatusImage(int16_t turnNumber) {
   return bytes;
 }
 
-std::string PlanetFileImage(const std::vector<PlanetRecord>& planets) {
+std::string PlanetFileImage(const std::vector<record::PlanetRecord>& planets) {
   std::string bytes;
   AppendInt16(bytes, rules::Wrap16(static_cast<int64_t>(planets.size())));
-  for (const PlanetRecord& planet : planets) {
-    std::array<std::byte, kPlanetRecordSize> record = EncodePlanetRecord(planet);
-    bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
+  for (const record::PlanetRecord& planet : planets) {
+    std::array<std::byte, record::kPlanetRecordSize> encoded = record::EncodePlanetRecord(planet);
+    bytes.append(reinterpret_cast<const char*>(encoded.data()), encoded.size());
   }
   return bytes;
 }
@@ -63,7 +63,7 @@ std::string StarbaseFileImage(const std::vector<int16_t>& baseIds) {
   AppendInt16(bytes, rules::Wrap16(static_cast<int64_t>(baseIds.size())));
   for (int16_t baseId : baseIds) {
     AppendInt16(bytes, baseId);
-    bytes.append(kStarbaseRecordSize - 2, '\0');
+    bytes.append(record::kStarbaseRecordSize - 2, '\0');
   }
   return bytes;
 }

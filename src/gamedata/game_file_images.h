@@ -10,7 +10,7 @@
 
 #include "gamedata/file_layouts.h"
 #include "gamedata/game_data.h"
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::gamedata {
 
@@ -23,7 +23,7 @@ std::string GamesListImage(const std::vector<std::string>& gameNames);
 // "GEN" + race + ".DAT": zeros, with the turn number at 153.
 std::string GameStatusImage(int16_t turnNumber);
 // "PDATA" + race + ".DAT": the count, then the records.
-std::string PlanetFileImage(const std::vector<PlanetRecord>& planets);
+std::string PlanetFileImage(const std::vector<record::PlanetRecord>& planets);
 // "BDATA" + race + ".DAT": the count, then 156-byte records holding BaseId.
 std::string StarbaseFileImage(const std::vector<int16_t>& baseIds);
 

@@ -7,12 +7,12 @@
 
 #include "base/trapped_error.h"
 #include "gamedata/file_layouts.h"
-#include "gamedata/little_endian.h"
 #include "gamedata/record_files.h"
 #include "platform/file_lookup.h"
 #include "platform/input_file.h"
 #include "printer/line_printer.h"
 #include "printer/report_texts.h"
+#include "record/little_endian.h"
 
 namespace keldran::gamedata {
 namespace {
@@ -122,7 +122,7 @@ bool LoadGameStatus(const GameFolders& folders, platform::Console& console, Game
   if (!path) return NotFound(console);
   platform::InputFile input(*path);
   std::string file = ReadExactly(input, kGameStatusSize);
-  game.TurnNumber = ReadInt16(AsBytes(file), kTurnNumberOffset);
+  game.TurnNumber = record::ReadInt16(record::AsBytes(file), kTurnNumberOffset);
   Done(console);
   return true;
 }
@@ -132,12 +132,13 @@ bool LoadPlanets(const GameFolders& folders, platform::Console& console, GameDat
   BeginStep(console, fileName);
   std::optional<fs::path> path = platform::FindFile(folders.GameDir, fileName);
   if (!path) return NotFound(console);
-  std::optional<std::vector<PlanetRecord>> planets = ReadPlanetRecords(*path, [&folders, &game] {
-    std::optional<fs::path> starbases =
-        platform::FindFile(folders.GameDir, RaceFileName("BDATA", folders.PlayerRace));
-    if (starbases) game.StarbaseFile = *starbases;
-    return starbases;
-  });
+  std::optional<std::vector<record::PlanetRecord>> planets =
+      ReadPlanetRecords(*path, [&folders, &game] {
+        std::optional<fs::path> starbases =
+            platform::FindFile(folders.GameDir, RaceFileName("BDATA", folders.PlayerRace));
+        if (starbases) game.StarbaseFile = *starbases;
+        return starbases;
+      });
   if (!planets) return NotFound(console);
   game.PlanetTable = std::move(*planets);
   game.PlanetFile = *path;

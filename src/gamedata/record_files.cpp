@@ -4,7 +4,7 @@
 
 #include "base/trapped_error.h"
 #include "gamedata/file_layouts.h"
-#include "gamedata/little_endian.h"
+#include "record/little_endian.h"
 
 namespace keldran::gamedata {
 namespace {
@@ -12,12 +12,12 @@ using base::TrappedError;
 namespace error_number = base::error_number;
 
 int16_t RecordCount(platform::InputFile& file) {
-  return ReadInt16(AsBytes(ReadExactly(file, kCountSize)), 0);
+  return record::ReadInt16(record::AsBytes(ReadExactly(file, kCountSize)), 0);
 }
 
-PlanetRecord NextPlanetRecord(platform::InputFile& file) {
-  std::string record = ReadExactly(file, kPlanetRecordSize);
-  return DecodePlanetRecord(AsBytes(record).first<kPlanetRecordSize>());
+record::PlanetRecord NextPlanetRecord(platform::InputFile& file) {
+  std::string bytes = ReadExactly(file, record::kPlanetRecordSize);
+  return record::DecodePlanetRecord(record::AsBytes(bytes).first<record::kPlanetRecordSize>());
 }
 
 // The BaseId of every starbase record; a negative count reads none.
@@ -26,14 +26,17 @@ std::unordered_set<int16_t> StarbasePlanetIds(const std::filesystem::path& path)
   int16_t count = RecordCount(file);
   std::unordered_set<int16_t> ids;
   for (int16_t i = 0; i < count; ++i) {
-    std::string record = ReadExactly(file, kStarbaseRecordSize);
-    ids.insert(DecodeStarbaseRecord(AsBytes(record).first<kStarbaseRecordSize>()).BaseId);
+    std::string bytes = ReadExactly(file, record::kStarbaseRecordSize);
+    ids.insert(
+        record::DecodeStarbaseRecord(record::AsBytes(bytes).first<record::kStarbaseRecordSize>())
+            .BaseId);
   }
   return ids;
 }
 
-void MarkStarbases(const std::unordered_set<int16_t>& baseIds, std::vector<PlanetRecord>& planets) {
-  for (PlanetRecord& planet : planets)
+void MarkStarbases(const std::unordered_set<int16_t>& baseIds,
+                   std::vector<record::PlanetRecord>& planets) {
+  for (record::PlanetRecord& planet : planets)
     if (baseIds.contains(planet.PlanetId)) planet.BaseFlag = 1;
 }
 
@@ -45,12 +48,12 @@ std::string ReadExactly(platform::InputFile& file, std::size_t size) {
   return bytes;
 }
 
-std::optional<std::vector<PlanetRecord>> ReadPlanetRecords(
+std::optional<std::vector<record::PlanetRecord>> ReadPlanetRecords(
     const std::filesystem::path& planetFile, const StarbaseFileLookup& findStarbaseFile) {
   platform::InputFile file(planetFile);
   int16_t count = RecordCount(file);
   if (count < 0) throw TrappedError(error_number::kSubscriptOutOfRange);
-  std::vector<PlanetRecord> planets;
+  std::vector<record::PlanetRecord> planets;
   planets.reserve(static_cast<std::size_t>(count));
   std::unordered_set<int16_t> baseIds;
   for (int16_t i = 0; i < count; ++i) {

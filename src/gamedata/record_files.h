@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/planet_record.h"
 #include "platform/input_file.h"
+#include "record/planet_record.h"
 
 namespace keldran::gamedata {
 
@@ -28,7 +28,7 @@ using StarbaseFileLookup = std::function<std::optional<std::filesystem::path>()>
 // missing. Throws TrappedError: 9 for a negative planet count, 62 for a file
 // shorter than its count, 75 for a folder in a file's place, and the host's
 // read errors.
-std::optional<std::vector<PlanetRecord>> ReadPlanetRecords(
+std::optional<std::vector<record::PlanetRecord>> ReadPlanetRecords(
     const std::filesystem::path& planetFile, const StarbaseFileLookup& findStarbaseFile);
 
 }  // namespace keldran::gamedata

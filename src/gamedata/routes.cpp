@@ -7,10 +7,10 @@
 #include "gamedata/route_fields.h"
 #include "platform/file_lookup.h"
 #include "platform/input_file.h"
+#include "platform/text_number.h"
 #include "printer/line_printer.h"
 #include "printer/report_texts.h"
 #include "rules/numeric.h"
-#include "rules/text_number.h"
 
 namespace keldran::gamedata {
 namespace {
@@ -47,21 +47,21 @@ std::optional<int16_t> ShortDigitsValue(std::string_view piece) {
 
 // The planet a piece of a planet list names: none for an empty piece, a
 // number that does not fit 16 bits, or an id that no planet has.
-const PlanetRecord* FindListed(const PlanetIndex& index, std::string_view piece) {
+const record::PlanetRecord* FindListed(const PlanetIndex& index, std::string_view piece) {
   if (piece.empty()) return nullptr;
   std::optional<int16_t> id = ShortDigitsValue(piece);
-  if (!id) id = rules::ReadInt16(piece);
+  if (!id) id = platform::ReadInt16(piece);
   if (!id) return nullptr;
   return index.Find(*id);
 }
 
 // Each piece of the list cut at every blank, the last one included.
 void AnalyseListed(std::string_view list, const PlanetIndex& index,
-                   const std::function<void(const PlanetRecord&)>& analyse) {
+                   const std::function<void(const record::PlanetRecord&)>& analyse) {
   for (std::size_t start = 0;;) {
     std::size_t blank = list.find(' ', start);
     std::size_t end = blank == std::string_view::npos ? list.size() : blank;
-    if (const PlanetRecord* planet = FindListed(index, list.substr(start, end - start)))
+    if (const record::PlanetRecord* planet = FindListed(index, list.substr(start, end - start)))
       analyse(*planet);
     if (blank == std::string_view::npos) return;
     start = blank + 1;
@@ -138,9 +138,10 @@ std::string ThreeDigitId(int16_t planetId) {
   return digits.substr(digits.size() > 3 ? digits.size() - 3 : 0);
 }
 
-std::string UnassignedList(const RouteTable& routes, const std::vector<PlanetRecord>& planets) {
+std::string UnassignedList(const RouteTable& routes,
+                           const std::vector<record::PlanetRecord>& planets) {
   std::string list;
-  for (const PlanetRecord& planet : planets) {
+  for (const record::PlanetRecord& planet : planets) {
     std::string id = ThreeDigitId(planet.PlanetId);
     if (!routes.Listed.Contains(id)) list += id + " ";
   }
@@ -149,7 +150,7 @@ std::string UnassignedList(const RouteTable& routes, const std::vector<PlanetRec
 
 void RunRoutePass(const RouteTable& routes, const GameData& game,
                   const std::function<void(std::string_view)>& beginRoute,
-                  const std::function<void(const PlanetRecord&)>& analyse) {
+                  const std::function<void(const record::PlanetRecord&)>& analyse) {
   PlanetIndex index(game.PlanetTable);
   std::span<const Route> inUse = RoutesInUse(routes);
   ForEachList(routes, inUse.size(), [&](std::size_t route, std::string_view list) {

@@ -57,13 +57,14 @@ std::string ThreeDigitId(int16_t planetId);
 
 // The ids of the planets that no route lists, in table order, each as three
 // digits followed by a blank: the planet list of "No asignada".
-std::string UnassignedList(const RouteTable& routes, const std::vector<PlanetRecord>& planets);
+std::string UnassignedList(const RouteTable& routes,
+                           const std::vector<record::PlanetRecord>& planets);
 
 // The route pass: adds "No asignada", then for each route hands its name to
 // beginRoute and each listed planet to analyse (the first planet of the
 // table with that id; nothing for an unknown id).
 void RunRoutePass(const RouteTable& routes, const GameData& game,
                   const std::function<void(std::string_view)>& beginRoute,
-                  const std::function<void(const PlanetRecord&)>& analyse);
+                  const std::function<void(const record::PlanetRecord&)>& analyse);
 
 }  // namespace keldran::gamedata

@@ -22,7 +22,7 @@ bool IsCopy(const std::optional<fs::path>& copy) {
 }
 
 // The snapshot's planets, or nothing when it cannot be read in full.
-std::optional<std::vector<PlanetRecord>> ReadSnapshot(const Snapshot& snapshot) {
+std::optional<std::vector<record::PlanetRecord>> ReadSnapshot(const Snapshot& snapshot) {
   if (!IsCopy(snapshot.PlanetCopy) || !IsCopy(snapshot.StarbaseCopy)) return std::nullopt;
   try {
     return ReadPlanetRecords(*snapshot.PlanetCopy, [&snapshot] { return snapshot.StarbaseCopy; });
@@ -96,7 +96,7 @@ EarlierTurns ReadEarlierTurns(const TurnStore& store, int32_t currentTurn) noexc
     for (const Snapshot& snapshot : ListSnapshots(store.Folder, store.Race).Snapshots) {
       if (snapshot.Turn >= currentTurn) continue;
       if (taken++ == KeptCount(store)) break;
-      if (std::optional<std::vector<PlanetRecord>> planets = ReadSnapshot(snapshot))
+      if (std::optional<std::vector<record::PlanetRecord>> planets = ReadSnapshot(snapshot))
         earlier.Read.push_back({snapshot.Turn, std::move(*planets)});
       else
         earlier.LeftOut.push_back(snapshot.Turn);

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::gamedata {
 
@@ -30,7 +30,7 @@ bool StoreInUse(int16_t keptTurns, int32_t turn);
 
 struct StoredTurn {
   int32_t Turn = 0;
-  std::vector<PlanetRecord> Planets;  // as the game files' loader gives them
+  std::vector<record::PlanetRecord> Planets;  // as the game files' loader gives them
 };
 
 struct EarlierTurns {

@@ -1,16 +1,17 @@
 // Numbers as whole counts of their last decimal: the fast path of the line
 // printer and of every writer that prints figures.
 //
-// A real is rounded the way the report rounds it: first to its 16 significant
-// decimal digits (halves to even, as an exact conversion does), then, halves
-// away from zero, to the decimals shown. Both steps are done here on exact
-// integers; a value this cannot hold exactly (16 digits or more before the
-// point, very small magnitudes, many decimals) is left to the general digit
+// A real is rounded the way the report rounds it (rules/shown_figure.h), on
+// exact integers; a value that cannot be held exactly that way (2^64 and
+// more, very small magnitudes, many decimals) is left to the general digit
 // path of number_format.h, which gives the same result more slowly.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
+
+#include "rules/shown_figure.h"
 
 namespace keldran::printer {
 
@@ -33,17 +34,14 @@ inline std::optional<ScaledNumber> ScaleInteger(int32_t value, int decimals) {
   for (int i = 0; i < decimals; ++i) magnitude *= 10;
   return ScaledNumber{magnitude, decimals, value < 0};
 }
+
 // A finite real rounded as the report rounds it; nothing for a value the
 // fast path cannot hold exactly.
-std::optional<ScaledNumber> ScaleReal(double value, int decimals);
-
-// The 16 significant digits of |value| as an integer from 10^15 to
-// 10^16 - 1 and the power of ten of its last digit; nothing where the exact
-// integer path does not reach (zero, non-finite, 10^16 and more, below 1e-12).
-struct SixteenDigits {
-  uint64_t Digits = 0;
-  int LastDigitPower = 0;  // value ~ Digits x 10^LastDigitPower
-};
-std::optional<SixteenDigits> ExactSixteenDigits(double value);
+inline std::optional<ScaledNumber> ScaleReal(double value, int decimals) {
+  if (decimals < 0 || decimals > kMaxScaledDecimals || !std::isfinite(value)) return std::nullopt;
+  const std::optional<uint64_t> magnitude = rules::ShownMagnitude(value, decimals);
+  if (!magnitude) return std::nullopt;
+  return ScaledNumber{*magnitude, decimals, value < 0};
+}
 
 }  // namespace keldran::printer

@@ -43,11 +43,16 @@ struct Cp850Text {
   constexpr std::string_view view() const { return {bytes.data(), size}; }
 };
 
+// Not constexpr: reached in a consteval call, it is a compile error that
+// names the fault (and needs no exceptions).
+inline void CharacterNotInCodePage850() {}
+
 consteval char Cp850ByteOf(char32_t code) {
   if (code < 0x80) return static_cast<char>(code);
   for (std::size_t i = 0; i < kCp850High.size(); ++i)
     if (kCp850High[i] == code) return static_cast<char>(0x80 + i);
-  throw "character not in code page 850";  // a compile error in a consteval call
+  CharacterNotInCodePage850();
+  return '?';
 }
 
 template <std::size_t N>

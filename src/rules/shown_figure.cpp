@@ -1,55 +1,174 @@
 #include "rules/shown_figure.h"
 
-#include <charconv>
+#include <bit>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace keldran::rules {
 namespace {
 
-// The figure by its 16 significant digits, as the report forms it.
-int64_t ShownByDigits(double value) {
-  if (std::fabs(value) >= 9.2e18)
-    return value < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-  // "d.ddddddddddddddde+XX": the 16 significant digits and the power of the first.
-  char text[32];
-  *std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific, 15)
-       .ptr = '\0';
-  const int exponent = std::atoi(text + 18);  // after the point, 15 decimals and the "e"
-  int64_t whole = 0;
-  int digitsBeforePoint = exponent + 1;  // of the 16 digits, those of the integer part
-  int next = 0;                          // the first digit after the point, for rounding
-  for (int i = 0; i < 16; ++i) {
-    const int digit = text[i == 0 ? 0 : i + 1] - '0';
-    if (i < digitsBeforePoint)
-      whole = whole * 10 + digit;
-    else if (i == digitsBeforePoint)
-      next = digit;
+constexpr uint64_t kLowest16 = 1'000'000'000'000'000;   // 10^15
+constexpr uint64_t kBeyond16 = 10'000'000'000'000'000;  // 10^16
+// The largest power of five whose product with a 53-bit significand is
+// still held by 128 bits, and so the smallest magnitude reached (~1e-12).
+constexpr int kMaxFivePower = 27;
+// A 53-bit significand shifted this far left is 2^64, the largest
+// magnitude reached.
+constexpr int kMaxLeftShift = 11;
+
+constexpr uint64_t PowerOfTen(int n) {
+  uint64_t power = 1;
+  for (int i = 0; i < n; ++i) power *= 10;
+  return power;
+}
+
+constexpr uint64_t PowerOfFive(int n) {
+  uint64_t power = 1;
+  for (int i = 0; i < n; ++i) power *= 5;
+  return power;
+}
+
+// An unsigned 128-bit integer, as high and low halves.
+struct Wide {
+  uint64_t High = 0;
+  uint64_t Low = 0;
+};
+
+Wide Multiply(uint64_t a, uint64_t b) {
+  const uint64_t aLow = a & 0xFFFF'FFFF, aHigh = a >> 32;
+  const uint64_t bLow = b & 0xFFFF'FFFF, bHigh = b >> 32;
+  const uint64_t lowLow = aLow * bLow;
+  const uint64_t middle1 = aHigh * bLow + (lowLow >> 32);
+  const uint64_t middle2 = aLow * bHigh + (middle1 & 0xFFFF'FFFF);
+  return {aHigh * bHigh + (middle1 >> 32) + (middle2 >> 32),
+          (middle2 << 32) | (lowLow & 0xFFFF'FFFF)};
+}
+
+// An exact quotient and how its remainder compares with one half of the
+// divisor: -1 below, 0 equal, 1 above.
+struct Shifted {
+  Wide Quotient;
+  int HalfComparison = 0;
+};
+
+// value / 2^shift, shift 1 to 127.
+Shifted ShiftRight(Wide value, int shift) {
+  Shifted result;
+  Wide remainder;
+  Wide half;
+  if (shift < 64) {
+    result.Quotient = {value.High >> shift, (value.Low >> shift) | (value.High << (64 - shift))};
+    remainder = {0, value.Low & ((uint64_t{1} << shift) - 1)};
+    half = {0, uint64_t{1} << (shift - 1)};
+  } else {
+    int s = shift - 64;
+    result.Quotient = {0, s == 0 ? value.High : value.High >> s};
+    remainder = {s == 0 ? 0 : value.High & ((uint64_t{1} << s) - 1), value.Low};
+    half = s == 0 ? Wide{0, uint64_t{1} << 63} : Wide{uint64_t{1} << (s - 1), 0};
   }
-  for (int i = 16; i < digitsBeforePoint; ++i) whole *= 10;
-  if (next >= 5) ++whole;
-  return value < 0 ? -whole : whole;
+  bool above = remainder.High != half.High ? remainder.High > half.High : remainder.Low > half.Low;
+  bool equal = remainder.High == half.High && remainder.Low == half.Low;
+  result.HalfComparison = equal ? 0 : (above ? 1 : -1);
+  return result;
+}
+
+// |value| = significand x 2^-binaryPlaces with an odd or 53-bit significand.
+struct BinaryParts {
+  uint64_t Significand = 0;
+  int BinaryPlaces = 0;
+};
+
+BinaryParts PartsOf(double value) {
+  const uint64_t bits = std::bit_cast<uint64_t>(value);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+  if (biased == 0) return {fraction, 1074};  // subnormal
+  return {fraction | (uint64_t{1} << 52), 1075 - biased};
+}
+
+// floor(|value| / 10^places) of a whole |value| below 2^64, with the half
+// comparison of what is left.
+std::optional<Shifted> DividedByPowerOfTen(BinaryParts parts, int places) {
+  if (parts.BinaryPlaces > 0 || -parts.BinaryPlaces > kMaxLeftShift) return std::nullopt;
+  const uint64_t whole = parts.Significand << -parts.BinaryPlaces;
+  const uint64_t divisor = PowerOfTen(places);
+  const uint64_t twiceRemainder = whole % divisor * 2;
+  const int comparison = twiceRemainder == divisor ? 0 : (twiceRemainder > divisor ? 1 : -1);
+  return Shifted{{0, whole / divisor}, comparison};
+}
+
+// floor(|value| x 10^places) with the half comparison of what is left;
+// nothing when the result does not fit in 64 bits.
+std::optional<Shifted> ScaledByPowerOfTen(BinaryParts parts, int places) {
+  if (places < 0) return DividedByPowerOfTen(parts, -places);
+  Wide product = Multiply(parts.Significand, PowerOfFive(places));
+  int shift = parts.BinaryPlaces - places;  // the 2^places of 10^places
+  if (shift <= 0) {
+    if (product.High != 0 || -shift >= 64 || (product.Low >> (63 + shift)) > 1) return std::nullopt;
+    return Shifted{{0, product.Low << -shift}, -1};
+  }
+  if (shift >= 128) return Shifted{{0, 0}, -1};
+  Shifted shifted = ShiftRight(product, shift);
+  if (shifted.Quotient.High != 0) return std::nullopt;
+  return shifted;
+}
+
+// A first guess at the decimal places that bring |value| to 16 digits, one
+// off at most: from its binary exponent, log10(2) ~ 1233 / 4096.
+int GuessDecimalPlaces(double value) {
+  int binaryExponent = std::ilogb(value);
+  return 15 - ((binaryExponent * 1233) >> 12);
 }
 
 }  // namespace
 
+std::optional<SixteenDigits> ExactSixteenDigits(double value) {
+  if (value == 0 || !std::isfinite(value)) return std::nullopt;
+  const BinaryParts parts = PartsOf(value);
+  int places = GuessDecimalPlaces(value);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (places > kMaxFivePower) return std::nullopt;
+    std::optional<Shifted> scaled = ScaledByPowerOfTen(parts, places);
+    if (!scaled) return std::nullopt;
+    uint64_t whole = scaled->Quotient.Low;
+    if (whole >= kBeyond16) {
+      --places;
+      continue;
+    }
+    if (whole < kLowest16) {
+      ++places;
+      continue;
+    }
+    int comparison = scaled->HalfComparison;
+    if (comparison > 0 || (comparison == 0 && (whole & 1) != 0)) ++whole;
+    if (whole == kBeyond16) return SixteenDigits{kLowest16, 1 - places};
+    return SixteenDigits{whole, -places};
+  }
+  return std::nullopt;
+}
+
+std::optional<uint64_t> ShownMagnitude(double value, int decimals) {
+  if (decimals < 0) return std::nullopt;
+  if (value == 0) return 0;
+  const std::optional<SixteenDigits> digits = ExactSixteenDigits(value);
+  if (!digits) return std::nullopt;
+  const int drop = -digits->LastDigitPower - decimals;  // digits below the last decimal shown
+  if (drop <= 0) {
+    if (-drop > 3) return std::nullopt;  // 10^16 x 10^3 is the most 64 bits hold
+    return digits->Digits * PowerOfTen(-drop);
+  }
+  if (drop > 16) return 0;
+  const uint64_t divisor = PowerOfTen(drop);
+  return digits->Digits / divisor + (digits->Digits % divisor >= divisor / 2 ? 1 : 0);
+}
+
 int64_t ShownWhole(double value) {
   if (std::isnan(value)) return 0;
-  const double magnitude = std::fabs(value);
-  if (magnitude < 1e15) {
-    // The 16 digits move the value by half a unit of the 16th at most, less
-    // than magnitude x 1e-15: a value farther than that from the half
-    // between its integers rounds as its digits do. Both differences are
-    // exact (or keep their sign, for a value below 1/2).
-    const double whole = std::floor(magnitude);
-    const double fromHalf = magnitude - whole - 0.5;
-    if (std::fabs(fromHalf) > magnitude * 1e-15) {
-      const int64_t shown = static_cast<int64_t>(whole) + (fromHalf > 0 ? 1 : 0);
-      return value < 0 ? -shown : shown;
-    }
-  }
-  return ShownByDigits(value);
+  if (std::fabs(value) >= 9.2e18)
+    return value < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+  // Only a magnitude below 1e-12 is out of the digits' reach, and it shows 0.
+  const auto whole = static_cast<int64_t>(ShownMagnitude(value, 0).value_or(0));
+  return value < 0 ? -whole : whole;
 }
 
 }  // namespace keldran::rules

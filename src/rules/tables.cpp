@@ -19,10 +19,13 @@ struct FixedText {
   constexpr std::string_view view() const { return {bytes.data(), Width}; }
 };
 
+// Not constexpr: reached in a consteval call, it is a compile error.
+void TextLongerThanItsField() {}
+
 // A text longer than its field is a compile error, never a cut name.
 template <std::size_t Width>
 consteval FixedText<Width> Padded(std::string_view text) {
-  if (text.size() > Width) throw "text longer than its field";
+  if (text.size() > Width) TextLongerThanItsField();
   FixedText<Width> field;
   for (std::size_t i = 0; i < Width; ++i) field.bytes[i] = i < text.size() ? text[i] : ' ';
   return field;

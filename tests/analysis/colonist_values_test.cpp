@@ -12,7 +12,7 @@ namespace {
 
 using rules::operator""_cp850;
 
-ColonistValues AllColonistValues(const gamedata::PlanetRecord& planet,
+ColonistValues AllColonistValues(const record::PlanetRecord& planet,
                                  const AnalysisContext& context) {
   ColonistValues values = ComputeColonistValues(planet, context);
   ComputeGrowthMinimums(planet, context, values);

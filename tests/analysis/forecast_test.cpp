@@ -14,8 +14,8 @@ constexpr int32_t kMostLong = std::numeric_limits<int32_t>::max();
 // Humanoides under a Feudal government beside 1,000 colonist clans, with
 // mines, factories and two minerals: one brought up in full, one whose
 // ground runs out.
-gamedata::PlanetRecord WorkingPlanet() {
-  gamedata::PlanetRecord planet = NativePlanet(1000, 10'000, 1, 5);
+record::PlanetRecord WorkingPlanet() {
+  record::PlanetRecord planet = NativePlanet(1000, 10'000, 1, 5);
   planet.ColonistTax = 10;
   planet.ColonistHappiness = 90;
   planet.NativeTax = 10;
@@ -35,9 +35,9 @@ gamedata::PlanetRecord WorkingPlanet() {
 TEST(ForecastTest, NextTurnTakesEachFigureTheBlockShowsForNextTurn) {
   ProjectionFixture fixture;
   fixture.settings.RatioMin = 100;
-  const gamedata::PlanetRecord planet = WorkingPlanet();
+  const record::PlanetRecord planet = WorkingPlanet();
   const PlanetAnalysis block = fixture.Block(planet);
-  const gamedata::PlanetRecord next = NextTurnState(block);
+  const record::PlanetRecord next = NextTurnState(block);
   // The block: colonists grow by 16.67 clans (shown 17), natives by 133,
   // 10 + 100 MCs of taxes, 20 new supplies, 50 neutronium and the last 30
   // duranium brought up.
@@ -53,7 +53,7 @@ TEST(ForecastTest, NextTurnTakesEachFigureTheBlockShowsForNextTurn) {
   EXPECT_EQ(next.SurfaceDuranium, 30);
   EXPECT_EQ(next.GroundDuranium, 0);
   // Nothing is built and no tax is changed.
-  gamedata::PlanetRecord unchanged = next;
+  record::PlanetRecord unchanged = next;
   unchanged.ColonistClans = planet.ColonistClans;
   unchanged.ColonistHappiness = planet.ColonistHappiness;
   unchanged.NativeClans = planet.NativeClans;
@@ -64,24 +64,24 @@ TEST(ForecastTest, NextTurnTakesEachFigureTheBlockShowsForNextTurn) {
   unchanged.GroundNeutronium = planet.GroundNeutronium;
   unchanged.SurfaceDuranium = planet.SurfaceDuranium;
   unchanged.GroundDuranium = planet.GroundDuranium;
-  EXPECT_EQ(gamedata::EncodePlanetRecord(unchanged), gamedata::EncodePlanetRecord(planet));
+  EXPECT_EQ(record::EncodePlanetRecord(unchanged), record::EncodePlanetRecord(planet));
 }
 
 struct PopulationCase {
   const char* name;
-  gamedata::PlanetRecord planet;
+  record::PlanetRecord planet;
   int16_t playerRace;
   int32_t colonistClans;  // next turn
   int32_t nativeClans;
 };
 
 // 100 clans of Amorphous natives, growing by 4 clans a turn.
-gamedata::PlanetRecord Amorphous(int32_t colonistClans) {
+record::PlanetRecord Amorphous(int32_t colonistClans) {
   return NativePlanet(colonistClans, 100, 5, 5);
 }
 
-gamedata::PlanetRecord HotColony(int32_t clans) {
-  gamedata::PlanetRecord planet = Colony(clans, 0, 100);
+record::PlanetRecord HotColony(int32_t clans) {
+  record::PlanetRecord planet = Colony(clans, 0, 100);
   planet.TemperatureCode = 10;  // 90 degrees
   return planet;
 }
@@ -100,7 +100,7 @@ TEST(ForecastTest, ClansNextTurn) {
   };
   for (const PopulationCase& c : cases) {
     ProjectionFixture fixture;
-    const gamedata::PlanetRecord next = NextTurnState(fixture.Block(c.planet, c.playerRace));
+    const record::PlanetRecord next = NextTurnState(fixture.Block(c.planet, c.playerRace));
     EXPECT_EQ(next.ColonistClans, c.colonistClans) << c.name;
     EXPECT_EQ(next.NativeClans, c.nativeClans) << c.name;
   }
@@ -112,7 +112,7 @@ TEST(ForecastTest, NativesThatDieOutLeaveNoNativeRows) {
   ProjectionFixture fixture;
   const PlanetAnalysis block = fixture.Block(NativePlanet(1000, 10, 1, 5), 6);
   ASSERT_TRUE(block.Holds(BlockRow::NativeLines));
-  const gamedata::PlanetRecord next = NextTurnState(block);
+  const record::PlanetRecord next = NextTurnState(block);
   EXPECT_EQ(next.NativeClans, 0);
   EXPECT_EQ(next.ColonistClans, 1060);
   EXPECT_FALSE(fixture.Block(next, 6).Holds(BlockRow::NativeLines));
@@ -121,11 +121,11 @@ TEST(ForecastTest, NativesThatDieOutLeaveNoNativeRows) {
 TEST(ForecastTest, SumsSaturateAtTheLimitsOfTheirFields) {
   ProjectionFixture fixture;
   fixture.settings.RatioMin = 100;
-  gamedata::PlanetRecord planet = WorkingPlanet();
+  record::PlanetRecord planet = WorkingPlanet();
   planet.Megacredits = kMostLong - 50;  // both incomes at once: +110
   planet.Supplies = kMostLong - 5;      // +20
   planet.SurfaceNeutronium = kMostLong;
-  const gamedata::PlanetRecord next = NextTurnState(fixture.Block(planet));
+  const record::PlanetRecord next = NextTurnState(fixture.Block(planet));
   EXPECT_EQ(next.Megacredits, kMostLong);
   EXPECT_EQ(next.Supplies, kMostLong);
   EXPECT_EQ(next.SurfaceNeutronium, kMostLong);

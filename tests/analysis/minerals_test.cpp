@@ -30,7 +30,7 @@ TEST(MineralsTest, ExtractionRoundsHalvesToEvenAndStopsAtTheGround) {
       {100, 50, 100, 1000, 2, 10, 50},  // other natives do not
   };
   for (const Case& c : cases) {
-    gamedata::PlanetRecord planet;
+    record::PlanetRecord planet;
     planet.Mines = c.mines;
     planet.DensityNeutronium = c.density;
     planet.GroundNeutronium = c.ground;
@@ -47,7 +47,7 @@ TEST(MineralsTest, ExtractionRoundsHalvesToEvenAndStopsAtTheGround) {
 // One mineral brought up at exactly 1 a turn: the planet's mines count it as
 // none, the MaxMin mines still get their turn.
 TEST(MineralsTest, DepletionThresholdsInOneBlock) {
-  gamedata::PlanetRecord planet;
+  record::PlanetRecord planet;
   planet.Mines = 2;
   planet.DensityNeutronium = 50;
   planet.GroundNeutronium = 1000;

@@ -29,7 +29,7 @@ TEST(NativeRacesTest, BovinoidLineIsCappedByTheColonistLimit) {
   // colonist: the line's 2 supplies are capped to 1.
   ProjectionFixture fixture;
   fixture.settings.CDR = 0;
-  gamedata::PlanetRecord planet = PlanetAt(90);
+  record::PlanetRecord planet = PlanetAt(90);
   planet.ColonistClans = 10;
   planet.NativeClans = 150;
   planet.NativeRace = 2;

@@ -43,7 +43,7 @@ TEST(NativeTaxSearchTest, KeepsTheLastRateThatRaisedTheIncome) {
   for (const SearchCase& c : cases) {
     ProjectionFixture fixture;
     fixture.settings.RatioImp = c.ratioImp;
-    gamedata::PlanetRecord planet = PlanetAt(50);
+    record::PlanetRecord planet = PlanetAt(50);
     planet.ColonistClans = c.colonistClans;
     planet.NativeClans = c.nativeClans;
     planet.NativeRace = c.race;
@@ -58,7 +58,7 @@ TEST(NativeTaxSearchTest, KeepsTheLastRateThatRaisedTheIncome) {
 }
 
 // The climb as it reads, each rate through the per-rate figures.
-NativeTaxChoice PlainSearch(const gamedata::PlanetRecord& planet, const rules::Settings& settings) {
+NativeTaxChoice PlainSearch(const record::PlanetRecord& planet, const rules::Settings& settings) {
   NativeTaxChoice best;
   int16_t bestChange = 0;
   for (int16_t tax = 1; tax <= kHighestTrialNativeTax; ++tax) {
@@ -84,7 +84,7 @@ TEST(NativeTaxSearchTest, AgreesWithTheClimbRateByRate) {
   ProjectionFixture fixture;
   for (int i = 0; i < 20000; ++i) {
     fixture.settings.RatioImp = static_cast<int16_t>(between(0, 1) ? 100 : between(1, 300));
-    gamedata::PlanetRecord planet = PlanetAt(static_cast<int16_t>(between(0, 100)));
+    record::PlanetRecord planet = PlanetAt(static_cast<int16_t>(between(0, 100)));
     planet.ColonistClans = between(1, 100'000);
     planet.NativeClans = between(1, 100'000);
     planet.NativeRace = static_cast<int16_t>(between(1, 9));

@@ -27,7 +27,7 @@ TEST(NativeValuesTest, NativeHappinessNextTurnStaysWithinItsBounds) {
   };
   for (const NativeHappinessCase& c : cases) {
     ProjectionFixture fixture;
-    gamedata::PlanetRecord planet = NativePlanet(100, c.nativeClans, 1, c.government);
+    record::PlanetRecord planet = NativePlanet(100, c.nativeClans, 1, c.government);
     planet.NativeTax = c.tax;
     planet.NativeHappiness = c.happiness;
     EXPECT_EQ(fixture.Block(planet).Natives.NativeHappinessNext, c.expectedNext) << c.happiness;
@@ -36,7 +36,7 @@ TEST(NativeValuesTest, NativeHappinessNextTurnStaysWithinItsBounds) {
 
 TEST(NativeValuesTest, AssimilatingRaceMovesTheAbsorbedNativesToTheColonists) {
   ProjectionFixture fixture;
-  const gamedata::PlanetRecord planet = NativePlanet(3, 10, 1, 5);
+  const record::PlanetRecord planet = NativePlanet(3, 10, 1, 5);
   const PlanetAnalysis others = fixture.Block(planet, 1);
   EXPECT_EQ(others.Colonists.NewColonists, 15);
   EXPECT_EQ(others.Natives.NewNatives, 40);
@@ -62,7 +62,7 @@ TEST(NativeValuesTest, BovinoidSuppliesNeedAColonistClanEach) {
   };
   for (const SupplyCase& c : cases) {
     ProjectionFixture fixture;
-    const gamedata::PlanetRecord planet = NativePlanet(c.colonistClans, 150, c.race, 4);
+    const record::PlanetRecord planet = NativePlanet(c.colonistClans, 150, c.race, 4);
     EXPECT_EQ(fixture.Block(planet).Natives.BovinoidSupplyClans, c.expected)
         << c.colonistClans << " clans, race " << c.race;
   }

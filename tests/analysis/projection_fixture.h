@@ -8,9 +8,9 @@
 
 #include "analysis/planet_analysis.h"
 #include "gamedata/game_data.h"
-#include "gamedata/planet_record.h"
 #include "platform/console.h"
 #include "platform/text_output.h"
+#include "record/planet_record.h"
 #include "rules/settings.h"
 
 namespace keldran::analysis {
@@ -24,14 +24,14 @@ struct ProjectionFixture {
   AnalysisContext Context(int16_t playerRace = 1) const {
     return {settings, playerRace, game.TurnNumber};
   }
-  PlanetAnalysis Block(const gamedata::PlanetRecord& planet, int16_t playerRace = 1) const {
+  PlanetAnalysis Block(const record::PlanetRecord& planet, int16_t playerRace = 1) const {
     return AnalyseBlock(planet, Context(playerRace));
   }
 };
 
 // A planet at the given temperature with nothing on it.
-inline gamedata::PlanetRecord PlanetAt(int16_t temperature) {
-  gamedata::PlanetRecord planet;
+inline record::PlanetRecord PlanetAt(int16_t temperature) {
+  record::PlanetRecord planet;
   planet.Owner = 1;
   planet.PlanetId = 1;
   planet.TemperatureCode = static_cast<int16_t>(100 - temperature);
@@ -39,8 +39,8 @@ inline gamedata::PlanetRecord PlanetAt(int16_t temperature) {
 }
 
 // A temperate planet (50 degrees, room for 10,000,000 colonists).
-inline gamedata::PlanetRecord Colony(int32_t clans, int16_t tax, int16_t happiness) {
-  gamedata::PlanetRecord planet = PlanetAt(50);
+inline record::PlanetRecord Colony(int32_t clans, int16_t tax, int16_t happiness) {
+  record::PlanetRecord planet = PlanetAt(50);
   planet.ColonistClans = clans;
   planet.ColonistTax = tax;
   planet.ColonistHappiness = happiness;
@@ -48,9 +48,9 @@ inline gamedata::PlanetRecord Colony(int32_t clans, int16_t tax, int16_t happine
 }
 
 // A temperate planet (50 degrees) with happy, untaxed colonists and natives.
-inline gamedata::PlanetRecord NativePlanet(int32_t colonistClans, int32_t nativeClans, int16_t race,
-                                           int16_t government) {
-  gamedata::PlanetRecord planet = PlanetAt(50);
+inline record::PlanetRecord NativePlanet(int32_t colonistClans, int32_t nativeClans, int16_t race,
+                                         int16_t government) {
+  record::PlanetRecord planet = PlanetAt(50);
   planet.ColonistClans = colonistClans;
   planet.ColonistHappiness = 100;
   planet.NativeClans = nativeClans;

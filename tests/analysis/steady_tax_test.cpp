@@ -9,8 +9,8 @@
 namespace keldran::analysis {
 namespace {
 
-gamedata::PlanetRecord Colony(int32_t clans, int16_t mines, int16_t factories) {
-  gamedata::PlanetRecord planet;
+record::PlanetRecord Colony(int32_t clans, int16_t mines, int16_t factories) {
+  record::PlanetRecord planet;
   planet.ColonistClans = clans;
   planet.Mines = mines;
   planet.Factories = factories;
@@ -18,8 +18,7 @@ gamedata::PlanetRecord Colony(int32_t clans, int16_t mines, int16_t factories) {
 }
 
 // The rule read plainly: every rate from 100 down.
-std::optional<int16_t> HighestSteadyRate(const gamedata::PlanetRecord& planet,
-                                         int16_t temperature) {
+std::optional<int16_t> HighestSteadyRate(const record::PlanetRecord& planet, int16_t temperature) {
   if (planet.ColonistClans == 0) return std::nullopt;
   for (int16_t rate = 100; rate >= 0; --rate)
     if (rules::ColonistHappinessChange(planet.ColonistClans, temperature, planet.Mines,
@@ -34,7 +33,7 @@ TEST(ColonistSteadyTaxTest, HalvingFindsWhatEveryRateFinds) {
     for (int16_t temperature : {0, 17, 50, 83, 100})
       for (int16_t mines : {-30'000, -900, 0, 150, 499, 2000})
         for (int16_t factories : {0, 100, 350}) {
-          const gamedata::PlanetRecord planet = Colony(clans, mines, factories);
+          const record::PlanetRecord planet = Colony(clans, mines, factories);
           const std::optional<SteadyTax> steady = ColonistSteadyTax(planet, temperature);
           const std::optional<int16_t> rate = HighestSteadyRate(planet, temperature);
           ASSERT_EQ(steady.has_value(), rate.has_value())
@@ -43,7 +42,7 @@ TEST(ColonistSteadyTaxTest, HalvingFindsWhatEveryRateFinds) {
           ++found;
           EXPECT_EQ(steady->Rate, *rate) << clans << " clans, " << temperature << " degrees, "
                                          << mines << " mines, " << factories << " factories";
-          EXPECT_EQ(steady->Income, rules::ColonistTaxIncome(gamedata::Colonists(planet), *rate));
+          EXPECT_EQ(steady->Income, rules::ColonistTaxIncome(record::Colonists(planet), *rate));
         }
   EXPECT_GT(found, 0);
 }
@@ -57,7 +56,7 @@ TEST(ColonistSteadyTaxTest, TheEstimateFindsWhatEveryRateFindsOnRandomColonies) 
   };
   for (int i = 0; i < 20000; ++i) {
     const auto temperature = static_cast<int16_t>(between(-20, 120));
-    const gamedata::PlanetRecord planet =
+    const record::PlanetRecord planet =
         Colony(between(0, 1) ? between(1, 100) : between(1, 1'500'000),
                static_cast<int16_t>(between(0, 600)), static_cast<int16_t>(between(0, 600)));
     const std::optional<SteadyTax> steady = ColonistSteadyTax(planet, temperature);

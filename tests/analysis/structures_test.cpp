@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::analysis {
 namespace {
@@ -29,7 +29,7 @@ TEST(StructuresTest, LimitsGrowWithTheRootOfTheClansAboveTheThreshold) {
   };
   for (const Case& c : cases) {
     StructureLimits limits = ComputeStructureLimits([&] {
-      gamedata::PlanetRecord planet;
+      record::PlanetRecord planet;
       planet.ColonistClans = c.clans;
       return planet;
     }());

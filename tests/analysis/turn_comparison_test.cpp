@@ -14,7 +14,7 @@
 namespace keldran::analysis {
 namespace {
 
-using gamedata::PlanetRecord;
+using record::PlanetRecord;
 
 constexpr int16_t kPlayer = 3;
 

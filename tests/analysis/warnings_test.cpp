@@ -271,7 +271,7 @@ TEST(PlanetWarningScanTest, NamesThePlanetOfItsRow) {
 TEST(PlanetWarningScanTest, ReadsTheRowOfABlock) {
   ProjectionFixture fixture;
   fixture.game.TurnNumber = 45;
-  gamedata::PlanetRecord planet = Colony(1000, 0, 100);
+  record::PlanetRecord planet = Colony(1000, 0, 100);
   planet.TemperatureCode = 5;  // 95 degrees
   planet.Mines = 20;
   planet.GroundNeutronium = 60;

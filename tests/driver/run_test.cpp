@@ -60,7 +60,7 @@ TEST(RunTest, EmptyPlanetFileGivesHeadingsOnly) {
 
 TEST(RunTest, SectionsComeInTheirOrder) {
   GameFolder game;
-  gamedata::PlanetRecord candidate = MakePlanet(12);
+  record::PlanetRecord candidate = MakePlanet(12);
   candidate.SurfaceDuranium = 120;
   candidate.SurfaceTritanium = 402;
   candidate.SurfaceMolybdenum = 340;
@@ -108,7 +108,7 @@ TEST(RunTest, ReportThatIsADirectoryIsErrorSeventyFive) {
 TEST(RunTest, FullDiskIsErrorSixtyOneNotACutReport) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   GameFolder game;
-  std::vector<gamedata::PlanetRecord> planets;
+  std::vector<record::PlanetRecord> planets;
   for (int16_t id = 1; id <= 300; ++id) planets.push_back(MakePlanet(id, id % 2 == 0 ? 3 : 4));
   game.WritePlanets(planets);
   std::filesystem::create_symlink("/dev/full", game.Path() / "KELDRAN1.045");

@@ -91,15 +91,15 @@ TEST(SpreadsheetRunTest, SampleGameSteadyTaxOnRowsWithColonists) {
 // The kinds of planet a player plans by: natives or none, Bovinoids that
 // need more colonist clans than there are, Amorphous natives, starbase
 // candidates with and without the money, a colony above its limit.
-std::vector<gamedata::PlanetRecord> PlanningPlanets() {
-  std::vector<gamedata::PlanetRecord> planets;
+std::vector<record::PlanetRecord> PlanningPlanets() {
+  std::vector<record::PlanetRecord> planets;
   auto add = [&planets](int16_t id, auto change) {
-    gamedata::PlanetRecord planet = MakePlanet(id);
+    record::PlanetRecord planet = MakePlanet(id);
     change(planet);
     planets.push_back(planet);
   };
   auto natives = [](int16_t race, int32_t clans) {
-    return [race, clans](gamedata::PlanetRecord& p) {
+    return [race, clans](record::PlanetRecord& p) {
       p.NativeRace = race;
       p.NativeGovernment = 5;
       p.NativeClans = clans;
@@ -107,27 +107,27 @@ std::vector<gamedata::PlanetRecord> PlanningPlanets() {
       p.NativeHappiness = 90;
     };
   };
-  add(1, [](gamedata::PlanetRecord&) {});
+  add(1, [](record::PlanetRecord&) {});
   add(2, natives(1, 20'000));
-  add(3, [&](gamedata::PlanetRecord& p) {  // 30 clans for 50 supplies of Bovinoids
+  add(3, [&](record::PlanetRecord& p) {  // 30 clans for 50 supplies of Bovinoids
     natives(2, 5000)(p);
     p.ColonistClans = 30;
   });
   add(4, natives(5, 2000));
-  add(5, [](gamedata::PlanetRecord& p) {  // minerals and money for a starbase
+  add(5, [](record::PlanetRecord& p) {  // minerals and money for a starbase
     p.SurfaceDuranium = 200;
     p.SurfaceTritanium = 500;
     p.SurfaceMolybdenum = 400;
     p.Megacredits = 1000;
   });
-  add(6, [](gamedata::PlanetRecord& p) {  // the minerals, 250 MCs short
+  add(6, [](record::PlanetRecord& p) {  // the minerals, 250 MCs short
     p.SurfaceDuranium = 200;
     p.SurfaceTritanium = 500;
     p.SurfaceMolybdenum = 400;
     p.Megacredits = 550;
   });
-  add(7, [](gamedata::PlanetRecord& p) { p.TemperatureCode = 5; });  // 95 degrees: room for 109
-  add(8, [](gamedata::PlanetRecord& p) { p.Owner = 4; });            // a planet of others
+  add(7, [](record::PlanetRecord& p) { p.TemperatureCode = 5; });  // 95 degrees: room for 109
+  add(8, [](record::PlanetRecord& p) { p.Owner = 4; });            // a planet of others
   return planets;
 }
 
@@ -162,7 +162,7 @@ std::map<std::string, std::vector<std::string>> RowsOfTurn(const CsvTable& table
 
 // The forecast's next turn is what keldran shows for a game whose planet
 // file holds that state at that turn.
-void ExpectNextTurnRowsAreARunOnTheNextTurn(const std::vector<gamedata::PlanetRecord>& planets,
+void ExpectNextTurnRowsAreARunOnTheNextTurn(const std::vector<record::PlanetRecord>& planets,
                                             const std::vector<int16_t>& starbases,
                                             const std::string& routes) {
   GameFolder now;
@@ -175,8 +175,8 @@ void ExpectNextTurnRowsAreARunOnTheNextTurn(const std::vector<gamedata::PlanetRe
   nextTurn.turn = 46;
   GameFolder next(nextTurn);
   const rules::Settings settings = rules::DefaultSettings(3);
-  std::vector<gamedata::PlanetRecord> nextPlanets;
-  for (gamedata::PlanetRecord planet : planets) {
+  std::vector<record::PlanetRecord> nextPlanets;
+  for (record::PlanetRecord planet : planets) {
     for (int16_t base : starbases) {
       if (base == planet.PlanetId) planet.BaseFlag = 1;
     }

@@ -21,7 +21,7 @@
 namespace keldran::testing {
 namespace {
 namespace fs = std::filesystem;
-using gamedata::PlanetRecord;
+using record::PlanetRecord;
 
 // The planet's rows of one turn: planet id -> the whole row.
 std::map<std::string, std::vector<std::string>> RowsOfTurn(const CsvTable& table, int turn) {

@@ -57,7 +57,7 @@ TEST(WorkbookRunTest, TextsStayTextsWhateverTheyLookLike) {
   names[1] = "Dos \"comillas\" <b>";
   names[2] = std::string("Año 3/4"_cp850);
   game.WritePlanetNames(names);
-  gamedata::PlanetRecord zeros = MakePlanet(1), exponent = MakePlanet(2), date = MakePlanet(3, 5);
+  record::PlanetRecord zeros = MakePlanet(1), exponent = MakePlanet(2), date = MakePlanet(3, 5);
   zeros.FriendlyCode = {'0', '0', '7'};
   exponent.FriendlyCode = {'1', 'e', '3'};
   date.FriendlyCode = {'3', '/', '4'};

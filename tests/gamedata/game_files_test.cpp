@@ -193,9 +193,9 @@ TEST_F(GameFilesTest, GameStatusOfRaceElevenIsMissing) {
 // --- Planets and starbases -------------------------------------------------
 
 TEST_F(GameFilesTest, PlanetsInFileOrderWithTheirStarbases) {
-  PlanetRecord flagged = MakePlanet(30);
+  record::PlanetRecord flagged = MakePlanet(30);
   flagged.BaseFlag = 1;  // no base in the starbase file, and yet a starbase
-  PlanetRecord oddFlag = MakePlanet(40);
+  record::PlanetRecord oddFlag = MakePlanet(40);
   oddFlag.BaseFlag = 7;  // a base in the file sets 1 whatever the file held
   game.WritePlanets({MakePlanet(12), MakePlanet(7, 0), flagged, oddFlag, MakePlanet(45)});
   game.WriteStarbases({45, 45, 40, 499});

@@ -143,9 +143,10 @@ class RoutePassTest : public ::testing::Test {
   }
 
   std::string Pass(std::string_view routesText) {
-    RunRoutePass(ParseRoutes(routesText), game, WriteHeading(), [this](const PlanetRecord& planet) {
-      report.Write("[" + std::to_string(planet.PlanetId) + "]");
-    });
+    RunRoutePass(ParseRoutes(routesText), game, WriteHeading(),
+                 [this](const record::PlanetRecord& planet) {
+                   report.Write("[" + std::to_string(planet.PlanetId) + "]");
+                 });
     return report.Bytes();
   }
 
@@ -217,7 +218,7 @@ TEST_F(RoutePassTest, IdOfSeveralPlanetsNamesTheFirst) {
   game.PlanetTable[1].Owner = 9;
   std::vector<int16_t> owners;
   RunRoutePass(ParseRoutes("Norte, 012"), game, WriteHeading(),
-               [&owners](const PlanetRecord& planet) { owners.push_back(planet.Owner); });
+               [&owners](const record::PlanetRecord& planet) { owners.push_back(planet.Owner); });
   EXPECT_EQ(owners, (std::vector<int16_t>{3}));
 }
 
@@ -260,7 +261,7 @@ TEST_F(RoutePassTest, ManyRoutesAndPlanets) {
   for (int route = 1; route <= 99; ++route) text += "R" + std::to_string(route) + "," + list + "\n";
   int analysed = 0;
   RunRoutePass(ParseRoutes(text), game, WriteHeading(),
-               [&analysed](const PlanetRecord&) { ++analysed; });
+               [&analysed](const record::PlanetRecord&) { ++analysed; });
   EXPECT_EQ(analysed, 99 * 400 + 100);
 }
 
@@ -285,7 +286,7 @@ TEST_F(RoutePassTest, ListsReadAgainFromTheFileGiveTheSamePass) {
   EXPECT_TRUE(fromFile.Routes[5].PlanetList.empty());
   std::string fromText = Pass(text);
   report.Clear();
-  RunRoutePass(fromFile, game, WriteHeading(), [this](const PlanetRecord& planet) {
+  RunRoutePass(fromFile, game, WriteHeading(), [this](const record::PlanetRecord& planet) {
     report.Write("[" + std::to_string(planet.PlanetId) + "]");
   });
   EXPECT_EQ(report.Bytes(), fromText);

@@ -36,13 +36,13 @@ TEST_F(TurnStoreTest, NewestFirstAtMostHisBelowTheCurrentTurn) {
 }
 
 TEST_F(TurnStoreTest, ASnapshotIsLoadedAsTheGameFilesAre) {
-  PlanetRecord first = testing::MakePlanet(12, 3);
-  PlanetRecord again = testing::MakePlanet(12, 4);  // a later record of planet 12
+  record::PlanetRecord first = testing::MakePlanet(12, 3);
+  record::PlanetRecord again = testing::MakePlanet(12, 4);  // a later record of planet 12
   PutFile("pdata3.00044", PlanetFileImage({first, testing::MakePlanet(7, 0), again}));
   PutFile("Bdata3.00044", StarbaseFileImage({7, 999}));
   EarlierTurns earlier = ReadEarlierTurns(store, 45);
   ASSERT_EQ(earlier.Read.size(), 1u);
-  const std::vector<PlanetRecord>& planets = earlier.Read[0].Planets;
+  const std::vector<record::PlanetRecord>& planets = earlier.Read[0].Planets;
   ASSERT_EQ(planets.size(), 3u);
   EXPECT_EQ(planets[1].BaseFlag, 1);
   EXPECT_EQ(planets[0].ColonistClans, 1000);

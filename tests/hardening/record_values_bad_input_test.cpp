@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/planet_record.h"
 #include "hardening/bad_input_run.h"
+#include "record/planet_record.h"
 #include "rules/cp850.h"
 #include "support/game_folder.h"
 
 namespace keldran::testing {
 namespace {
-using gamedata::PlanetRecord;
+using record::PlanetRecord;
 using rules::operator""_cp850;
 
 constexpr int16_t kOtherRace = 4;
@@ -203,9 +203,9 @@ TEST(RecordValuesBadInputTest, RandomRecordsGiveACompleteReport) {
   std::mt19937 bytes(20240601);
   std::vector<PlanetRecord> planets;
   for (int16_t id = 1; id <= 200; ++id) {
-    std::array<std::byte, gamedata::kPlanetRecordSize> record;
-    for (std::byte& b : record) b = static_cast<std::byte>(bytes() & 0xFF);
-    PlanetRecord planet = gamedata::DecodePlanetRecord(record);
+    std::array<std::byte, record::kPlanetRecordSize> raw;
+    for (std::byte& b : raw) b = static_cast<std::byte>(bytes() & 0xFF);
+    PlanetRecord planet = record::DecodePlanetRecord(raw);
     planet.PlanetId = id;
     if (id % 2 == 0) planet.Owner = 3;
     if (id % 2 == 1 && planet.Owner == 3) planet.Owner = kOtherRace;

@@ -32,7 +32,7 @@ TEST(ReportOutputBadInputTest, DiskThatFillsDuringThePassesIsErrorSixtyOne) {
   GameFolder game;
   game.MakeDirectory("disk");
   if (!SmallDiskAvailable(game)) GTEST_SKIP() << "no unprivileged mount namespace here";
-  std::vector<gamedata::PlanetRecord> planets;
+  std::vector<record::PlanetRecord> planets;
   for (int16_t id = 1; id <= 20; ++id) planets.push_back(MakePlanet(id));
   game.WritePlanets(planets);
   FolderSnapshot before(game.Path());

@@ -177,7 +177,7 @@ TEST(SettingsRoutesBadInputTest, RoutesFiles) {
   for (const RoutesCase& c : cases) {
     SCOPED_TRACE(c.about);
     GameFolder game;
-    std::vector<gamedata::PlanetRecord> planets;
+    std::vector<record::PlanetRecord> planets;
     for (int16_t id : kPlanets) planets.push_back(MakePlanet(id));
     game.WritePlanets(planets);
     game.WriteRoutes(c.text);

@@ -63,7 +63,10 @@ TEST(ScaledNumberTest, AgreesWithTheDigitPathOnChosenReals) {
                            -0.0,
                            5e-324,
                            1.7976931348623157e308,
-                           4503599627370496.5};
+                           4503599627370496.5,
+                           1.2345678901234568e18,
+                           18446744073709549568.0,  // the largest double below 2^64
+                           -9.999999999999999e18};
   for (const char* text : kFields)
     for (double value : values) {
       const NumericField& field = FieldOf(text);
@@ -75,7 +78,8 @@ TEST(ScaledNumberTest, AgreesWithTheDigitPathOnChosenReals) {
 }
 
 TEST(ScaledNumberTest, HandsOverWhatItCannotHoldExactly) {
-  EXPECT_FALSE(ScaleReal(1e16, 0).has_value());
+  EXPECT_FALSE(ScaleReal(0x1p64, 0).has_value());
+  EXPECT_FALSE(ScaleReal(1e18, 2).has_value());  // 10^20 hundredths
   EXPECT_FALSE(ScaleReal(1e-13, 2).has_value());
   EXPECT_FALSE(ScaleReal(std::nan(""), 2).has_value());
   EXPECT_FALSE(ScaleReal(1.5, kMaxScaledDecimals + 1).has_value());

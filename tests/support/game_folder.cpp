@@ -46,8 +46,8 @@ CurrentDirectory::~CurrentDirectory() {
   fs::current_path(previous_, ignored);
 }
 
-gamedata::PlanetRecord MakePlanet(int16_t planetId, int16_t owner) {
-  gamedata::PlanetRecord planet;
+record::PlanetRecord MakePlanet(int16_t planetId, int16_t owner) {
+  record::PlanetRecord planet;
   planet.Owner = owner;
   planet.PlanetId = planetId;
   planet.FriendlyCode = {'a', 'b', 'c'};
@@ -150,7 +150,7 @@ void GameFolder::WriteGameStatus(int16_t turn) const {
   WriteFile(GameFile(RaceFileName("GEN")), gamedata::GameStatusImage(turn));
 }
 
-void GameFolder::WritePlanets(const std::vector<gamedata::PlanetRecord>& planets) const {
+void GameFolder::WritePlanets(const std::vector<record::PlanetRecord>& planets) const {
   WriteFile(GameFile(RaceFileName("PDATA")), gamedata::PlanetFileImage(planets));
 }
 

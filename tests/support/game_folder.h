@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "gamedata/game_data.h"
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 #include "support/program_runner.h"
 
 namespace keldran::testing {
@@ -74,7 +74,7 @@ struct RunResult {
 // 5 defense posts, 500 megacredits, 100 supplies, 50 of each mineral on the
 // surface and 1000 in the ground at density 50, no natives, temperature 50,
 // no starbase.
-gamedata::PlanetRecord MakePlanet(int16_t planetId, int16_t owner = 3);
+record::PlanetRecord MakePlanet(int16_t planetId, int16_t owner = 3);
 
 // "Planet 1" to "Planet 500", and "Race 1" to "Race 11" in every field.
 std::vector<std::string> DefaultPlanetNames();
@@ -107,7 +107,7 @@ class GameFolder {
   // "GAMESTAT.DAT", one record per WinPlan game 1, 2, ...; in the folder itself.
   void WriteGamesList(const std::vector<std::string>& gameNames, const std::string& dir = "") const;
   void WriteGameStatus(int16_t turn) const;  // "GEN" + race + ".DAT"
-  void WritePlanets(const std::vector<gamedata::PlanetRecord>& planets) const;  // "PDATA"...
+  void WritePlanets(const std::vector<record::PlanetRecord>& planets) const;  // "PDATA"...
   void WriteStarbases(const std::vector<int16_t>& baseIds) const;  // "BDATA" + race + ".DAT"
   // A game file's path in the game folder, e.g. GameFile("PDATA3.DAT"), for
   // raw or cut contents written with WriteFile.

@@ -6,14 +6,14 @@
 
 namespace keldran::testing {
 
-std::vector<gamedata::PlanetRecord> RandomPlanets(unsigned seed, int count) {
+std::vector<record::PlanetRecord> RandomPlanets(unsigned seed, int count) {
   std::mt19937 random(seed);
   auto pick = [&random](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
   };
-  std::vector<gamedata::PlanetRecord> planets;
+  std::vector<record::PlanetRecord> planets;
   for (int16_t id = 1; id <= count; ++id) {
-    gamedata::PlanetRecord p = MakePlanet(id, static_cast<int16_t>(pick(0, 3) == 0 ? 5 : 3));
+    record::PlanetRecord p = MakePlanet(id, static_cast<int16_t>(pick(0, 3) == 0 ? 5 : 3));
     p.TemperatureCode = static_cast<int16_t>(pick(0, 100));
     p.ColonistClans = pick(0, 3) == 0 ? 0 : pick(1, 60'000);
     p.ColonistTax = static_cast<int16_t>(pick(0, 40));

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 namespace keldran::testing {
 
-std::vector<gamedata::PlanetRecord> RandomPlanets(unsigned seed, int count);
+std::vector<record::PlanetRecord> RandomPlanets(unsigned seed, int count);
 
 }  // namespace keldran::testing

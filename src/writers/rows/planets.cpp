@@ -9,14 +9,14 @@ namespace keldran::writers::rows {
 std::vector<RowPlanet> RowPlanets(const gamedata::RouteTable& routes,
                                   const gamedata::GameData& game, int16_t playerRace) {
   std::vector<RowPlanet> planets;
-  for (const gamedata::PlanetRecord& planet : game.PlanetTable)
+  for (const record::PlanetRecord& planet : game.PlanetTable)
     if (analysis::PassesEntryFilter(planet, analysis::ReportPass::NewPlanetsPass, playerRace))
       planets.push_back({&planet, {}, false});
-  std::unordered_set<const gamedata::PlanetRecord*> listed;
+  std::unordered_set<const record::PlanetRecord*> listed;
   std::string_view route;
   gamedata::RunRoutePass(
       routes, game, [&route](std::string_view name) { route = name; },
-      [&](const gamedata::PlanetRecord& planet) {
+      [&](const record::PlanetRecord& planet) {
         if (analysis::PassesEntryFilter(planet, analysis::ReportPass::RoutePass, playerRace) &&
             listed.insert(&planet).second)
           planets.push_back({&planet, route, true});

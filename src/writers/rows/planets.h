@@ -12,7 +12,7 @@
 namespace keldran::writers::rows {
 
 struct RowPlanet {
-  const gamedata::PlanetRecord* Planet = nullptr;  // an element of the planet table
+  const record::PlanetRecord* Planet = nullptr;  // an element of the planet table
   std::string_view RouteName;  // of its first block; empty for the planets of others
   bool Own = false;            // the player's: forecast
 };

@@ -28,7 +28,7 @@ void VisitEarlierRows(const RowContext& context, const std::vector<OwnById>& ear
     if (found == earlierOwn[i].end()) continue;
     const int16_t turn = context.Earlier[i].TurnNumber;
     const Utf8Texts texts =
-        ConvertTexts(analysis::MakePlanetTexts(*found->second, context.Game, entry.RouteName));
+        ConvertTexts(MakePlanetTexts(*found->second, context.Game, entry.RouteName));
     const analysis::AnalysisContext at{context.Settings, context.PlayerRace, turn};
     visit({entry, texts, turn - context.Game.TurnNumber,
            analysis::MakePlanetRow(analysis::AnalyseBlock(*found->second, at))});
@@ -45,7 +45,7 @@ void ForEachRow(const RowContext& context, const RowVisitor& visit) {
   for (const RowPlanet& entry : RowPlanets(context.Routes, context.Game, context.PlayerRace)) {
     if (entry.Own) VisitEarlierRows(context, earlierOwn, entry, visit);
     const Utf8Texts texts =
-        ConvertTexts(analysis::MakePlanetTexts(*entry.Planet, context.Game, entry.RouteName));
+        ConvertTexts(MakePlanetTexts(*entry.Planet, context.Game, entry.RouteName));
     int turn = 0;
     for (const analysis::PlanetAnalysis& block :
          analysis::ForecastPlanet(*entry.Planet, analysisContext, entry.Own ? turns : 0))

@@ -19,7 +19,7 @@ namespace keldran::writers::rows {
 // An earlier turn that the turn memory kept: its planet records.
 struct EarlierTurn {
   int16_t TurnNumber = 0;
-  std::span<const gamedata::PlanetRecord> Planets;
+  std::span<const record::PlanetRecord> Planets;
 };
 
 struct RowContext {

@@ -14,7 +14,7 @@ namespace keldran::writers::rows {
 namespace {
 
 using analysis::FigureColumn;
-using gamedata::PlanetRecord;
+using record::PlanetRecord;
 
 int64_t Figure(const analysis::PlanetRow& row, std::size_t column) { return row[column].Integer; }
 

@@ -43,7 +43,7 @@ void WriteTextBlock(const analysis::PlanetAnalysis& block, const gamedata::GameD
   printer::WriteLine(report, printer::kDashLine);
 }
 
-void WriteCandidateListing(const gamedata::PlanetRecord& planet,
+void WriteCandidateListing(const record::PlanetRecord& planet,
                            const analysis::CandidateListing& listing,
                            const gamedata::GameData& game, platform::TextOutput& report) {
   WritePlanetLine(planet, listing.Temperature, game, report);

@@ -14,7 +14,7 @@ void WriteTextBlock(const analysis::PlanetAnalysis& block, const gamedata::GameD
                     const rules::Settings& settings, platform::TextOutput& report);
 
 // The planet line, the starbase line, the natives' summary and the dash line.
-void WriteCandidateListing(const gamedata::PlanetRecord& planet,
+void WriteCandidateListing(const record::PlanetRecord& planet,
                            const analysis::CandidateListing& listing,
                            const gamedata::GameData& game, platform::TextOutput& report);
 

@@ -28,7 +28,7 @@ const printer::LineTemplate kMoneyTemplate{
 const printer::LineTemplate kSuppliesNextTemplate{
     "Supplies en el siguiente turno, nuevas.........: ###,###  ##,###"};
 
-void WriteOwnerLine(const gamedata::PlanetRecord& planet, const gamedata::GameData& game,
+void WriteOwnerLine(const record::PlanetRecord& planet, const gamedata::GameData& game,
                     platform::TextOutput& report) {
   LineStatement(report)
       .PutText(kOwnerLabel, Adjacent)
@@ -49,7 +49,7 @@ void WriteDefenceLine(float fighters, platform::TextOutput& report) {
 }
 
 void WriteStructuresLine(const PlanetAnalysis& block, platform::TextOutput& report) {
-  const gamedata::PlanetRecord& planet = block.Planet;
+  const record::PlanetRecord& planet = block.Planet;
   LineStatement(report)
       .SetTemplate(kStructuresTemplate)
       .PutInteger(planet.Mines, Adjacent)
@@ -74,7 +74,7 @@ void WriteMoneyLines(const PlanetAnalysis& block, platform::TextOutput& report) 
 
 }  // namespace
 
-void WritePlanetLine(const gamedata::PlanetRecord& planet, int16_t temperature,
+void WritePlanetLine(const record::PlanetRecord& planet, int16_t temperature,
                      const gamedata::GameData& game, platform::TextOutput& report) {
   std::string_view friendlyCode(planet.FriendlyCode.data(), planet.FriendlyCode.size());
   LineStatement(report)

@@ -68,7 +68,7 @@ void WriteMinimumsLine(const PlanetAnalysis& block, platform::TextOutput& report
   line.PutDouble(InClans(minimums.back()), EndOfLine);
 }
 
-void WriteRaceLines(const gamedata::PlanetRecord& planet, platform::TextOutput& report) {
+void WriteRaceLines(const record::PlanetRecord& planet, platform::TextOutput& report) {
   const rules::NativeRaceEntry race = rules::LookupNativeRace(planet.NativeRace);
   const rules::GovernmentEntry government = rules::LookupGovernment(planet.NativeGovernment);
   LineStatement raceLine(report);

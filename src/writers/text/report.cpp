@@ -24,7 +24,7 @@ void WriteRouteHeading(platform::TextOutput& report, std::string_view name) {
 
 }  // namespace
 
-void WritePlanetEntry(const gamedata::PlanetRecord& planet, ReportPass pass,
+void WritePlanetEntry(const record::PlanetRecord& planet, ReportPass pass,
                       const TextReportContext& context) {
   if (!analysis::PassesEntryFilter(planet, pass, context.PlayerRace)) return;
   WriteProgressDot(context.Console);
@@ -37,17 +37,17 @@ void WritePlanetEntry(const gamedata::PlanetRecord& planet, ReportPass pass,
 }
 
 void WriteReportPasses(const gamedata::RouteTable& routes, const TextReportContext& context) {
-  for (const gamedata::PlanetRecord& planet : context.Game.PlanetTable)
+  for (const record::PlanetRecord& planet : context.Game.PlanetTable)
     WritePlanetEntry(planet, ReportPass::StarbaseCandidatesPass, context);
   printer::WriteLine(context.Report, "Planetas nuevos");
   printer::WriteLine(context.Report, printer::kDashLine);
-  for (const gamedata::PlanetRecord& planet : context.Game.PlanetTable)
+  for (const record::PlanetRecord& planet : context.Game.PlanetTable)
     WritePlanetEntry(planet, ReportPass::NewPlanetsPass, context);
   RouteBlockCache routeBlocks;
   gamedata::RunRoutePass(
       routes, context.Game,
       [&context](std::string_view name) { WriteRouteHeading(context.Report, name); },
-      [&context, &routeBlocks](const gamedata::PlanetRecord& planet) {
+      [&context, &routeBlocks](const record::PlanetRecord& planet) {
         routeBlocks.Analyse(planet, context);
       });
 }

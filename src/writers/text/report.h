@@ -28,7 +28,7 @@ struct TextReportContext {
 // One planet in one pass: nothing, a starbase-candidate listing or the full
 // block, by the pass and the planet's owner; a progress dot on the console
 // for every planet the pass takes.
-void WritePlanetEntry(const gamedata::PlanetRecord& planet, analysis::ReportPass pass,
+void WritePlanetEntry(const record::PlanetRecord& planet, analysis::ReportPass pass,
                       const TextReportContext& context);
 
 // The three passes, with the "Planetas nuevos" heading and the route

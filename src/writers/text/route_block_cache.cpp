@@ -22,8 +22,7 @@ constexpr std::size_t kBlockOverhead = 96;
 
 }  // namespace
 
-void RouteBlockCache::Render(const gamedata::PlanetRecord& planet,
-                             const TextReportContext& context) {
+void RouteBlockCache::Render(const record::PlanetRecord& planet, const TextReportContext& context) {
   scratchReport_.Clear();
   scratchConsole_.clear();
   KeptConsole console(scratchConsole_);
@@ -40,14 +39,14 @@ void RouteBlockCache::Replay(std::string_view report, std::string_view console,
 
 // The block is copied once, at its exact size, into the kept blocks; the
 // scratch outputs keep their room for the next planet.
-void RouteBlockCache::Keep(const gamedata::PlanetRecord& planet) {
+void RouteBlockCache::Keep(const record::PlanetRecord& planet) {
   std::size_t size = scratchReport_.View().size() + scratchConsole_.size() + kBlockOverhead;
   if (used_ + size > budget_) return;
   used_ += size;
   blocks_.emplace(&planet, Block{std::string(scratchReport_.View()), scratchConsole_});
 }
 
-void RouteBlockCache::Analyse(const gamedata::PlanetRecord& planet,
+void RouteBlockCache::Analyse(const record::PlanetRecord& planet,
                               const TextReportContext& context) {
   if (auto kept = blocks_.find(&planet); kept != blocks_.end())
     return Replay(kept->second.Report, kept->second.Console, context);

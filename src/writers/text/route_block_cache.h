@@ -8,8 +8,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "gamedata/planet_record.h"
 #include "platform/buffer_output.h"
+#include "record/planet_record.h"
 #include "writers/text/report.h"
 
 namespace keldran::writers::text {
@@ -23,7 +23,7 @@ class RouteBlockCache {
   // The same as WritePlanetEntry(planet, ReportPass::RoutePass, context), byte
   // for byte on the report and the console. The planet must stay where it
   // is (an element of the run's planet table) while the cache is used.
-  void Analyse(const gamedata::PlanetRecord& planet, const TextReportContext& context);
+  void Analyse(const record::PlanetRecord& planet, const TextReportContext& context);
 
   // Some 500 blocks: all the planets of a game of a few hundred, and within
   // the run's memory goal (doc/benchmark.md) beside the planet table of
@@ -37,14 +37,14 @@ class RouteBlockCache {
   };
 
   // Renders into the reused scratch outputs.
-  void Render(const gamedata::PlanetRecord& planet, const TextReportContext& context);
+  void Render(const record::PlanetRecord& planet, const TextReportContext& context);
   static void Replay(std::string_view report, std::string_view console,
                      const TextReportContext& context);
-  void Keep(const gamedata::PlanetRecord& planet);
+  void Keep(const record::PlanetRecord& planet);
 
   std::size_t budget_;
   std::size_t used_ = 0;
-  std::unordered_map<const gamedata::PlanetRecord*, Block> blocks_;
+  std::unordered_map<const record::PlanetRecord*, Block> blocks_;
   platform::BufferOutput scratchReport_;
   std::string scratchConsole_;
 };

@@ -10,7 +10,7 @@
 namespace keldran::writers::text {
 
 // "Planeta : ### & ###°  FC &" (the block's and the listing's first line).
-void WritePlanetLine(const gamedata::PlanetRecord& planet, int16_t temperature,
+void WritePlanetLine(const record::PlanetRecord& planet, int16_t temperature,
                      const gamedata::GameData& game, platform::TextOutput& report);
 // "Se puede construir la ¡¡¡ STARBASE !!!", with the megacredits missing.
 void WriteStarbaseLine(int32_t starbaseFunds, platform::TextOutput& report);

@@ -66,7 +66,7 @@ void WebPageModelBuilder::AddRoutes() {
       [&routes](std::string_view name) {
         routes.push_back({std::string(name), {}});
       },
-      [&routes, this](const gamedata::PlanetRecord& planet) {
+      [&routes, this](const record::PlanetRecord& planet) {
         auto found = own_.find(&planet);
         if (found == own_.end()) return;
         std::vector<std::size_t>& listed = routes.back().Planets;

@@ -32,7 +32,7 @@ class WebPageModelBuilder {
 
   const rows::RowContext& context_;
   WebPageModel model_;
-  std::unordered_map<const gamedata::PlanetRecord*, std::size_t> own_;  // into model_.Own
+  std::unordered_map<const record::PlanetRecord*, std::size_t> own_;  // into model_.Own
   std::optional<OwnPlanetRows> current_;   // the own planet whose rows are coming
   std::vector<EmpireTurn> empire_;         // every turn
   std::vector<analysis::PlanetRow> past_;  // the coming own planet's earlier turns

@@ -19,7 +19,7 @@ struct TwoTurns {
   gamedata::RouteTable routes;
   rules::Settings settings = rules::DefaultSettings(3);
   std::vector<EarlierTurn> earlier;
-  std::vector<gamedata::PlanetRecord> before = tools::SamplePlanets();
+  std::vector<record::PlanetRecord> before = tools::SamplePlanets();
 
   explicit TwoTurns(int16_t earlierTurn, int16_t turn = 46) {
     game.TurnNumber = turn;

@@ -91,8 +91,8 @@ TEST(SheetFileTest, TextsAreUtf8TrimmedAndQuotedOnlyWhenTheyMustBe) {
 // A figure that the block does not show is an empty field.
 TEST(SheetFileTest, RowsTheBlockLacksLeaveTheirFieldsEmpty) {
   SmallGame small;
-  gamedata::PlanetRecord planet = MakePlanet(12);  // no natives, no starbase line
-  planet.BaseFlag = 1;                             // nor a starbase turn
+  record::PlanetRecord planet = MakePlanet(12);  // no natives, no starbase line
+  planet.BaseFlag = 1;                           // nor a starbase turn
   small.game.PlanetTable = {planet};
   const testing::CsvTable table = ReadCsv(small.Bytes());
   ASSERT_TRUE(table.wellFormed);

@@ -18,8 +18,8 @@ using rules::operator""_cp850;
 
 // The Amorphous line of a planet with Amorphous natives: the last line its
 // native rows write.
-std::string AmorphousLine(const gamedata::PlanetRecord& planet, ProjectionFixture& fixture) {
-  gamedata::PlanetRecord amorphous = planet;
+std::string AmorphousLine(const record::PlanetRecord& planet, ProjectionFixture& fixture) {
+  record::PlanetRecord amorphous = planet;
   amorphous.NativeClans = 100;
   amorphous.NativeRace = 5;
   WriteNativeRows(fixture.Block(amorphous), fixture.report);
@@ -42,7 +42,7 @@ TEST(TextAmorphousRowsTest, AmorphousAppetiteByNativeHappiness) {
   };
   for (const AppetiteCase& c : cases) {
     ProjectionFixture fixture;
-    gamedata::PlanetRecord planet = PlanetAt(50);
+    record::PlanetRecord planet = PlanetAt(50);
     planet.ColonistClans = 100;
     planet.ColonistHappiness = 100;
     planet.NativeHappiness = c.nativeHappiness;
@@ -52,7 +52,7 @@ TEST(TextAmorphousRowsTest, AmorphousAppetiteByNativeHappiness) {
 
 TEST(TextAmorphousRowsTest, ColonistsThatDoNotGrowOnlyShowTheClansEaten) {
   ProjectionFixture fixture;
-  gamedata::PlanetRecord planet = PlanetAt(50);
+  record::PlanetRecord planet = PlanetAt(50);
   planet.ColonistClans = 100;
   planet.ColonistHappiness = 60;
   planet.NativeHappiness = 60;

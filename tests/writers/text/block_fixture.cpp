@@ -17,14 +17,14 @@ BlockFixture::BlockFixture() {
   settings.MaxMin = 999;
 }
 
-std::string BlockFixture::Analyse(const gamedata::PlanetRecord& planet, ReportPass pass) {
+std::string BlockFixture::Analyse(const record::PlanetRecord& planet, ReportPass pass) {
   report.Clear();
   WritePlanetEntry(planet, pass, Context());
   return report.Bytes();
 }
 
-gamedata::PlanetRecord BlockFixture::OwnPlanet() {
-  gamedata::PlanetRecord planet;
+record::PlanetRecord BlockFixture::OwnPlanet() {
+  record::PlanetRecord planet;
   planet.Owner = kPlayerRace;
   planet.PlanetId = 12;
   planet.FriendlyCode = {'a', 'b', 'c'};

@@ -27,11 +27,11 @@ class BlockFixture {
   BlockFixture();
 
   // What one call of WritePlanetEntry writes to the report.
-  std::string Analyse(const gamedata::PlanetRecord& planet, ReportPass pass);
+  std::string Analyse(const record::PlanetRecord& planet, ReportPass pass);
   TextReportContext Context() { return {game, settings, kPlayerRace, report, console}; }
   // A planet of the player with the plain values the expected blocks show:
   // planet 12 "Alpha Centauri" at 70°, no structures, no minerals.
-  static gamedata::PlanetRecord OwnPlanet();
+  static record::PlanetRecord OwnPlanet();
 
   gamedata::GameData game;
   rules::Settings settings;

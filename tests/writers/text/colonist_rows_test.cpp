@@ -20,7 +20,7 @@ using rules::operator""_cp850;
 
 TEST(TextColonistRowsTest, GrowingColonyLines) {
   ProjectionFixture fixture;
-  const gamedata::PlanetRecord planet = Colony(1000, 10, 90);
+  const record::PlanetRecord planet = Colony(1000, 10, 90);
   const PlanetAnalysis block = fixture.Block(planet);
   const ColonistValues& values = block.Colonists;
   EXPECT_EQ(values.ColonistLimit, 10'000'000);
@@ -40,7 +40,7 @@ TEST(TextColonistRowsTest, GrowingColonyLines) {
 
 TEST(TextColonistRowsTest, ColonyWithoutClansStillGetsItsLines) {
   ProjectionFixture fixture;
-  const gamedata::PlanetRecord planet = Colony(0, 0, 95);
+  const record::PlanetRecord planet = Colony(0, 0, 95);
   const PlanetAnalysis block = fixture.Block(planet);
   WriteColonistRows(block, fixture.report);
   EXPECT_EQ(
@@ -55,7 +55,7 @@ TEST(TextColonistRowsTest, ColonyWithoutClansStillGetsItsLines) {
 TEST(TextColonistRowsTest, ColonyThatDoesNotGrowNeedsNoMinimums) {
   ProjectionFixture fixture;
   fixture.settings.NueCol = 1000;
-  const gamedata::PlanetRecord planet = Colony(1000, 0, 69);  // unhappy: no growth
+  const record::PlanetRecord planet = Colony(1000, 0, 69);  // unhappy: no growth
   const PlanetAnalysis block = fixture.Block(planet);
   const ColonistValues& values = block.Colonists;
   EXPECT_EQ(values.ColonistGrowthPct, 0.0f);
@@ -72,7 +72,7 @@ TEST(TextColonistRowsTest, ColonyThatDoesNotGrowNeedsNoMinimums) {
 TEST(TextColonistRowsTest, MinimumAboveTheLimitShowsTheLimit) {
   // Race 7 at 20 degrees: room for 20,000 colonists, a growth rate of 1.545.
   ProjectionFixture fixture;
-  gamedata::PlanetRecord planet = PlanetAt(20);
+  record::PlanetRecord planet = PlanetAt(20);
   planet.ColonistClans = 10;
   planet.ColonistHappiness = 100;
   const PlanetAnalysis block = fixture.Block(planet, 7);
@@ -101,7 +101,7 @@ TEST(TextColonistRowsTest, LabelShowsTheUsersClans) {
   for (const LabelCase& c : cases) {
     ProjectionFixture fixture;
     fixture.settings.NueCol = c.nueCol;
-    const gamedata::PlanetRecord planet = Colony(1000, 0, 100);
+    const record::PlanetRecord planet = Colony(1000, 0, 100);
     const PlanetAnalysis block = fixture.Block(planet);
     WriteColonistRows(block, fixture.report);
     EXPECT_NE(fixture.report.Bytes().find(c.label), std::string::npos) << c.nueCol;

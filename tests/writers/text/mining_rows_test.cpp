@@ -18,8 +18,8 @@ using testing::JoinLines;
 // 100 mines over four minerals that each show another side of mining: a
 // plain one, a thin one, one whose ground runs short of the mines' capacity
 // and one with nothing left in the ground.
-gamedata::PlanetRecord MiningPlanet() {
-  gamedata::PlanetRecord planet = BlockFixture::OwnPlanet();
+record::PlanetRecord MiningPlanet() {
+  record::PlanetRecord planet = BlockFixture::OwnPlanet();
   planet.Mines = 100;
   planet.SurfaceNeutronium = 1234;
   planet.GroundNeutronium = 1000;
@@ -74,7 +74,7 @@ TEST(TextMiningRowsTest, MineralAndDepletionLinesInTheirBlock) {
 
 TEST(TextMiningRowsTest, ReptilianNativesDoubleEveryRate) {
   BlockFixture fixture;
-  gamedata::PlanetRecord planet = MiningPlanet();
+  record::PlanetRecord planet = MiningPlanet();
   planet.NativeRace = rules::native_race::kReptilian;
   planet.NativeClans = 10;
   planet.NativeGovernment = 5;
@@ -97,7 +97,7 @@ TEST(TextMiningRowsTest, ReptilianNativesDoubleEveryRate) {
 TEST(TextMiningRowsTest, ReptilianRaceWithoutClansDoesNotDouble) {
   BlockFixture plain;
   BlockFixture reptilian;
-  gamedata::PlanetRecord planet = MiningPlanet();
+  record::PlanetRecord planet = MiningPlanet();
   planet.NativeRace = rules::native_race::kReptilian;
   planet.NativeClans = 0;
   EXPECT_EQ(MiningRows(reptilian.Analyse(planet, ReportPass::RoutePass)),

@@ -15,14 +15,14 @@ using analysis::ProjectionFixture;
 using analysis::ReportLines;
 using rules::operator""_cp850;
 
-std::string NativeRowsOf(const gamedata::PlanetRecord& planet, ProjectionFixture& fixture,
+std::string NativeRowsOf(const record::PlanetRecord& planet, ProjectionFixture& fixture,
                          int16_t playerRace = 1) {
   WriteNativeRows(fixture.Block(planet, playerRace), fixture.report);
   return fixture.report.Bytes();
 }
 TEST(TextNativeRowsTest, NativesWithColonistsGetTaxSearchAndAssimilation) {
   ProjectionFixture fixture;
-  gamedata::PlanetRecord planet = NativePlanet(1000, 10'000, 1, 5);  // Humanoides, Feudal
+  record::PlanetRecord planet = NativePlanet(1000, 10'000, 1, 5);  // Humanoides, Feudal
   planet.NativeTax = 10;
   // Every point of tax raises the income by 10 MCs; rate 45 would leave the
   // natives at 69.
@@ -43,7 +43,7 @@ TEST(TextNativeRowsTest, NativesWithColonistsGetTaxSearchAndAssimilation) {
 
 TEST(TextNativeRowsTest, NativesWithoutColonistsHaveNoTaxSearchNorAssimilation) {
   ProjectionFixture fixture;
-  const gamedata::PlanetRecord planet = NativePlanet(0, 150, 2, 4);  // Bovinoides, Tribal
+  const record::PlanetRecord planet = NativePlanet(0, 150, 2, 4);  // Bovinoides, Tribal
   EXPECT_EQ(
       NativeRowsOf(planet, fixture),
       ReportLines({
@@ -59,7 +59,7 @@ TEST(TextNativeRowsTest, NativesWithoutColonistsHaveNoTaxSearchNorAssimilation) 
 
 TEST(TextNativeRowsTest, AmorphousNativesPayNothingAndEatColonists) {
   ProjectionFixture fixture;
-  gamedata::PlanetRecord planet = NativePlanet(100, 10, 5, 5);  // Amorfos, Feudal
+  record::PlanetRecord planet = NativePlanet(100, 10, 5, 5);  // Amorfos, Feudal
   planet.NativeHappiness = 70;
   EXPECT_EQ(
       NativeRowsOf(planet, fixture),
@@ -81,7 +81,7 @@ TEST(TextNativeRowsTest, AmorphousNativesPayNothingAndEatColonists) {
 TEST(TextNativeRowsTest, AssimilationThatCannotEndLeavesItsLineOut) {
   ProjectionFixture fixture;
   fixture.settings.CAR = 0;
-  const gamedata::PlanetRecord planet = NativePlanet(1000, 150, 2, 4);
+  const record::PlanetRecord planet = NativePlanet(1000, 150, 2, 4);
   // The block goes on with the Bovinoid line after the tax search.
   EXPECT_EQ(
       NativeRowsOf(planet, fixture),

@@ -24,8 +24,8 @@ const std::string kPlanetLine{"Planeta :  12 Alpha Centauri        70°  FC abc"
 const std::string kStarbaseLine{"Se puede construir la ¡¡¡ STARBASE !!!"_cp850};
 
 // The starbase's minerals, exactly, on the surface.
-gamedata::PlanetRecord CandidatePlanet() {
-  gamedata::PlanetRecord planet = BlockFixture::OwnPlanet();
+record::PlanetRecord CandidatePlanet() {
+  record::PlanetRecord planet = BlockFixture::OwnPlanet();
   planet.SurfaceDuranium = 120;
   planet.SurfaceTritanium = 402;
   planet.SurfaceMolybdenum = 340;
@@ -36,11 +36,11 @@ gamedata::PlanetRecord CandidatePlanet() {
 
 TEST(TextReportTest, EachPassTakesItsOwnersWithOneDotPerPlanet) {
   BlockFixture fixture;
-  gamedata::PlanetRecord candidate = CandidatePlanet();
-  gamedata::PlanetRecord plainOwn = BlockFixture::OwnPlanet();
-  gamedata::PlanetRecord foreign = BlockFixture::OwnPlanet();
+  record::PlanetRecord candidate = CandidatePlanet();
+  record::PlanetRecord plainOwn = BlockFixture::OwnPlanet();
+  record::PlanetRecord foreign = BlockFixture::OwnPlanet();
   foreign.Owner = kOtherRace;
-  gamedata::PlanetRecord unowned = BlockFixture::OwnPlanet();
+  record::PlanetRecord unowned = BlockFixture::OwnPlanet();
   unowned.Owner = 0;
 
   // Pass 1: only the player's candidate is listed, but both own planets get a dot.
@@ -66,7 +66,7 @@ TEST(TextReportTest, FiveHundredPlanetsGiveOneDotAndOneBlockEach) {
   TextReportContext context{fixture.game, fixture.settings, kPlayerRace, fixture.report,
                             fixture.console};
   for (int16_t id = 1; id <= 500; ++id) {
-    gamedata::PlanetRecord planet = BlockFixture::OwnPlanet();
+    record::PlanetRecord planet = BlockFixture::OwnPlanet();
     planet.PlanetId = id;
     planet.Owner = id % 5 == 0 ? kPlayerRace : kOtherRace;
     WritePlanetEntry(planet, ReportPass::NewPlanetsPass, context);
@@ -84,7 +84,7 @@ TEST(TextReportTest, FiveHundredPlanetsGiveOneDotAndOneBlockEach) {
 
 TEST(TextReportTest, CandidateListingWithMoneyMissingAndNatives) {
   BlockFixture fixture;
-  gamedata::PlanetRecord planet = CandidatePlanet();
+  record::PlanetRecord planet = CandidatePlanet();
   planet.Megacredits = 600;
   planet.Supplies = 50;
   planet.NativeRace = 1;
@@ -114,7 +114,7 @@ TEST(TextReportTest, CandidateListingFundsAndNativesSummary) {
   };
   for (const ListingCase& c : cases) {
     BlockFixture fixture;
-    gamedata::PlanetRecord planet = CandidatePlanet();
+    record::PlanetRecord planet = CandidatePlanet();
     planet.Megacredits = c.megacredits;
     planet.NativeRace = c.nativeRace;
     planet.NativeGovernment = c.government;
@@ -137,7 +137,7 @@ TEST(TextReportTest, StarbaseTestNeedsEveryMineralAndNoBase) {
   };
   for (const Case& c : cases) {
     BlockFixture fixture;
-    gamedata::PlanetRecord planet = BlockFixture::OwnPlanet();
+    record::PlanetRecord planet = BlockFixture::OwnPlanet();
     planet.SurfaceDuranium = c.duranium;
     planet.SurfaceTritanium = c.tritanium;
     planet.SurfaceMolybdenum = c.molybdenum;
@@ -185,7 +185,7 @@ TEST(TextReportTest, FullBlockOfAnEmptyPlanet) {
 
 TEST(TextReportTest, NewPlanetWithBaseShowsItsOwnerAndNoStarbaseTurn) {
   BlockFixture fixture;
-  gamedata::PlanetRecord planet = BlockFixture::OwnPlanet();
+  record::PlanetRecord planet = BlockFixture::OwnPlanet();
   planet.Owner = kOtherRace;
   planet.BaseFlag = 1;
   std::string block = fixture.Analyse(planet, ReportPass::NewPlanetsPass);
@@ -220,7 +220,7 @@ TEST(TextReportTest, NewPlanetWithBaseShowsItsOwnerAndNoStarbaseTurn) {
 
 TEST(TextReportTest, UnownedPlanetShowsNinguno) {
   BlockFixture fixture;
-  gamedata::PlanetRecord planet = BlockFixture::OwnPlanet();
+  record::PlanetRecord planet = BlockFixture::OwnPlanet();
   planet.Owner = 0;
   std::string block = fixture.Analyse(planet, ReportPass::NewPlanetsPass);
   EXPECT_EQ(testing::LineStartingWith(block, "Propietario"),
@@ -229,7 +229,7 @@ TEST(TextReportTest, UnownedPlanetShowsNinguno) {
 
 TEST(TextReportTest, CandidateBlockOpensWithTheStarbaseLineAndHasNoStarbaseTurn) {
   BlockFixture fixture;
-  gamedata::PlanetRecord planet = CandidatePlanet();
+  record::PlanetRecord planet = CandidatePlanet();
   planet.Supplies = 899;
   std::string block = fixture.Analyse(planet, ReportPass::RoutePass);
   EXPECT_EQ(JoinLines(WithoutProjectionRows(block)),
@@ -262,7 +262,7 @@ TEST(TextReportTest, CandidateBlockOpensWithTheStarbaseLineAndHasNoStarbaseTurn)
 // A colony of another race, every row of the block written in full.
 TEST(TextReportTest, FullBlockOfAColony) {
   BlockFixture fixture;
-  gamedata::PlanetRecord planet = BlockFixture::OwnPlanet();
+  record::PlanetRecord planet = BlockFixture::OwnPlanet();
   planet.Owner = kOtherRace;
   planet.PlanetId = 40;
   planet.FriendlyCode = {'x', '7', 'Q'};
@@ -321,7 +321,7 @@ TEST(TextReportTest, FullBlockOfAColony) {
 
 TEST(TextReportTest, SamePlanetTwiceGivesTheSameBlock) {
   BlockFixture fixture;
-  gamedata::PlanetRecord first = CandidatePlanet();
+  record::PlanetRecord first = CandidatePlanet();
   first.ColonistClans = 5000;
   first.Mines = 150;
   first.NativeRace = 3;
@@ -329,7 +329,7 @@ TEST(TextReportTest, SamePlanetTwiceGivesTheSameBlock) {
   first.NativeGovernment = 6;
   first.DensityNeutronium = 60;
   first.GroundNeutronium = 800;
-  gamedata::PlanetRecord second = BlockFixture::OwnPlanet();
+  record::PlanetRecord second = BlockFixture::OwnPlanet();
   second.PlanetId = 40;
   second.Defenses = 30;
 

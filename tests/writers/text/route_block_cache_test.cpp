@@ -14,7 +14,7 @@ namespace {
 // listed planet afresh writes, whatever the cache keeps.
 TEST(RouteBlockCacheTest, WritesWhatAFreshAnalysisWrites) {
   testing::BlockFixture fixture;
-  std::vector<gamedata::PlanetRecord> planets(3, testing::BlockFixture::OwnPlanet());
+  std::vector<record::PlanetRecord> planets(3, testing::BlockFixture::OwnPlanet());
   planets[1].PlanetId = 45;
   planets[1].ColonistClans = 2500;
   planets[1].NativeClans = 300;

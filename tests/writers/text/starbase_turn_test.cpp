@@ -48,7 +48,7 @@ TEST(TextStarbaseTurnTest, TheLineOfTheBlock) {
   for (const StarbaseCase& c : cases) {
     BlockFixture fixture;
     fixture.game.TurnNumber = c.turnNumber;
-    gamedata::PlanetRecord planet = BlockFixture::OwnPlanet();
+    record::PlanetRecord planet = BlockFixture::OwnPlanet();
     planet.Mines = c.mines;
     planet.BaseFlag = c.baseFlag;
     planet.SurfaceDuranium = c.duranium;

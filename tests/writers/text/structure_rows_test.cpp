@@ -27,7 +27,7 @@ TEST(TextStructureRowsTest, DefenceLineShowsTheFighterFigureTwice) {
   };
   for (const Case& c : cases) {
     BlockFixture fixture;
-    gamedata::PlanetRecord planet = BlockFixture::OwnPlanet();
+    record::PlanetRecord planet = BlockFixture::OwnPlanet();
     planet.Defenses = c.defenses;
     std::string block = fixture.Analyse(planet, ReportPass::RoutePass);
     EXPECT_EQ(LineStartingWith(block, "Nº Lásers"_cp850),
@@ -39,7 +39,7 @@ TEST(TextStructureRowsTest, DefenceLineShowsTheFighterFigureTwice) {
 
 TEST(TextStructureRowsTest, StructureMoneyAndSupplyLines) {
   BlockFixture fixture;
-  gamedata::PlanetRecord planet = BlockFixture::OwnPlanet();
+  record::PlanetRecord planet = BlockFixture::OwnPlanet();
   planet.ColonistClans = 300;
   planet.Mines = 150;
   planet.Factories = 100;
@@ -57,7 +57,7 @@ TEST(TextStructureRowsTest, StructureMoneyAndSupplyLines) {
 
 TEST(TextStructureRowsTest, SuppliesTooWideForTheirFieldAreMarked) {
   BlockFixture fixture;
-  gamedata::PlanetRecord planet = BlockFixture::OwnPlanet();
+  record::PlanetRecord planet = BlockFixture::OwnPlanet();
   planet.Supplies = 250000;
   planet.Megacredits = 1234567;
   std::string block = fixture.Analyse(planet, ReportPass::RoutePass);
@@ -70,7 +70,7 @@ TEST(TextStructureRowsTest, SuppliesTooWideForTheirFieldAreMarked) {
 // The Bovinoids' supplies are new, but next turn's stock leaves them out.
 TEST(TextStructureRowsTest, BovinoidSuppliesCountOnlyAsNew) {
   BlockFixture fixture;
-  gamedata::PlanetRecord planet = BlockFixture::OwnPlanet();
+  record::PlanetRecord planet = BlockFixture::OwnPlanet();
   planet.BaseFlag = 1;
   planet.Owner = testing::kOtherRace;
   planet.Factories = 100;

@@ -1,4 +1,4 @@
-#include "rules/text_number.h"
+#include "platform/text_number.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace keldran::rules {
+namespace keldran::platform {
 namespace {
 
 struct NumberCase {
@@ -95,4 +95,4 @@ TEST(TextNumberTest, RoundedInt16OfReals) {
 }
 
 }  // namespace
-}  // namespace keldran::rules
+}  // namespace keldran::platform

@@ -1,4 +1,4 @@
-#include "rules/text_number.h"
+#include "platform/text_number.h"
 
 #include <charconv>
 #include <cstddef>
@@ -7,7 +7,7 @@
 
 #include "rules/numeric.h"
 
-namespace keldran::rules {
+namespace keldran::platform {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -64,11 +64,11 @@ double ReadNumber(std::string_view text) {
 std::optional<int16_t> ReadInt16(std::string_view text) { return RoundedInt16(ReadNumber(text)); }
 
 std::optional<int16_t> RoundedInt16(double value) {
-  Extended rounded = NearestEven(value);
+  rules::Extended rounded = rules::NearestEven(value);
   if (!(rounded >= std::numeric_limits<int16_t>::min() &&
         rounded <= std::numeric_limits<int16_t>::max()))
     return std::nullopt;
-  return RoundToInt16(rounded);
+  return rules::RoundToInt16(rounded);
 }
 
-}  // namespace keldran::rules
+}  // namespace keldran::platform

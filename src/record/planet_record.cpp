@@ -1,9 +1,9 @@
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
-#include "gamedata/little_endian.h"
+#include "record/little_endian.h"
 #include "rules/numeric.h"
 
-namespace keldran::gamedata {
+namespace keldran::record {
 namespace {
 
 // The layout of the 85-byte planet record: every field at its offset, packed,
@@ -100,4 +100,4 @@ int32_t Colonists(const PlanetRecord& planet) { return rules::Mul32(planet.Colon
 
 int32_t Natives(const PlanetRecord& planet) { return rules::Mul32(planet.NativeClans, 100); }
 
-}  // namespace keldran::gamedata
+}  // namespace keldran::record

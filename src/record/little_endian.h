@@ -9,7 +9,7 @@
 
 #include "rules/numeric.h"
 
-namespace keldran::gamedata {
+namespace keldran::record {
 
 inline std::span<const std::byte> AsBytes(std::string_view text) {
   return std::as_bytes(std::span<const char>(text.data(), text.size()));
@@ -37,4 +37,4 @@ inline void WriteLittleEndian(std::span<std::byte> bytes, std::size_t offset, ui
     bytes[offset + i] = static_cast<std::byte>(value >> (8 * i) & 0xFF);
 }
 
-}  // namespace keldran::gamedata
+}  // namespace keldran::record

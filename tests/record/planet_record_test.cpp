@@ -1,4 +1,4 @@
-#include "gamedata/planet_record.h"
+#include "record/planet_record.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <random>
 
-namespace keldran::gamedata {
+namespace keldran::record {
 namespace {
 
 // Each field of the planet record at its offset, with a value whose bytes
@@ -119,4 +119,4 @@ TEST(PlanetRecordTest, DerivedValues) {
 }
 
 }  // namespace
-}  // namespace keldran::gamedata
+}  // namespace keldran::record

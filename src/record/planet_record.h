@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-namespace keldran::gamedata {
+namespace keldran::record {
 
 inline constexpr std::size_t kPlanetRecordSize = 85;
 inline constexpr std::size_t kStarbaseRecordSize = 156;
@@ -58,4 +58,4 @@ int16_t Temperature(const PlanetRecord& planet);  // 100 - TemperatureCode, 16-b
 int32_t Colonists(const PlanetRecord& planet);    // ColonistClans x 100, 32-bit
 int32_t Natives(const PlanetRecord& planet);      // NativeClans x 100, 32-bit
 
-}  // namespace keldran::gamedata
+}  // namespace keldran::record
