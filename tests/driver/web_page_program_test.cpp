@@ -196,7 +196,7 @@ TEST(WebPageTurnsTest, LongForecastsShowTheirTurnsFartherApart) {
   for (const Case& c : cases) {
     GameFolder game;
     game.WriteSettings("TURNOSANALISIS=R" + std::to_string(c.horizon) + "\r\n");
-    gamedata::PlanetRecord planet = MakePlanet(7);
+    record::PlanetRecord planet = MakePlanet(7);
     planet.SurfaceMolybdenum = planet.GroundMolybdenum = 0;  // no starbase turn to mark
     game.WritePlanets({planet});
     ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0) << c.horizon;

@@ -81,7 +81,7 @@ TEST(TurnMemoryTest, ALostPlanetNamesWhoHoldsItNow) {
     turns.game.RaceNames[5].FullName = gamedata::Padded("Robots del Imperio", 30);
     auto& table = turns.game.PlanetTable;
     auto seven = std::find_if(table.begin(), table.end(),
-                              [](const gamedata::PlanetRecord& p) { return p.PlanetId == 7; });
+                              [](const record::PlanetRecord& p) { return p.PlanetId == 7; });
     ASSERT_NE(seven, table.end());
     if (c.ownerNow)
       seven->Owner = *c.ownerNow;
@@ -98,7 +98,7 @@ TEST(TurnMemoryTest, ALostPlanetNamesWhoHoldsItNow) {
 // move is not listed, nor one own at a single turn.
 TEST(TurnMemoryTest, PlanetChangesLargestColonistLossFirst) {
   auto planet = [](int16_t id, int32_t clans, int16_t owner = 3) {
-    gamedata::PlanetRecord record = testing::MakePlanet(id, owner);
+    record::PlanetRecord record = testing::MakePlanet(id, owner);
     record.ColonistClans = clans;
     return record;
   };
@@ -106,7 +106,7 @@ TEST(TurnMemoryTest, PlanetChangesLargestColonistLossFirst) {
   turns.before = {planet(1, 1000), planet(2, 500), planet(3, 800),   planet(4, 700),
                   planet(5, 900),  planet(6, 600), planet(8, 100, 5)};
   turns.earlier = {{45, turns.before}};
-  gamedata::PlanetRecord supplies = planet(4, 700);
+  record::PlanetRecord supplies = planet(4, 700);
   supplies.Supplies += 3;
   turns.game.PlanetTable = {planet(6, 400), planet(1, 900), planet(2, 300), planet(3, 850),
                             supplies,       planet(5, 900), planet(8, 100)};

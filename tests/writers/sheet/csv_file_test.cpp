@@ -120,7 +120,7 @@ TEST(SheetFileTest, AStarbaseFlagOtherThanZeroOrOneIsNeitherABaseNorACandidate) 
                         {-0x8000, "0", "0", true}};
   for (const Case& c : cases) {
     SmallGame small;
-    gamedata::PlanetRecord planet = MakePlanet(12);
+    record::PlanetRecord planet = MakePlanet(12);
     planet.SurfaceDuranium = planet.SurfaceTritanium = planet.SurfaceMolybdenum = 1000;
     planet.BaseFlag = c.flag;
     small.game.PlanetTable = {planet};
