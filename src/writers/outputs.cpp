@@ -54,7 +54,7 @@ void WriteSheetOutputs(const rows::RowContext& context, const SheetOutputNames& 
   std::optional<sheet::SpreadsheetWriter> sheet;
   std::optional<DeferredWorkbook> book;
   std::optional<web::WebPageModelBuilder> page;
-  rows::WarningCollector warnings;
+  rows::WarningCollector warnings(context);
   if (!names.Spreadsheet.empty()) {
     sheetFile.emplace(names.Spreadsheet, platform::ReportFile::Mode::Create);
     sheet.emplace(*sheetFile);
