@@ -9,6 +9,8 @@
 #include "analysis/minerals.h"
 #include "analysis/starbase.h"
 #include "rules/population.h"
+#include "rules/text_number.h"
+#include "rules/text_trim.h"
 
 namespace keldran::analysis {
 namespace {
@@ -323,6 +325,22 @@ std::vector<Warning> PlanetWarningScan::Finish() const {
   const auto planet = static_cast<int16_t>(ValueAt(row, FigureColumn("planeta")));
   std::vector<Warning> warnings;
   for (WarningFigures& figures : list) warnings.push_back({planet, std::move(figures)});
+  return warnings;
+}
+
+std::vector<Warning> SettingWarnings(std::span<const rules::SettingText> texts,
+                                     const rules::Settings& settings, int16_t turnNumber) {
+  std::vector<Warning> warnings;
+  for (const rules::SettingText& text : texts) {
+    const bool turns = rules::UpperCaseLetters(text.Key) == "TURNOSANALISIS";
+    std::string_view number = text.Value;
+    if (turns && !number.empty() && (number.front() == 'R' || number.front() == 'r'))
+      number.remove_prefix(1);
+    if (rules::IsWholeNumber(number)) continue;
+    Setting setting{text.Key, text.Value, rules::ReadNumber(number), std::nullopt};
+    if (turns) setting.Horizon = ForecastTurns(settings, turnNumber);
+    warnings.push_back({0, std::move(setting)});
+  }
   return warnings;
 }
 

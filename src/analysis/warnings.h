@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -115,7 +116,8 @@ struct ColonistsTooFew {
   int64_t Clans = 0, GrowFrom = 0;
   bool operator==(const ColonistsTooFew&) const = default;
 };
-// A numeric setting whose text is not a number read whole. Texts in UTF-8.
+// A numeric setting whose text is not a number read whole. Texts as the
+// settings file gives them (code page 850).
 struct Setting {
   std::string Key, Value;
   double Read = 0;
@@ -182,6 +184,11 @@ bool ClimateLetsColonistsGrow(const gamedata::PlanetRecord& planet, const Analys
 // turns grows, and that row's turn; none when even 0 brings no growth.
 std::optional<TaxAndTurn> RateThatBringsGrowth(const gamedata::PlanetRecord& planet,
                                                const AnalysisContext& context, int turns);
+
+// The numeric settings whose line in effect is not a number read whole
+// (TURNOSANALISIS after an optional leading R), in the order given.
+std::vector<Warning> SettingWarnings(std::span<const rules::SettingText> texts,
+                                     const rules::Settings& settings, int16_t turnNumber);
 
 // The page's order of a run's warnings, as places in the list given: by
 // group, the urgent kinds and the notices in their order; each gains

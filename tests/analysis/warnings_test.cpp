@@ -505,5 +505,38 @@ TEST(PageOrderTest, TheRicherGainsKindFirst) {
             (std::vector<std::size_t>{2, 1, 0}));  // colonists 25 against natives 20
 }
 
+// A setting warns when the text of its line in effect is not a number
+// read whole; it names the number as read and, for the forecast's key, the
+// horizon used.
+TEST(SettingWarningsTest, TextsThatAreNotNumbers) {
+  struct Case {
+    rules::SettingText text;
+    std::optional<Setting> expected;
+  };
+  rules::Settings settings;
+  settings.TurnosAnalisisMode = 'R';
+  settings.TurnosAnalisis = 1;  // as "R1O" reads
+  const Case cases[] = {
+      {{"RATIOIMP", "100"}, std::nullopt},
+      {{"RATIOIMP", "1OO"}, Setting{"RATIOIMP", "1OO", 1, std::nullopt}},
+      {{"RatioImp", "abc"}, Setting{"RatioImp", "abc", 0, std::nullopt}},
+      {{"HIS", ""}, Setting{"HIS", "", 0, std::nullopt}},
+      {{"NUECOL", "2.5"}, std::nullopt},
+      {{"NUECOL", "2,5"}, Setting{"NUECOL", "2,5", 2, std::nullopt}},
+      {{"TURNOSANALISIS", "R10"}, std::nullopt},
+      {{"TURNOSANALISIS", "60"}, std::nullopt},
+      {{"TURNOSANALISIS", "R1O"}, Setting{"TURNOSANALISIS", "R1O", 1, 1}},
+      {{"TURNOSANALISIS", "R"}, Setting{"TURNOSANALISIS", "R", 0, 1}},
+      {{"TURNOSANALISIS", "A60"}, Setting{"TURNOSANALISIS", "A60", 0, 1}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Warning> found = SettingWarnings({&c.text, 1}, settings, 45);
+    ASSERT_EQ(found.size(), c.expected ? 1U : 0U) << c.text.Key << "=" << c.text.Value;
+    if (!c.expected) continue;
+    EXPECT_EQ(found[0].PlanetId, 0);
+    EXPECT_TRUE(std::get<Setting>(found[0].Figures) == *c.expected) << c.text.Value;
+  }
+}
+
 }  // namespace
 }  // namespace keldran::analysis

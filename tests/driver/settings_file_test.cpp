@@ -288,6 +288,22 @@ TEST_F(SettingsFileTest, DirectoriesFillOnlyEmptyOnes) {
   }
 }
 
+// Each numeric key's line that took effect, as the file gives it, in the
+// order of the keys; other keys and comments give none.
+TEST_F(SettingsFileTest, KeepsTheTextOfEachNumericKeyInEffect) {
+  Write({{"KELDRAN1.INI",
+          "HIS=abc\r\nratioImp = 1OO \r\n'CAR=x\r\nDIRJUE=juego\r\nHIS=3\r\nTURNOSANALISIS=\r\n"}});
+  RunOptions options;
+  options.GameId = '1';
+  Settings settings = rules::DefaultSettings(3);
+  platform::MemoryConsole console(true);
+  std::vector<rules::SettingText> texts;
+  ASSERT_EQ(ReadSettingsFile(options, settings, console, &texts), SettingsOutcome::Read);
+  EXPECT_EQ(texts, (std::vector<rules::SettingText>{
+                       {"ratioImp", "1OO"}, {"HIS", "3"}, {"TURNOSANALISIS", ""}}));
+  EXPECT_EQ(console.Bytes(), kDone);
+}
+
 TEST_F(SettingsFileTest, ASettingsFileThatIsADirectoryEndsTheRun) {
   fs::create_directory("KELDRAN1.INI");
   RunOptions options;

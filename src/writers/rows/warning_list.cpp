@@ -61,6 +61,11 @@ void WarningCollector::EndPlanet() {
 
 std::vector<ListedWarning> WarningCollector::Finish() {
   EndPlanet();
+  for (analysis::Warning& warning : analysis::SettingWarnings(
+           context_.SettingTexts, context_.Settings, context_.Game.TurnNumber)) {
+    std::string sentence = WarningSentence(warning);
+    warnings_.push_back({std::move(warning), std::nullopt, {}, std::move(sentence)});
+  }
   if (!context_.Earlier.empty()) {
     const WarnedKinds before = WarningsAtEarlierTurn(context_);
     for (ListedWarning& listed : warnings_)

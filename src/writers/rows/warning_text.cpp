@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "rules/cp850.h"
 #include "writers/rows/spanish_figure.h"
 
 namespace keldran::writers::rows {
@@ -147,7 +148,11 @@ std::string Text(const a::ColonistsTooFew& w) {
       .Take();
 }
 std::string Text(const a::Setting& w) {
-  std::string out = "El ajuste " + w.Key + "=" + w.Value + " no es un número: se lee ";
+  std::string out = "El ajuste ";
+  rules::AppendCp850AsUtf8(w.Key, out);
+  out += '=';
+  rules::AppendCp850AsUtf8(w.Value, out);
+  out += " no es un número: se lee ";
   if (w.Read == std::trunc(w.Read) && std::fabs(w.Read) < 1e15)
     AppendSpanishInteger(out, static_cast<int64_t>(w.Read));
   else
