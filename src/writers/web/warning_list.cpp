@@ -107,11 +107,12 @@ void AppendKindList(const KindRun& run, const WebPageModel& model, HtmlBuffer& h
   if (run.Warnings.size() <= open) return;
   const std::size_t rest = run.Warnings.size() - open;
   html << "<details class=\"avisos-resto\"><summary>";
-  if (rest == 1)
+  if (rest == 1) {
     html << "Ver el restante";
-  else
+  } else {
     html << "Ver los ";
-  html.Figure(static_cast<int64_t>(rest)) << " restantes";
+    html.Figure(static_cast<int64_t>(rest)) << " restantes";
+  }
   html << "</summary>\n<ul class=\"avisos\">\n";
   for (const ListedWarning& listed : run.Warnings.subspan(open)) {
     AppendWarning(listed, model, html);

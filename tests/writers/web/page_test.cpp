@@ -228,6 +228,34 @@ TEST(WebPageTest, WarningsAreGroupedAndLinkedToTheirPlanets) {
   EXPECT_NE(page.find("<a href=\"#p7\">Dos</a><td>0<td"), std::string::npos);
 }
 
+// Each group opens with a line per kind: its count, the gains' MCs, the
+// new ones. A kind beyond its first few keeps the rest closed; a setting
+// names no planet.
+TEST(WebPageTest, EachGroupOpensWithItsKindsLines) {
+  WebPageModel model = Model();
+  const analysis::WarningFigures over =
+      analysis::Structures{{analysis::StructureExcess{11, 10}, std::nullopt, std::nullopt}};
+  model.Warnings = {Listed(analysis::Setting{"HIS", "abc", 0, std::nullopt}, 0, 0),
+                    Listed(kTax, 12, 0, true), Listed(analysis::ColonistTax{9, 25, 20, {}}, 7, 1)};
+  model.Warnings[0].OwnPlanet.reset();
+  for (int16_t planet : {12, 7, 9, 12})
+    model.Warnings.push_back(Listed(over, planet, 0, planet == 9));
+  const std::string section = Between(Page(model), "<section id=\"avisos\">", "</section>");
+  EXPECT_NE(
+      section.find(">Más impuesto a los colonos: 2 planetas: +15 MCs por turno, 1 nuevo</li>"),
+      std::string::npos);
+  EXPECT_NE(section.find(">Estructuras por encima del máximo: 4 planetas, 1 nuevo</li>"),
+            std::string::npos);
+  EXPECT_NE(section.find("data-planeta=\"\" data-aviso=\"ajuste\">El ajuste HIS=abc no es"),
+            std::string::npos);
+  EXPECT_NE(section.find("data-aviso=\"impuesto-colonos\" data-nuevo=\"1\">"), std::string::npos);
+  EXPECT_NE(section.find("<span class=\"nuevo\">nuevo</span></li>"), std::string::npos);
+  const std::string closed = Between(section, "<details", "</details>");
+  EXPECT_NE(closed.find("<summary>Ver el restante</summary>"), std::string::npos);
+  EXPECT_EQ(Count(closed, "data-aviso="), 1u);
+  EXPECT_EQ(Count(section, "<details"), 1u);
+}
+
 TEST(WebPageTest, NoWarningSaysSo) {
   WebPageModel model = Model();
   model.Warnings.clear();
