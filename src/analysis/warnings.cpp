@@ -229,6 +229,40 @@ void AddIf(const std::optional<Figures>& found, std::vector<WarningFigures>& lis
   if (found) list.push_back(*found);
 }
 
+// Kinds 1 to 6.
+void AddUrgent(const PlanetFacts& facts, const PlanetWarningScan::FirstTurns& first,
+               std::vector<WarningFigures>& list) {
+  const PlanetRow& row = facts.Row;
+  AddIf(LostColonists(row), list);
+  const Figure eaten = At(row, FigureColumn("amorfos_devorados"));
+  if (Above(eaten, 0)) list.push_back(AmorphousEat{*eaten});
+  const bool stopPaying = NativesWillStopPaying(row);
+  if (stopPaying)
+    list.push_back(NativesStopPaying{ValueAt(row, FigureColumn("nativos_felicidad_siguiente"))});
+  const std::optional<ColonistsStopGrowing> stopGrowing = StopGrowing(facts);
+  AddIf(stopGrowing, list);
+  if (facts.CanGrow && !stopGrowing && HappyEnoughToGrow(row) && first.ColonistsBelow70 != 0)
+    list.push_back(ColonistHappinessFalls{first.ColonistsBelow70});
+  if (!stopPaying && NativesPay(row) && first.NativesBelow30 != 0)
+    list.push_back(NativeHappinessFalls{first.NativesBelow30});
+}
+
+// Kinds 12 and 15: a colony below 70 that could grow, by where its
+// happiness goes.
+void AddUnhappy(const PlanetFacts& facts, const PlanetWarningScan::FirstTurns& first,
+                const gamedata::PlanetRecord& planet, const AnalysisContext& context, int turns,
+                std::vector<WarningFigures>& list) {
+  const int64_t now = ValueAt(facts.Row, FigureColumn("colonos_felicidad"));
+  const int64_t next = ValueAt(facts.Row, FigureColumn("colonos_felicidad_siguiente"));
+  if (next > now) {
+    const Figure growth = first.Growth == 0 ? std::nullopt : Figure(first.Growth);
+    list.push_back(ColonistsRecover{next - now, now, growth});
+    return;
+  }
+  list.push_back(
+      ColonistsStalled{now, FallOf(facts.Row), RateThatBringsGrowth(planet, context, turns)});
+}
+
 }  // namespace
 
 bool ClimateLetsColonistsGrow(const gamedata::PlanetRecord& planet,
@@ -273,14 +307,14 @@ PlanetWarningScan::PlanetWarningScan(const PlanetRow& current, const gamedata::P
 
 void PlanetWarningScan::AddForecast(const PlanetRow& row) {
   const int64_t turn = ValueAt(row, FigureColumn("turno"));
-  if (colonistHappinessTurn_ == 0 &&
+  if (first_.ColonistsBelow70 == 0 &&
       Below(At(row, FigureColumn("colonos_felicidad")), kColonistsGrowFrom))
-    colonistHappinessTurn_ = turn;
+    first_.ColonistsBelow70 = turn;
   // A row without natives has no happiness of theirs, so it never holds.
-  if (nativeHappinessTurn_ == 0 &&
+  if (first_.NativesBelow30 == 0 &&
       Below(At(row, FigureColumn("nativos_felicidad")), kNativesPayFrom))
-    nativeHappinessTurn_ = turn;
-  if (growthTurn_ == 0 && GrowsNow(row)) growthTurn_ = turn;
+    first_.NativesBelow30 = turn;
+  if (first_.Growth == 0 && GrowsNow(row)) first_.Growth = turn;
 }
 
 std::vector<Warning> PlanetWarningScan::Finish() const {
@@ -292,33 +326,14 @@ std::vector<Warning> PlanetWarningScan::Finish() const {
           ClimateLetsColonistsGrow(planet_, context_),
       GrowsNow(row)};
   std::vector<WarningFigures> list;
-  AddIf(LostColonists(row), list);
-  const Figure eaten = At(row, FigureColumn("amorfos_devorados"));
-  if (Above(eaten, 0)) list.push_back(AmorphousEat{*eaten});
-  const bool stopPaying = NativesWillStopPaying(row);
-  if (stopPaying)
-    list.push_back(NativesStopPaying{ValueAt(row, FigureColumn("nativos_felicidad_siguiente"))});
-  const std::optional<ColonistsStopGrowing> stopGrowing = StopGrowing(facts);
-  AddIf(stopGrowing, list);
-  if (facts.CanGrow && !stopGrowing && HappyEnoughToGrow(row) && colonistHappinessTurn_ != 0)
-    list.push_back(ColonistHappinessFalls{colonistHappinessTurn_});
-  if (!stopPaying && NativesPay(row) && nativeHappinessTurn_ != 0)
-    list.push_back(NativeHappinessFalls{nativeHappinessTurn_});
+  AddUrgent(facts, first_, list);
   AddIf(TaxAdvice(facts, planet_, context_), list);
   AddIf(NativeAdvice(row), list);
   AddIf(Excess(row), list);
   AddDepletion(row, list);
   AddIf(StarbaseNow(row), list);
-  const bool unhappy = UnhappyColony(facts);
-  const int64_t now = ValueAt(row, FigureColumn("colonos_felicidad"));
-  const int64_t next = ValueAt(row, FigureColumn("colonos_felicidad_siguiente"));
-  if (unhappy && next <= now)
-    list.push_back(ColonistsStalled{now, FallOf(row),
-                                    RateThatBringsGrowth(planet_, context_, forecastTurns_)});
+  if (UnhappyColony(facts)) AddUnhappy(facts, first_, planet_, context_, forecastTurns_, list);
   AddIf(TooFew(facts), list);
-  if (unhappy && next > now)
-    list.push_back(
-        ColonistsRecover{next - now, now, growthTurn_ == 0 ? std::nullopt : Figure(growthTurn_)});
   std::stable_sort(list.begin(), list.end(), [](const WarningFigures& a, const WarningFigures& b) {
     return a.index() < b.index();
   });

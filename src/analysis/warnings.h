@@ -166,14 +166,19 @@ class PlanetWarningScan {
   // The planet's warnings, in kind order (depletion in the minerals' order).
   std::vector<Warning> Finish() const;
 
+  // What the forecast rows showed first; 0 none yet.
+  struct FirstTurns {
+    int64_t ColonistsBelow70 = 0;
+    int64_t NativesBelow30 = 0;  // a row with natives
+    int64_t Growth = 0;          // a row that grows
+  };
+
  private:
   PlanetRow current_;
   gamedata::PlanetRecord planet_;
   AnalysisContext context_;
   int forecastTurns_;
-  int64_t colonistHappinessTurn_ = 0;  // first forecast turn below 70; 0 none yet
-  int64_t nativeHappinessTurn_ = 0;    // first forecast turn with natives below 30
-  int64_t growthTurn_ = 0;             // first forecast turn that grows
+  FirstTurns first_;
 };
 
 // Whether the planet's climate lets colonists grow at all: their growth

@@ -12,6 +12,7 @@
 
 #include "support/file_bytes.h"
 #include "support/game_folder.h"
+#include "support/random_planets.h"
 #include "support/workbook_reader.h"
 #include "tools/sample_game.h"
 
@@ -95,22 +96,50 @@ TEST_F(SampleWarningsTest, ThePlanetsInTroubleGetTheirKinds) {
   EXPECT_TRUE(quinardia->Text.ends_with("Antes venda 74 supplies.")) << quinardia->Text;
 }
 
-// The turn kept changes nothing but the marks of what is new.
-TEST_F(SampleWarningsTest, TheTurnKeptOnlyMarksWhatIsNew) {
-  std::vector<PageWarning> kept = PageWarnings(page_), alone = PageWarnings(alonePage_);
-  ASSERT_FALSE(kept.empty());
+// The warnings of a page with the turn kept, less their «nuevo» marks, are
+// those of the page without it; returns how many were new.
+std::size_t ExpectOnlyTheNewMarksDiffer(const std::string& keptPage, const std::string& alonePage) {
+  std::vector<PageWarning> kept = PageWarnings(keptPage), alone = PageWarnings(alonePage);
   std::size_t fresh = 0;
   for (PageWarning& warning : kept) {
     if (!warning.New) continue;
     ++fresh;
-    ASSERT_TRUE(warning.Text.ends_with(" nuevo")) << warning.Text;
+    EXPECT_TRUE(warning.Text.ends_with(" nuevo")) << warning.Text;
     warning.Text.resize(warning.Text.size() - 6);
     warning.New = false;
   }
-  EXPECT_GT(fresh, 0U);
-  EXPECT_LT(fresh, kept.size());
   for (const PageWarning& warning : alone) EXPECT_FALSE(warning.New) << warning.Text;
   EXPECT_EQ(kept, alone);
+  return fresh;
+}
+
+TEST_F(SampleWarningsTest, TheTurnKeptOnlyMarksWhatIsNew) {
+  ASSERT_FALSE(PageWarnings(page_).empty());
+  const std::size_t fresh = ExpectOnlyTheNewMarksDiffer(page_, alonePage_);
+  EXPECT_GT(fresh, 0U);
+  EXPECT_LT(fresh, PageWarnings(page_).size());
+}
+
+// Random games played one turn forward, the player's planets changed by
+// hand, the same.
+TEST(WarningsRunTest, RandomGamesWithAndWithoutTheTurnKept) {
+  for (uint32_t seed : {11U, 4546U, 90210U}) {
+    const std::vector<gamedata::PlanetRecord> now = RandomPlanets(seed, 80);
+    std::vector<gamedata::PlanetRecord> next = tools::PlayedForward(now, 45);
+    for (std::size_t i = 0; i < next.size(); i += 3)
+      next[i].ColonistTax = static_cast<int16_t>((next[i].ColonistTax + 30) % 101);
+    GameFolder kept, alone;
+    kept.WritePlanets(now);
+    ASSERT_EQ(kept.Run("/P1 /R3 /WEB").exitStatus, 0);
+    for (const GameFolder* game : {&kept, &alone}) {
+      game->WriteGameStatus(46);
+      game->WritePlanets(next);
+      ASSERT_EQ(game->Run("/P1 /R3 /WEB").exitStatus, 0);
+    }
+    const std::string keptPage = FileBytes(kept.Path() / "KELDRAN1.HTM");
+    ASSERT_FALSE(PageWarnings(keptPage).empty()) << seed;
+    ExpectOnlyTheNewMarksDiffer(keptPage, FileBytes(alone.Path() / "KELDRAN1.HTM"));
+  }
 }
 
 // Each kind shows its first few; the rest wait in a closed box.

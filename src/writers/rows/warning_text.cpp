@@ -1,5 +1,6 @@
 #include "writers/rows/warning_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -31,6 +32,8 @@ constexpr std::array<std::string_view, a::kWarningKindCount> kLabels = {
     "Ajuste que no es un número",
     "Los colonos se recuperan",
 };
+static_assert(std::find(kLabels.begin(), kLabels.end(), std::string_view()) == kLabels.end(),
+              "every kind has its label");
 // By a Depletion warning's mineral, as the report names them.
 constexpr std::array<std::string_view, 4> kMinerals = {"neutronium", "duranium", "tritanium",
                                                        "molybdenum"};
