@@ -281,7 +281,7 @@ std::optional<TaxAndTurn> RateThatBringsGrowth(const gamedata::PlanetRecord& pla
     held.ColonistTax = rate;
     const std::vector<PlanetAnalysis> blocks = ForecastPlanet(held, context, turns);
     for (std::size_t i = 1; i < blocks.size(); ++i)
-      if (GrowsNow(MakePlanetRow(blocks[i]))) return blocks[i].TurnNumber;
+      if (ColonistsGrow(blocks[i].Colonists)) return blocks[i].TurnNumber;  // the row's rate
     return 0;
   };
   int64_t turn = growthTurn(0);
