@@ -6,7 +6,8 @@
 # point per forecast turn, the tables built when a planet opens, no sideways
 # scroll 390 px wide, at most 20 printed pages, what shows with scripting
 # off. Then the benchmark game's page (500 own planets, 100 turns): at most
-# 3 MB and 120,000 elements at load.
+# 3 MB and 120,000 elements at load, its warnings at most three screens tall
+# at 1366 x 768.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

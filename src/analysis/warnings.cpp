@@ -1,10 +1,15 @@
 #include "analysis/warnings.h"
 
-#include <initializer_list>
-#include <optional>
+#include <algorithm>
+#include <map>
+#include <tuple>
 #include <utility>
 
+#include "analysis/forecast.h"
 #include "analysis/minerals.h"
+#include "analysis/starbase.h"
+#include "rules/population.h"
+#include "rules/text_trim.h"
 
 namespace keldran::analysis {
 namespace {
@@ -14,6 +19,60 @@ constexpr int64_t kColonistsGrowFrom = 70;
 constexpr int64_t kNativesPayFrom = 30;
 // A mineral running out within this many turns is worth a notice.
 constexpr int64_t kDepletionTurnsAhead = 10;
+constexpr int16_t kHighestTax = 100;
+
+struct KindEntry {
+  WarningKind Kind;
+  std::string_view Key;
+  WarningGroup Group;
+};
+
+// One entry per kind, in kind order.
+constexpr std::array<KindEntry, kWarningKindCount> kKinds = {{
+    {WarningKind::ColonistsLost, "pierde-colonos", WarningGroup::Urgent},
+    {WarningKind::AmorphousEat, "amorfos", WarningGroup::Urgent},
+    {WarningKind::NativesStopPaying, "nativos-sin-pagar", WarningGroup::Urgent},
+    {WarningKind::ColonistsStopGrowing, "colonos-sin-crecer", WarningGroup::Urgent},
+    {WarningKind::ColonistHappinessFalls, "felicidad-colonos", WarningGroup::Urgent},
+    {WarningKind::NativeHappinessFalls, "felicidad-nativos", WarningGroup::Urgent},
+    {WarningKind::ColonistTax, "impuesto-colonos", WarningGroup::Gain},
+    {WarningKind::NativeTax, "impuesto-nativos", WarningGroup::Gain},
+    {WarningKind::Structures, "estructuras", WarningGroup::Notice},
+    {WarningKind::Depletion, "agotamiento", WarningGroup::Notice},
+    {WarningKind::Starbase, "starbase", WarningGroup::Notice},
+    {WarningKind::ColonistsStalled, "colonos-parados", WarningGroup::Urgent},
+    {WarningKind::ColonistsTooFew, "colonos-pocos", WarningGroup::Notice},
+    {WarningKind::Setting, "ajuste", WarningGroup::Urgent},
+    {WarningKind::ColonistsRecover, "colonos-recuperan", WarningGroup::Notice},
+}};
+
+// The page's order of the kinds; the gains' order is the one a run's MCs give.
+constexpr std::array<WarningKind, kWarningKindCount> kListedKinds = {
+    WarningKind::Setting,
+    WarningKind::ColonistsLost,
+    WarningKind::AmorphousEat,
+    WarningKind::NativesStopPaying,
+    WarningKind::ColonistsStalled,
+    WarningKind::ColonistsStopGrowing,
+    WarningKind::ColonistHappinessFalls,
+    WarningKind::NativeHappinessFalls,
+    WarningKind::NativeTax,
+    WarningKind::ColonistTax,
+    WarningKind::Structures,
+    WarningKind::Depletion,
+    WarningKind::Starbase,
+    WarningKind::ColonistsTooFew,
+    WarningKind::ColonistsRecover,
+};
+
+constexpr bool KindsComplete() {
+  for (std::size_t i = 0; i < kKinds.size(); ++i) {
+    if (static_cast<std::size_t>(kKinds[i].Kind) != i + 1 || kKinds[i].Key.empty()) return false;
+    if (std::count(kListedKinds.begin(), kListedKinds.end(), kKinds[i].Kind) != 1) return false;
+  }
+  return true;
+}
+static_assert(KindsComplete(), "every kind has one entry, in kind order, and one listed place");
 
 // A cell's whole figure; none for an empty cell, so that no comparison
 // with it holds.
@@ -30,150 +89,309 @@ bool Below(Figure value, Figure limit) { return value && limit && *value < *limi
 bool Above(Figure value, Figure limit) { return Below(limit, value); }
 
 bool HasColonists(const PlanetRow& row) { return Above(At(row, FigureColumn("colonos")), 0); }
-bool ColonistsGrow(const PlanetRow& row) {
-  return Below(At(row, FigureColumn("colonos")), At(row, FigureColumn("colonos_max")));
-}
 bool NativesPay(const PlanetRow& row) {
   return !row[FigureColumn("nativos")].IsEmpty() && Above(At(row, FigureColumn("nativos_mc")), 0);
 }
-
-bool ColonistsStopGrowing(const PlanetRow& row) {
-  return HasColonists(row) && ColonistsGrow(row) &&
-         Below(At(row, FigureColumn("colonos_felicidad_siguiente")), kColonistsGrowFrom);
+// "Grow now": a growth rate above 0 (not the new clans, which for race 6
+// hold assimilated natives).
+bool GrowsNow(const PlanetRow& row) {
+  const Cell& cell = row[FigureColumn("colonos_crecimiento")];
+  return cell.Kind == CellKind::Real && cell.Real > 0;
 }
-bool NativesStopPaying(const PlanetRow& row) {
+bool HappyEnoughToGrow(const PlanetRow& row) {
+  return !Below(At(row, FigureColumn("colonos_felicidad")), kColonistsGrowFrom) &&
+         At(row, FigureColumn("colonos_felicidad")).has_value();
+}
+
+bool NativesWillStopPaying(const PlanetRow& row) {
   return NativesPay(row) &&
          Below(At(row, FigureColumn("nativos_felicidad_siguiente")), kNativesPayFrom);
 }
 
-// The warnings of one planet as they are found, in kind order.
-class WarningList {
- public:
-  explicit WarningList(const PlanetRow& row)
-      : planet_(static_cast<int16_t>(ValueAt(row, FigureColumn("planeta")))) {}
-
-  void Add(WarningKind kind, std::initializer_list<int64_t> figures, uint8_t detail = 0) {
-    Warning warning{kind, planet_, {}, detail};
-    std::copy(figures.begin(), figures.end(), warning.Figures.begin());
-    list_.push_back(warning);
-  }
-  void Add(Warning warning) {
-    warning.PlanetId = planet_;
-    list_.push_back(warning);
-  }
-  std::vector<Warning> Take() { return std::move(list_); }
-
- private:
-  int16_t planet_;
-  std::vector<Warning> list_;
+// The facts of one planet's current row that several kinds share.
+struct PlanetFacts {
+  const PlanetRow& Row;
+  bool CanGrow = false;  // room, and a climate that lets them grow
+  bool GrowNow = false;
 };
 
-void AddTaxAdvice(const PlanetRow& row, WarningList& list) {
+std::optional<ColonistsLost> LostColonists(const PlanetRow& row) {
+  const Figure added = At(row, FigureColumn("colonos_nuevos"));
+  if (!HasColonists(row) || !Below(added, 0)) return std::nullopt;
+  return ColonistsLost{-*added, ValueAt(row, FigureColumn("colonos")),
+                       ValueAt(row, FigureColumn("colonos_max"))};
+}
+
+std::optional<ColonistsStopGrowing> StopGrowing(const PlanetFacts& facts) {
+  const Figure next = At(facts.Row, FigureColumn("colonos_felicidad_siguiente"));
+  if (!facts.CanGrow || !facts.GrowNow || !Below(next, kColonistsGrowFrom)) return std::nullopt;
+  return ColonistsStopGrowing{*next, At(facts.Row, FigureColumn("colonos_impuesto_estable"))};
+}
+
+// Below 70 and not rising: kinds 12 and 15 split the colonies that cannot
+// grow for their happiness by where it goes.
+bool UnhappyColony(const PlanetFacts& facts) {
+  return facts.CanGrow &&
+         Below(At(facts.Row, FigureColumn("colonos_felicidad")), kColonistsGrowFrom) &&
+         At(facts.Row, FigureColumn("colonos_felicidad_siguiente")).has_value();
+}
+
+std::optional<HappinessFall> FallOf(const PlanetRow& row) {
+  const int64_t now = ValueAt(row, FigureColumn("colonos_felicidad"));
+  const int64_t next = ValueAt(row, FigureColumn("colonos_felicidad_siguiente"));
+  if (next >= now) return std::nullopt;
+  return HappinessFall{ValueAt(row, FigureColumn("colonos_impuesto")), now - next,
+                       At(row, FigureColumn("colonos_impuesto_estable"))};
+}
+
+std::optional<ColonistsTooFew> TooFew(const PlanetFacts& facts) {
+  const Figure clans = At(facts.Row, FigureColumn("colonos"));
+  const Figure least = At(facts.Row, FigureColumn("minimo_1"));
+  if (!facts.CanGrow || !facts.GrowNow ||
+      !At(facts.Row, FigureColumn("colonos_nuevos")).has_value() ||
+      ValueAt(facts.Row, FigureColumn("colonos_nuevos")) != 0 || !Above(least, clans))
+    return std::nullopt;
+  return ColonistsTooFew{*clans, *least};
+}
+
+// The new clans at another colonist tax, read off that record's own row.
+int64_t NewClansAt(record::PlanetRecord planet, int16_t rate, const AnalysisContext& context) {
+  planet.ColonistTax = rate;
+  return ValueAt(MakePlanetRow(AnalyseBlock(planet, context)), FigureColumn("colonos_nuevos"));
+}
+
+std::optional<ColonistTax> TaxAdvice(const PlanetFacts& facts, const record::PlanetRecord& planet,
+                                     const AnalysisContext& context) {
+  const PlanetRow& row = facts.Row;
   const Figure steadyIncome = At(row, FigureColumn("colonos_mc_estable"));
-  const Figure colonistIncome = At(row, FigureColumn("colonos_mc"));
-  if (Above(steadyIncome, colonistIncome))
-    list.Add(
-        WarningKind::ColonistTax,
-        {ValueAt(row, FigureColumn("colonos_impuesto_estable")), *steadyIncome, *colonistIncome},
-        ColonistsGrow(row) ? 1 : 0);
-  const Figure bestIncome = At(row, FigureColumn("mc_futuros"));
-  const Figure nativeIncome = At(row, FigureColumn("nativos_mc"));
-  if (Above(bestIncome, nativeIncome))
-    list.Add(WarningKind::NativeTax,
-             {ValueAt(row, FigureColumn("impuesto_futuro")), *bestIncome, *nativeIncome,
-              ValueAt(row, FigureColumn("felicidad_futura"))});
+  const Figure income = At(row, FigureColumn("colonos_mc"));
+  if (!Above(steadyIncome, income)) return std::nullopt;
+  if (facts.CanGrow && !HappyEnoughToGrow(row)) return std::nullopt;
+  ColonistTax advice{
+      ValueAt(row, FigureColumn("colonos_impuesto_estable")), *steadyIncome, *income, {}};
+  if (facts.CanGrow) {
+    const NewClans clans{NewClansAt(planet, static_cast<int16_t>(advice.Rate), context),
+                         ValueAt(row, FigureColumn("colonos_nuevos"))};
+    if (clans.AtRate != clans.Now) advice.Growth = clans;
+  }
+  return advice;
+}
+
+std::optional<NativeTax> NativeAdvice(const PlanetRow& row) {
+  const Figure best = At(row, FigureColumn("mc_futuros"));
+  const Figure income = At(row, FigureColumn("nativos_mc"));
+  if (!Above(best, income)) return std::nullopt;
+  return NativeTax{ValueAt(row, FigureColumn("impuesto_futuro")), *best, *income,
+                   ValueAt(row, FigureColumn("felicidad_futura"))};
 }
 
 // One warning naming every structure above its limit.
-void AddStructures(const PlanetRow& row, WarningList& list) {
+std::optional<Structures> Excess(const PlanetRow& row) {
   constexpr std::array<std::pair<std::size_t, std::size_t>, 3> kStructures = {{
       {FigureColumn("minas"), FigureColumn("minas_max")},
       {FigureColumn("factorias"), FigureColumn("factorias_max")},
       {FigureColumn("defensas"), FigureColumn("defensas_max")},
   }};
-  Warning warning{WarningKind::Structures, 0, {}, 0};
-  std::size_t figure = 0;
+  Structures over;
+  bool any = false;
   for (std::size_t i = 0; i < kStructures.size(); ++i) {
     const Figure count = At(row, kStructures[i].first);
     const Figure limit = At(row, kStructures[i].second);
     if (!Above(count, limit)) continue;
-    warning.Figures[figure++] = *count;
-    warning.Figures[figure++] = *limit;
-    warning.Detail = static_cast<uint8_t>(warning.Detail | (1U << i));
+    over.Over[i] = StructureExcess{*count, *limit};
+    any = true;
   }
-  if (warning.Detail != 0) list.Add(warning);
+  if (!any) return std::nullopt;
+  return over;
 }
 
-void AddDepletion(const PlanetRow& row, WarningList& list) {
+void AddDepletion(const PlanetRow& row, std::vector<WarningFigures>& list) {
   const Figure turn = At(row, FigureColumn("turno"));
   if (!turn) return;
   for (std::size_t mineral = 0; mineral < kReportMinerals.size(); ++mineral) {
-    const Figure depletion =
-        At(row, FigureColumn("neutronium_agotamiento") + mineral * kMineralColumns);
+    const Cell& cell = row[FigureColumn("neutronium_agotamiento") + mineral * kMineralColumns];
+    const Figure depletion = cell.Kind == CellKind::Integer ? Figure(cell.Integer) : std::nullopt;
     if (Above(depletion, 0) && !Above(depletion, *turn + kDepletionTurnsAhead))
-      list.Add(WarningKind::Depletion, {*depletion}, static_cast<uint8_t>(mineral));
+      list.push_back(Depletion{mineral, *depletion});
   }
 }
 
-void AddStarbase(const PlanetRow& row, WarningList& list) {
-  if (StarbaseReady(row)) list.Add(WarningKind::Starbase, {});
+std::optional<Starbase> StarbaseNow(const PlanetRow& row) {
+  if (!StarbaseReady(row)) return std::nullopt;
+  const Figure money = At(row, FigureColumn("mc"));
+  if (Below(money, kStarbaseMegacredits)) return Starbase{kStarbaseMegacredits - *money};
+  return Starbase{};
+}
+
+template <typename Figures>
+void AddIf(const std::optional<Figures>& found, std::vector<WarningFigures>& list) {
+  if (found) list.push_back(*found);
+}
+
+// Kinds 1 to 6.
+void AddUrgent(const PlanetFacts& facts, const PlanetWarningScan::FirstTurns& first,
+               std::vector<WarningFigures>& list) {
+  const PlanetRow& row = facts.Row;
+  AddIf(LostColonists(row), list);
+  const Figure eaten = At(row, FigureColumn("amorfos_devorados"));
+  if (Above(eaten, 0)) list.push_back(AmorphousEat{*eaten});
+  const bool stopPaying = NativesWillStopPaying(row);
+  if (stopPaying)
+    list.push_back(NativesStopPaying{ValueAt(row, FigureColumn("nativos_felicidad_siguiente"))});
+  const std::optional<ColonistsStopGrowing> stopGrowing = StopGrowing(facts);
+  AddIf(stopGrowing, list);
+  if (facts.CanGrow && !stopGrowing && HappyEnoughToGrow(row) && first.ColonistsBelow70 != 0)
+    list.push_back(ColonistHappinessFalls{first.ColonistsBelow70});
+  if (!stopPaying && NativesPay(row) && first.NativesBelow30 != 0)
+    list.push_back(NativeHappinessFalls{first.NativesBelow30});
+}
+
+// Kinds 12 and 15: a colony below 70 that could grow, by where its
+// happiness goes.
+void AddUnhappy(const PlanetFacts& facts, const PlanetWarningScan::FirstTurns& first,
+                const record::PlanetRecord& planet, const AnalysisContext& context, int turns,
+                std::vector<WarningFigures>& list) {
+  const int64_t now = ValueAt(facts.Row, FigureColumn("colonos_felicidad"));
+  const int64_t next = ValueAt(facts.Row, FigureColumn("colonos_felicidad_siguiente"));
+  if (next > now) {
+    const Figure growth = first.Growth == 0 ? std::nullopt : Figure(first.Growth);
+    list.push_back(ColonistsRecover{next - now, now, growth});
+    return;
+  }
+  list.push_back(
+      ColonistsStalled{now, FallOf(facts.Row), RateThatBringsGrowth(planet, context, turns)});
 }
 
 }  // namespace
 
-PlanetWarningScan::PlanetWarningScan(const PlanetRow& current) : current_(current) {}
+bool ClimateLetsColonistsGrow(const record::PlanetRecord& planet, const AnalysisContext& context) {
+  const int16_t temperature = record::Temperature(planet);
+  const int32_t limit = rules::MaxColonists(context.PlayerRace, temperature, context.Settings);
+  return rules::ColonistGrowthRate(record::Colonists(planet), limit, temperature, 0, 100,
+                                   context.PlayerRace, context.Settings) > 0;
+}
+
+std::optional<TaxAndTurn> RateThatBringsGrowth(const record::PlanetRecord& planet,
+                                               const AnalysisContext& context, int turns) {
+  // The first forecast turn that grows with the tax held at rate; 0 none.
+  auto growthTurn = [&](int16_t rate) -> int64_t {
+    record::PlanetRecord held = planet;
+    held.ColonistTax = rate;
+    const std::vector<PlanetAnalysis> blocks = ForecastPlanet(held, context, turns);
+    for (std::size_t i = 1; i < blocks.size(); ++i)
+      if (ColonistsGrow(blocks[i].Colonists)) return blocks[i].TurnNumber;  // the row's rate
+    return 0;
+  };
+  int64_t turn = growthTurn(0);
+  if (turn == 0) return std::nullopt;
+  // A higher rate never raises the happiness: the rates that work are 0..Q.
+  int16_t low = 0, high = kHighestTax + 1;  // low works, high does not
+  while (high - low > 1) {
+    const int16_t middle = static_cast<int16_t>((low + high) / 2);
+    const int64_t found = growthTurn(middle);
+    if (found != 0) {
+      low = middle;
+      turn = found;
+    } else {
+      high = middle;
+    }
+  }
+  return TaxAndTurn{low, turn};
+}
+
+PlanetWarningScan::PlanetWarningScan(const PlanetRow& current, const record::PlanetRecord& planet,
+                                     const AnalysisContext& context, int forecastTurns)
+    : current_(current), planet_(planet), context_(context), forecastTurns_(forecastTurns) {}
 
 void PlanetWarningScan::AddForecast(const PlanetRow& row) {
   const int64_t turn = ValueAt(row, FigureColumn("turno"));
-  if (colonistHappinessTurn_ == 0 &&
+  if (first_.ColonistsBelow70 == 0 &&
       Below(At(row, FigureColumn("colonos_felicidad")), kColonistsGrowFrom))
-    colonistHappinessTurn_ = turn;
+    first_.ColonistsBelow70 = turn;
   // A row without natives has no happiness of theirs, so it never holds.
-  if (nativeHappinessTurn_ == 0 &&
+  if (first_.NativesBelow30 == 0 &&
       Below(At(row, FigureColumn("nativos_felicidad")), kNativesPayFrom))
-    nativeHappinessTurn_ = turn;
+    first_.NativesBelow30 = turn;
+  if (first_.Growth == 0 && GrowsNow(row)) first_.Growth = turn;
 }
 
 std::vector<Warning> PlanetWarningScan::Finish() const {
   const PlanetRow& row = current_;
-  WarningList list(row);
-  const Figure newColonists = At(row, FigureColumn("colonos_nuevos"));
-  if (Below(newColonists, 0))
-    list.Add(WarningKind::ColonistsLost, {-*newColonists, ValueAt(row, FigureColumn("colonos")),
-                                          ValueAt(row, FigureColumn("colonos_max"))});
-  const Figure eaten = At(row, FigureColumn("amorfos_devorados"));
-  if (Above(eaten, 0)) list.Add(WarningKind::AmorphousEat, {*eaten});
-  const bool stopPaying = NativesStopPaying(row);
-  if (stopPaying)
-    list.Add(WarningKind::NativesStopPaying,
-             {ValueAt(row, FigureColumn("nativos_felicidad_siguiente"))});
-  const bool stopGrowing = ColonistsStopGrowing(row);
-  if (stopGrowing)
-    list.Add(WarningKind::ColonistsStopGrowing,
-             {ValueAt(row, FigureColumn("colonos_felicidad_siguiente"))});
-  if (!stopGrowing && HasColonists(row) && colonistHappinessTurn_ != 0)
-    list.Add(WarningKind::ColonistHappinessFalls, {colonistHappinessTurn_});
-  if (!stopPaying && NativesPay(row) && nativeHappinessTurn_ != 0)
-    list.Add(WarningKind::NativeHappinessFalls, {nativeHappinessTurn_});
-  AddTaxAdvice(row, list);
-  AddStructures(row, list);
+  const PlanetFacts facts{
+      row,
+      HasColonists(row) &&
+          Below(At(row, FigureColumn("colonos")), At(row, FigureColumn("colonos_max"))) &&
+          ClimateLetsColonistsGrow(planet_, context_),
+      GrowsNow(row)};
+  std::vector<WarningFigures> list;
+  AddUrgent(facts, first_, list);
+  AddIf(TaxAdvice(facts, planet_, context_), list);
+  AddIf(NativeAdvice(row), list);
+  AddIf(Excess(row), list);
   AddDepletion(row, list);
-  AddStarbase(row, list);
-  return list.Take();
+  AddIf(StarbaseNow(row), list);
+  if (UnhappyColony(facts)) AddUnhappy(facts, first_, planet_, context_, forecastTurns_, list);
+  AddIf(TooFew(facts), list);
+  std::stable_sort(list.begin(), list.end(), [](const WarningFigures& a, const WarningFigures& b) {
+    return a.index() < b.index();
+  });
+  const auto planet = static_cast<int16_t>(ValueAt(row, FigureColumn("planeta")));
+  std::vector<Warning> warnings;
+  for (WarningFigures& figures : list) warnings.push_back({planet, std::move(figures)});
+  return warnings;
+}
+
+std::vector<Warning> SettingWarnings(std::span<const rules::SettingText> texts,
+                                     const rules::Settings& settings, int16_t turnNumber) {
+  std::vector<Warning> warnings;
+  for (const rules::SettingText& text : texts) {
+    if (text.ReadWhole) continue;
+    Setting setting{text.Key, text.Value, text.AsRead, std::nullopt};
+    if (rules::UpperCaseLetters(text.Key) == "TURNOSANALISIS")
+      setting.Horizon = ForecastTurns(settings, turnNumber);
+    warnings.push_back({0, std::move(setting)});
+  }
+  return warnings;
 }
 
 std::string_view WarningKey(WarningKind kind) {
-  constexpr std::array<std::string_view, kWarningKindCount> keys = {
-      "pierde-colonos",    "amorfos",           "nativos-sin-pagar", "colonos-sin-crecer",
-      "felicidad-colonos", "felicidad-nativos", "impuesto-colonos",  "impuesto-nativos",
-      "estructuras",       "agotamiento",       "starbase"};
-  return keys[static_cast<std::size_t>(kind) - 1];
+  return kKinds[static_cast<std::size_t>(kind) - 1].Key;
 }
 
-WarningGroup GroupOf(WarningKind kind) {
-  if (kind <= WarningKind::NativeHappinessFalls) return WarningGroup::Urgent;
-  if (kind <= WarningKind::Structures) return WarningGroup::Gain;
-  return WarningGroup::Notice;
+WarningGroup GroupOf(WarningKind kind) { return kKinds[static_cast<std::size_t>(kind) - 1].Group; }
+
+std::size_t ListedPlace(WarningKind kind) {
+  return static_cast<std::size_t>(std::find(kListedKinds.begin(), kListedKinds.end(), kind) -
+                                  kListedKinds.begin());
+}
+
+int64_t GainOf(const Warning& warning) {
+  if (const auto* tax = std::get_if<ColonistTax>(&warning.Figures))
+    return tax->Income - tax->IncomeNow;
+  if (const auto* tax = std::get_if<NativeTax>(&warning.Figures))
+    return tax->Income - tax->IncomeNow;
+  return 0;
+}
+
+std::vector<std::size_t> PageOrder(const std::vector<const Warning*>& warnings) {
+  std::map<WarningKind, int64_t> kindGains;
+  for (const Warning* warning : warnings) kindGains[warning->Kind()] += GainOf(*warning);
+  // A gains kind's place: the richer first, then the listed order.
+  auto place = [&](WarningKind kind) {
+    if (GroupOf(kind) != WarningGroup::Gain)
+      return std::pair<int64_t, std::size_t>{0, ListedPlace(kind)};
+    return std::pair<int64_t, std::size_t>{-kindGains[kind], ListedPlace(kind)};
+  };
+  auto key = [&](const Warning& warning) {
+    const WarningKind kind = warning.Kind();
+    return std::tuple{static_cast<int>(GroupOf(kind)), place(kind), -GainOf(warning)};
+  };
+  std::vector<std::size_t> order(warnings.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return key(*warnings[a]) < key(*warnings[b]);
+  });
+  return order;
 }
 
 }  // namespace keldran::analysis

@@ -94,7 +94,8 @@ std::optional<TrappedError> WriteExtraOutputs(const RunContext& run) {
   const std::string base = std::string("KELDRAN") + run.Options.GameId;
   const std::vector<writers::rows::EarlierTurn> earlier = EarlierTurnsOf(run);
   const writers::rows::RowContext rows{
-      run.Game, run.Routes, run.Settings, run.Options.PlayerRace, earlier, run.Earlier.LeftOut};
+      run.Game, run.Routes,          run.Settings,    run.Options.PlayerRace,
+      earlier,  run.Earlier.LeftOut, run.SettingTexts};
   return writers::WriteSheetOutputs(
       rows, {run.Options.Spreadsheet ? base + ".CSV" : std::string(),
              run.Options.Workbook ? base + ".XLSX" : std::string(),
@@ -131,7 +132,8 @@ std::optional<int> Configure(RunContext& run, std::string_view commandText) {
     return CommandLineExit(commandLine, run.Console);
   run.Options = commandLine.Options;
   run.Settings = rules::DefaultSettings(run.Options.PlayerRace);
-  if (ReadSettingsFile(run.Options, run.Settings, run.Console) != SettingsOutcome::Read)
+  if (ReadSettingsFile(run.Options, run.Settings, run.Console, &run.SettingTexts) !=
+      SettingsOutcome::Read)
     return kExitFailure;
   run.Routes = gamedata::ReadRoutesFile(run.Options.GameId, run.Console);
   return std::nullopt;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "driver/command_line.h"
 #include "gamedata/game_data.h"
@@ -19,6 +20,7 @@ struct RunContext {
   platform::Console& Console;
   RunOptions Options;
   rules::Settings Settings;
+  std::vector<rules::SettingText> SettingTexts;  // each numeric key's line that took effect
   gamedata::RouteTable Routes;
   gamedata::GameData Game;
   gamedata::EarlierTurns Earlier;  // of the turn store, when the run keeps turns

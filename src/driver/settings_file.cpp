@@ -1,5 +1,6 @@
 #include "driver/settings_file.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -55,6 +56,8 @@ constexpr NumericKey kNumericKeys[] = {
     {"TURNOSANALISIS", "TurnosAnalisis", kNegativeValueTemplate, &Settings::TurnosAnalisis, 1.0},
 };
 
+constexpr std::size_t kNumericKeyCount = std::size(kNumericKeys);
+
 const NumericKey* FindNumericKey(std::string_view key) {
   for (const NumericKey& numeric : kNumericKeys)
     if (numeric.Key == key) return &numeric;
@@ -80,6 +83,19 @@ struct BadValue {
   std::string_view DisplayName;
 };
 
+}  // namespace
+
+rules::SettingText ReadSettingText(std::string_view key, std::string_view value) {
+  std::string_view number = value;
+  if (rules::UpperCaseLetters(key) == "TURNOSANALISIS" && !number.empty() &&
+      (number[0] == 'R' || number[0] == 'r'))
+    number.remove_prefix(1);
+  return {std::string(key), std::string(value), platform::IsWholeNumber(number),
+          platform::ReadNumber(number)};
+}
+
+namespace {
+
 class SettingsReader {
  public:
   SettingsReader(RunOptions& options, Settings& settings)
@@ -95,8 +111,19 @@ class SettingsReader {
     std::string key = rules::UpperCaseLetters(TrimBlanks(line.substr(0, equals)));
     if (key == "DIRPROG") FillDirectory(options_.ProgramDir, value);
     if (key == "DIRJUE") FillDirectory(options_.GameDir, value);
-    if (const NumericKey* numeric = FindNumericKey(key)) return ReadNumeric(*numeric, value);
-    return std::nullopt;
+    const NumericKey* numeric = FindNumericKey(key);
+    if (numeric == nullptr) return std::nullopt;
+    // A later line of the same key replaces the earlier one.
+    texts_[static_cast<std::size_t>(numeric - kNumericKeys)] =
+        ReadSettingText(TrimBlanks(line.substr(0, equals)), value);
+    return ReadNumeric(*numeric, value);
+  }
+
+  std::vector<rules::SettingText> Texts() const {
+    std::vector<rules::SettingText> texts;
+    for (const std::optional<rules::SettingText>& text : texts_)
+      if (text) texts.push_back(*text);
+    return texts;
   }
 
  private:
@@ -128,13 +155,15 @@ class SettingsReader {
 
   RunOptions& options_;
   Settings& settings_;
+  std::array<std::optional<rules::SettingText>, kNumericKeyCount> texts_;
 };
 
-std::optional<BadValue> ReadLines(std::string_view content, RunOptions& options,
-                                  Settings& settings) {
+std::optional<BadValue> ReadLines(std::string_view content, RunOptions& options, Settings& settings,
+                                  std::vector<rules::SettingText>* texts) {
   SettingsReader reader(options, settings);
   for (std::string_view line : SplitLines(content))
     if (std::optional<BadValue> bad = reader.ReadLine(line)) return bad;
+  if (texts != nullptr) *texts = reader.Texts();
   return std::nullopt;
 }
 
@@ -154,7 +183,8 @@ void WriteBadValue(const BadValue& bad, platform::Console& console) {
 }  // namespace
 
 SettingsOutcome ReadSettingsFile(RunOptions& options, rules::Settings& settings,
-                                 platform::Console& console) {
+                                 platform::Console& console,
+                                 std::vector<rules::SettingText>* texts) {
   // The progress text stands before the file is opened, so that an error
   // trapped while reading it shows which file it was.
   LineStatement(console)
@@ -166,7 +196,7 @@ SettingsOutcome ReadSettingsFile(RunOptions& options, rules::Settings& settings,
     LineStatement(console).PutText(kNotFound, EndOfLine);
     return SettingsOutcome::NotFound;
   }
-  std::optional<BadValue> bad = ReadLines(platform::ReadWholeFile(*path), options, settings);
+  std::optional<BadValue> bad = ReadLines(platform::ReadWholeFile(*path), options, settings, texts);
   LineStatement(console).PutText(kDone, EndOfLine);
   if (!bad) return SettingsOutcome::Read;
   WriteBadValue(*bad, console);

@@ -1,6 +1,8 @@
 // The settings file "KELDRAN" + game + ".INI", else "KELDRAN.INI".
 #pragma once
 
+#include <vector>
+
 #include "driver/command_line.h"
 #include "platform/console.h"
 #include "rules/settings.h"
@@ -13,9 +15,17 @@ enum class SettingsOutcome {
   BadValue,  // "Hecho" and the value's message printed; the run ends
 };
 
+// A numeric key's line as its reader takes it: whether the value is read
+// whole ("TURNOSANALISIS" after an optional leading "R"), and the number
+// read.
+rules::SettingText ReadSettingText(std::string_view key, std::string_view value);
+
 // Reads the settings file of the current directory into settings (which
 // hold the defaults already) and may fill empty directories of options.
+// With texts, also gives each numeric key's line that took effect, in the
+// order of the keys.
 SettingsOutcome ReadSettingsFile(RunOptions& options, rules::Settings& settings,
-                                 platform::Console& console);
+                                 platform::Console& console,
+                                 std::vector<rules::SettingText>* texts = nullptr);
 
 }  // namespace keldran::driver

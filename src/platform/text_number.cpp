@@ -61,6 +61,15 @@ double ReadNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+bool IsWholeNumber(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+  const std::size_t position = text.front() == '-' || text.front() == '+' ? 1 : 0;
+  const std::string_view number = UnsignedNumberAt(text, position);
+  return !number.empty() && number.size() == text.size() - position;
+}
+
 std::optional<int16_t> ReadInt16(std::string_view text) { return RoundedInt16(ReadNumber(text)); }
 
 std::optional<int16_t> RoundedInt16(double value) {

@@ -18,6 +18,11 @@ namespace keldran::platform {
 // double range gives an infinity of its sign).
 double ReadNumber(std::string_view text);
 
+// Whether the text, once trimmed of blanks, is that number and nothing
+// else: an optional sign and digits with an optional point. An empty text
+// is not.
+bool IsWholeNumber(std::string_view text);
+
 // The number rounded to a 16-bit integer, halves to even; nothing when the
 // rounded value does not fit 16 bits.
 std::optional<int16_t> ReadInt16(std::string_view text);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace keldran::rules {
 
@@ -21,6 +22,17 @@ struct Settings {
   char TurnosAnalisisMode = '\0';  // 'R', 'A', or none
 
   bool operator==(const Settings&) const = default;
+};
+
+// A numeric key's line that took effect, as the file gives it (code page
+// 850, trimmed of blanks), and how its reader took the value: whole, or
+// only its leading number (for "TURNOSANALISIS" after an optional "R").
+struct SettingText {
+  std::string Key;
+  std::string Value;
+  bool ReadWhole = true;
+  double AsRead = 0;  // the number read, before any scaling
+  bool operator==(const SettingText&) const = default;
 };
 
 // The defaults for the player's race: races 1 and 2 mine and tax differently.

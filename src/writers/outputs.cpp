@@ -55,7 +55,7 @@ std::optional<base::TrappedError> WriteSheetOutputs(const rows::RowContext& cont
   std::optional<sheet::SpreadsheetWriter> sheet;
   std::optional<DeferredWorkbook> book;
   std::optional<web::WebPageModelBuilder> page;
-  rows::WarningCollector warnings;
+  rows::WarningCollector warnings(context);
   if (!names.Spreadsheet.empty()) {
     sheetFile.emplace(names.Spreadsheet, platform::ReportFile::Mode::Create);
     sheet.emplace(*sheetFile);

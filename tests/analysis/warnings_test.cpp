@@ -9,13 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/forecast.h"
 #include "analysis/planet_row.h"
 #include "projection_fixture.h"
 
 namespace keldran::analysis {
 namespace {
 
-// Cells by column name; nullopt empties the cell.
+// Cells by column name; nullopt empties the cell. The growth rate is a
+// real cell, as the rows hold it.
 using Cells = std::vector<std::pair<std::string_view, std::optional<int64_t>>>;
 
 void Set(PlanetRow& row, const Cells& cells) {
@@ -23,7 +25,12 @@ void Set(PlanetRow& row, const Cells& cells) {
     const auto column = std::find(kFigureColumns.begin(), kFigureColumns.end(), name);
     EXPECT_NE(column, kFigureColumns.end()) << name;
     Cell& cell = row[static_cast<std::size_t>(column - kFigureColumns.begin())];
-    cell = value ? Cell{CellKind::Integer, PlanetText::Name, *value, 0} : Cell{};
+    if (!value)
+      cell = Cell{};
+    else if (name == "colonos_crecimiento")
+      cell = Cell{CellKind::Real, PlanetText::Name, 0, static_cast<double>(*value) / 100};
+    else
+      cell = Cell{CellKind::Integer, PlanetText::Name, *value, 0};
   }
 }
 
@@ -32,6 +39,7 @@ void Set(PlanetRow& row, const Cells& cells) {
 const Cells kQuiet = {
     {"turno", 45},
     {"planeta", 7},
+    {"mc", 1000},
     {"starbase_posible", 0},
     {"minas", 10},
     {"minas_max", 10},
@@ -41,12 +49,15 @@ const Cells kQuiet = {
     {"defensas_max", 10},
     {"colonos", 100},
     {"colonos_max", 200},
+    {"colonos_crecimiento", 150},
     {"colonos_nuevos", 3},
+    {"colonos_impuesto", 10},
     {"colonos_felicidad", 90},
     {"colonos_mc", 10},
     {"colonos_felicidad_siguiente", 90},
     {"colonos_impuesto_estable", 10},
     {"colonos_mc_estable", 10},
+    {"minimo_1", 20},
     {"neutronium_agotamiento", 0},
     {"duranium_agotamiento", 0},
     {"tritanium_agotamiento", 0},
@@ -67,23 +78,15 @@ PlanetRow Row(std::initializer_list<const Cells*> layers) {
   return row;
 }
 
-// "kind figures... /detail", the figures up to the last one not zero.
-std::string Describe(const Warning& warning) {
-  std::string text(WarningKey(warning.Kind));
-  const auto last = std::find_if(warning.Figures.rbegin(), warning.Figures.rend(),
-                                 [](int64_t figure) { return figure != 0; });
-  for (auto figure = warning.Figures.begin(); figure != last.base(); ++figure)
-    text += " " + std::to_string(*figure);
-  if (warning.PlanetId != 7) text += " planet " + std::to_string(warning.PlanetId);
-  return text + " /" + std::to_string(warning.Detail);
-}
+using Expected = std::vector<WarningFigures>;
 
 struct Case {
   std::string_view name;
   Cells current;                // over the quiet planet
   std::vector<Cells> forecast;  // each over the quiet planet
-  std::vector<std::string> expected;
-  bool natives = false;  // the current row has kNatives
+  Expected expected;
+  bool natives = false;      // the current row has kNatives
+  int16_t temperature = 50;  // of the record: 10 is too cold for colonists to grow
 };
 
 // Forecast turns 46, 47, 48 with the colonists' happiness given.
@@ -100,6 +103,17 @@ std::vector<Cells> NativeForecast(std::optional<int64_t> h46, std::optional<int6
   };
   return {turn(46, h46), turn(47, h47)};
 }
+// Colonists below 70 that do not grow this turn, their happiness going
+// from now to next.
+Cells Unhappy(int64_t now, int64_t next) {
+  return {{"colonos_felicidad", now},      {"colonos_felicidad_siguiente", next},
+          {"colonos_crecimiento", 0},      {"colonos_nuevos", 0},
+          {"colonos_impuesto_estable", 8}, {"colonos_mc_estable", 8}};
+}
+Cells With(Cells cells, const Cells& more) {
+  cells.insert(cells.end(), more.begin(), more.end());
+  return cells;
+}
 
 const std::vector<Case> kCases = {
     {"quiet", {}, {}, {}},
@@ -108,17 +122,18 @@ const std::vector<Case> kCases = {
     {"colonists lost",
      {{"colonos", 1500}, {"colonos_max", 1209}, {"colonos_nuevos", -291}},
      {},
-     {"pierde-colonos 291 1500 1209 /0"}},
-    {"no colonists lost", {{"colonos_nuevos", 0}}, {}, {}},
+     {ColonistsLost{291, 1500, 1209}}},
+    {"losses without colonists", {{"colonos", 0}, {"colonos_nuevos", -5}}, {}, {}},
+    {"no colonists lost", {{"colonos_nuevos", 0}, {"minimo_1", 0}}, {}, {}},
     {"new colonists empty", {{"colonos_nuevos", std::nullopt}}, {}, {}},
     // 2: Amorphous natives.
-    {"amorphous eat", {{"amorfos_devorados", 5}}, {}, {"amorfos 5 /0"}},
+    {"amorphous eat", {{"amorfos_devorados", 5}}, {}, {AmorphousEat{5}}},
     {"amorphous eat nothing", {{"amorfos_devorados", 0}}, {}, {}},
     // 3: natives stop paying; kind 6 gives way to it.
     {"natives at 29 next turn",
      {{"nativos_felicidad_siguiente", 29}},
      NativeForecast(20, 10),
-     {"nativos-sin-pagar 29 /0"},
+     {NativesStopPaying{29}},
      true},
     {"natives at 30 next turn", {{"nativos_felicidad_siguiente", 30}}, {}, {}, true},
     {"natives paying nothing",
@@ -134,12 +149,25 @@ const std::vector<Case> kCases = {
     {"colonists at 69 next turn",
      {{"colonos_felicidad_siguiente", 69}},
      ColonistForecast(69, 60, 50),
-     {"colonos-sin-crecer 69 /0"}},
+     {ColonistsStopGrowing{69, 10}}},
+    {"at 69 next turn, no steady rate",
+     {{"colonos_felicidad_siguiente", 69},
+      {"colonos_impuesto_estable", std::nullopt},
+      {"colonos_mc_estable", std::nullopt}},
+     {},
+     {ColonistsStopGrowing{69, std::nullopt}}},
     {"colonists at 70 next turn", {{"colonos_felicidad_siguiente", 70}}, {}, {}},
-    {"colonists at their limit",
+    {"not growing now", {{"colonos_felicidad_siguiente", 69}, {"colonos_crecimiento", 0}}, {}, {}},
+    {"at their limit",
      {{"colonos", 200}, {"colonos_felicidad_siguiente", 69}},
      ColonistForecast(69, 60, 50),
-     {"felicidad-colonos 46 /0"}},
+     {}},
+    {"too cold to grow",
+     {{"colonos_felicidad_siguiente", 69}},
+     ColonistForecast(69, 60, 50),
+     {},
+     false,
+     10},
     {"colonist limit empty",
      {{"colonos_max", std::nullopt}, {"colonos_felicidad_siguiente", 69}},
      {},
@@ -148,13 +176,17 @@ const std::vector<Case> kCases = {
     {"colonists below 70 at turn 47",
      {},
      ColonistForecast(70, 69, 60),
-     {"felicidad-colonos 47 /0"}},
+     {ColonistHappinessFalls{47}}},
     {"colonists at 70 throughout", {}, ColonistForecast(75, 70, 70), {}},
+    {"below 70 already",
+     Unhappy(69, 70),
+     ColonistForecast(69, 69, 69),
+     {ColonistsRecover{1, 69, 46}}},  // the forecast rows grow
     {"no colonists",
      {{"colonos", 0}, {"colonos_mc_estable", std::nullopt}},
      ColonistForecast(60, 60, 60),
      {}},
-    // Only kinds 5 and 6 read the forecast.
+    // Only kinds 5, 6, 12 and 15 read the forecast.
     {"forecast rows warn of nothing else",
      {},
      {{{"turno", 46},
@@ -167,11 +199,11 @@ const std::vector<Case> kCases = {
        {"neutronium_agotamiento", 50}}},
      {}},
     // 6: the natives' happiness within the forecast.
-    {"natives below 30 at turn 47", {}, NativeForecast(30, 29), {"felicidad-nativos 47 /0"}, true},
+    {"natives below 30 at turn 47", {}, NativeForecast(30, 29), {NativeHappinessFalls{47}}, true},
     {"natives gone, then below 30",
      {},
      NativeForecast(std::nullopt, 29),
-     {"felicidad-nativos 47 /0"},
+     {NativeHappinessFalls{47}},
      true},
     {"natives at 30 throughout", {}, NativeForecast(30, 30), {}, true},
     {"natives below 30 but paying nothing",
@@ -180,18 +212,27 @@ const std::vector<Case> kCases = {
      {},
      true},
     // 7: the colonists' steady tax.
-    {"steady tax brings more, colonists grow",
-     {{"colonos_impuesto_estable", 12}, {"colonos_mc_estable", 25}},
-     {},
-     {"impuesto-colonos 12 25 10 /1"}},
-    {"steady tax brings more, colonists at their limit",
+    {"steady tax brings more, colonists full",
      {{"colonos", 200}, {"colonos_impuesto_estable", 12}, {"colonos_mc_estable", 25}},
      {},
-     {"impuesto-colonos 12 25 10 /0"}},
-    {"steady tax at 100",
-     {{"colonos_impuesto_estable", 100}, {"colonos_mc_estable", 60}, {"colonos_mc", 50}},
+     {ColonistTax{12, 25, 10, {}}}},
+    {"steady tax brings more, too cold to grow",
+     {{"colonos_impuesto_estable", 12}, {"colonos_mc_estable", 25}},
      {},
-     {"impuesto-colonos 100 60 50 /1"}},
+     {ColonistTax{12, 25, 10, {}}},
+     false,
+     10},
+    {"steady tax brings more, colony below 70 that can grow",
+     With(Unhappy(69, 69), {{"colonos_mc_estable", 25}}),
+     {},
+     {ColonistsStalled{69, std::nullopt, std::nullopt}}},
+    {"steady tax at 100, full",
+     {{"colonos", 200},
+      {"colonos_impuesto_estable", 100},
+      {"colonos_mc_estable", 60},
+      {"colonos_mc", 50}},
+     {},
+     {ColonistTax{100, 60, 50, {}}}},
     {"steady tax at 0",
      {{"colonos_impuesto_estable", 0}, {"colonos_mc_estable", 0}, {"colonos_mc", 0}},
      {},
@@ -205,32 +246,75 @@ const std::vector<Case> kCases = {
     {"better native tax",
      {{"impuesto_futuro", 8}, {"mc_futuros", 90}, {"felicidad_futura", 72}},
      {},
-     {"impuesto-nativos 8 90 40 72 /0"},
+     {NativeTax{8, 90, 40, 72}},
      true},
     // 9: structures above their limits, one warning naming each.
-    {"mines above their limit", {{"minas", 11}}, {}, {"estructuras 11 10 /1"}},
+    {"mines above their limit",
+     {{"minas", 11}},
+     {},
+     {Structures{{StructureExcess{11, 10}, std::nullopt, std::nullopt}}}},
     {"mines and defences above",
      {{"minas", 120}, {"minas_max", 100}, {"defensas", 30}, {"defensas_max", 20}},
      {},
-     {"estructuras 120 100 30 20 /5"}},
-    {"all three above",
-     {{"minas", 11}, {"factorias", 12}, {"defensas", 13}},
-     {},
-     {"estructuras 11 10 12 10 13 10 /7"}},
+     {Structures{{StructureExcess{120, 100}, std::nullopt, StructureExcess{30, 20}}}}},
     {"limit empty", {{"factorias", 12}, {"factorias_max", std::nullopt}}, {}, {}},
     // 10: depletion within ten turns, one per mineral.
-    {"neutronium at turn + 10", {{"neutronium_agotamiento", 55}}, {}, {"agotamiento 55 /0"}},
+    {"neutronium at turn + 10", {{"neutronium_agotamiento", 55}}, {}, {Depletion{0, 55}}},
     {"neutronium at turn + 11", {{"neutronium_agotamiento", 56}}, {}, {}},
     {"two minerals",
      {{"molybdenum_agotamiento", 46}, {"duranium_agotamiento", 50}, {"tritanium_agotamiento", 60}},
      {},
-     {"agotamiento 50 /1", "agotamiento 46 /3"}},
+     {Depletion{1, 50}, Depletion{3, 46}}},
     {"turn empty", {{"turno", std::nullopt}, {"neutronium_agotamiento", 46}}, {}, {}},
-    // 11: the starbase.
-    {"starbase now", {{"starbase_posible", 1}, {"starbase_faltan_mc", 0}}, {}, {"starbase /0"}},
+    // 11: the starbase, and the supplies to sell first.
+    {"starbase now", {{"starbase_posible", 1}, {"starbase_faltan_mc", 0}}, {}, {Starbase{}}},
+    {"starbase at 900 MCs",
+     {{"starbase_posible", 1}, {"starbase_faltan_mc", 0}, {"mc", 900}},
+     {},
+     {Starbase{}}},
+    {"starbase at 899 MCs",
+     {{"starbase_posible", 1}, {"starbase_faltan_mc", 0}, {"mc", 899}},
+     {},
+     {Starbase{1}}},
+    {"starbase at 826 MCs",
+     {{"starbase_posible", 1}, {"starbase_faltan_mc", 0}, {"mc", 826}},
+     {},
+     {Starbase{74}}},
     {"starbase short of money", {{"starbase_posible", 1}, {"starbase_faltan_mc", 250}}, {}, {}},
     {"starbase without its line", {{"starbase_posible", 1}}, {}, {}},
-    {"no starbase candidate", {{"starbase_posible", 0}, {"starbase_faltan_mc", 0}}, {}, {}},
+    // 12: stalled below 70; 15: recovering.
+    {"stalled, falling, a steady rate",
+     Unhappy(60, 58),
+     {},
+     {ColonistsStalled{60, HappinessFall{10, 2, 8}, std::nullopt}}},
+    {"stalled, falling even untaxed",
+     With(Unhappy(60, 58),
+          {{"colonos_impuesto_estable", std::nullopt}, {"colonos_mc_estable", std::nullopt}}),
+     {},
+     {ColonistsStalled{60, HappinessFall{10, 2, std::nullopt}, std::nullopt}}},
+    {"stalled, holding", Unhappy(60, 60), {}, {ColonistsStalled{60, std::nullopt, std::nullopt}}},
+    {"recovering, growing again at turn 47",
+     Unhappy(64, 68),
+     {{{"turno", 46}, {"colonos_crecimiento", 0}}, {{"turno", 47}}},
+     {ColonistsRecover{4, 64, 47}}},
+    {"recovering, not within the forecast",
+     Unhappy(64, 68),
+     {{{"turno", 46}, {"colonos_crecimiento", 0}}},
+     {ColonistsRecover{4, 64, std::nullopt}}},
+    {"at 70, falling",
+     With(Unhappy(70, 68), {{"colonos_crecimiento", 150}}),
+     {},
+     {ColonistsStopGrowing{68, 8}}},
+    {"stalled at their limit", With(Unhappy(60, 58), {{"colonos", 200}}), {}, {}},
+    {"stalled, too cold", Unhappy(60, 58), {}, {}, false, 10},
+    // 13: too few clans to grow.
+    {"too few", {{"colonos_nuevos", 0}, {"minimo_1", 101}}, {}, {ColonistsTooFew{100, 101}}},
+    {"just enough", {{"colonos_nuevos", 0}, {"minimo_1", 100}}, {}, {}},
+    {"too few but new clans", {{"colonos_nuevos", 1}, {"minimo_1", 101}}, {}, {}},
+    {"too few, not growing",
+     {{"colonos_nuevos", 0}, {"minimo_1", 101}, {"colonos_crecimiento", 0}},
+     {},
+     {}},
     // Several at once, in kind order.
     {"in kind order",
      {{"starbase_posible", 1},
@@ -239,31 +323,47 @@ const std::vector<Case> kCases = {
       {"colonos_nuevos", -4},
       {"neutronium_agotamiento", 50}},
      ColonistForecast(60, 60, 60),
-     {"pierde-colonos 4 100 200 /0", "felicidad-colonos 46 /0", "estructuras 11 10 /1",
-      "agotamiento 50 /0", "starbase /0"}},
+     {ColonistsLost{4, 100, 200}, ColonistHappinessFalls{46},
+      Structures{{StructureExcess{11, 10}, std::nullopt, std::nullopt}}, Depletion{0, 50},
+      Starbase{}}},
 };
+
+std::vector<WarningFigures> Scan(const PlanetRow& current, const std::vector<PlanetRow>& forecast,
+                                 int16_t temperature = 50) {
+  ProjectionFixture fixture;
+  fixture.game.TurnNumber = 45;
+  record::PlanetRecord planet = Colony(100, 10, 90);
+  planet.TemperatureCode = static_cast<int16_t>(100 - temperature);
+  // No forecast turns of its own: the search for a growing rate finds none.
+  PlanetWarningScan scan(current, planet, fixture.Context(), 0);
+  for (const PlanetRow& row : forecast) scan.AddForecast(row);
+  std::vector<WarningFigures> found;
+  for (const Warning& warning : scan.Finish()) found.push_back(warning.Figures);
+  return found;
+}
 
 TEST(PlanetWarningScanTest, TableOfPlanetStates) {
   for (const Case& c : kCases) {
-    PlanetWarningScan scan(Row({&kQuiet, c.natives ? &kNatives : nullptr, &c.current}));
-    for (const Cells& turn : c.forecast) scan.AddForecast(Row({&kQuiet, &turn}));
-    std::vector<std::string> found;
-    for (const Warning& warning : scan.Finish()) found.push_back(Describe(warning));
-    EXPECT_EQ(found, c.expected) << c.name;
+    std::vector<PlanetRow> forecast;
+    for (const Cells& turn : c.forecast) forecast.push_back(Row({&kQuiet, &turn}));
+    const PlanetRow current = Row({&kQuiet, c.natives ? &kNatives : nullptr, &c.current});
+    const Expected found = Scan(current, forecast, c.temperature);
+    EXPECT_TRUE(found == c.expected) << c.name << ": " << found.size() << " warnings";
   }
 }
 
 TEST(PlanetWarningScanTest, EmptyRowsWarnOfNothing) {
-  PlanetWarningScan scan{PlanetRow{}};
-  scan.AddForecast(PlanetRow{});
-  EXPECT_TRUE(scan.Finish().empty());
+  EXPECT_TRUE(Scan(PlanetRow{}, {PlanetRow{}}).empty());
 }
 
 TEST(PlanetWarningScanTest, NamesThePlanetOfItsRow) {
   const Cells planet = {{"planeta", 312}, {"starbase_posible", 1}, {"starbase_faltan_mc", 0}};
-  const std::vector<Warning> warnings = PlanetWarningScan(Row({&kQuiet, &planet})).Finish();
+  ProjectionFixture fixture;
+  PlanetWarningScan scan(Row({&kQuiet, &planet}), Colony(100, 10, 90), fixture.Context(), 0);
+  const std::vector<Warning> warnings = scan.Finish();
   ASSERT_EQ(warnings.size(), 1U);
   EXPECT_EQ(warnings[0].PlanetId, 312);
+  EXPECT_EQ(warnings[0].Kind(), WarningKind::Starbase);
 }
 
 // A block's own row: a hot colony above its limit, untaxed, mining out its
@@ -276,13 +376,161 @@ TEST(PlanetWarningScanTest, ReadsTheRowOfABlock) {
   planet.Mines = 20;
   planet.GroundNeutronium = 60;
   planet.DensityNeutronium = 50;
-  std::vector<std::string> found;
-  for (const Warning& warning : PlanetWarningScan(MakePlanetRow(fixture.Block(planet))).Finish())
-    found.push_back(Describe(warning));
+  PlanetWarningScan scan(MakePlanetRow(fixture.Block(planet)), planet, fixture.Context(), 0);
+  std::vector<WarningFigures> found;
+  for (const Warning& warning : scan.Finish()) found.push_back(warning.Figures);
   // 109 clans' room at 95 degrees; 10 % keeps them content (Z = 0: untaxed).
-  EXPECT_EQ(found, (std::vector<std::string>{"pierde-colonos 891 1000 109 planet 1 /0",
-                                             "impuesto-colonos 10 10 planet 1 /0",
-                                             "agotamiento 51 planet 1 /0"}));
+  EXPECT_TRUE(found == (Expected{ColonistsLost{891, 1000, 109}, ColonistTax{10, 10, 0, {}},
+                                 Depletion{0, 51}}));
+}
+
+// The first forecast turn that grows with the tax held at rate; 0 none.
+int64_t GrowthTurnAt(record::PlanetRecord planet, int16_t rate, const AnalysisContext& context,
+                     int turns) {
+  planet.ColonistTax = rate;
+  const std::vector<PlanetAnalysis> blocks = ForecastPlanet(planet, context, turns);
+  for (std::size_t i = 1; i < blocks.size(); ++i)
+    if (blocks[i].Colonists.ColonistGrowthPct > 0) return blocks[i].TurnNumber;
+  return 0;
+}
+
+// The halving finds the highest rate that brings growth back within the
+// horizon, and its first turn: one more per cent does not.
+TEST(RateThatBringsGrowthTest, HighestRateAndItsTurn) {
+  ProjectionFixture fixture;
+  fixture.game.TurnNumber = 45;
+  for (int16_t happiness : {30, 51, 60, 69}) {
+    record::PlanetRecord planet = Colony(2000, 12, happiness);
+    planet.Mines = 40;
+    planet.Factories = 60;
+    for (int turns : {3, 10, 30}) {
+      const std::optional<TaxAndTurn> found =
+          RateThatBringsGrowth(planet, fixture.Context(), turns);
+      const int64_t untaxed = GrowthTurnAt(planet, 0, fixture.Context(), turns);
+      ASSERT_EQ(found.has_value(), untaxed != 0) << happiness << " " << turns;
+      if (!found) continue;
+      const auto rate = static_cast<int16_t>(found->Rate);
+      EXPECT_EQ(found->Turn, GrowthTurnAt(planet, rate, fixture.Context(), turns));
+      if (rate < 100)
+        EXPECT_EQ(GrowthTurnAt(planet, static_cast<int16_t>(rate + 1), fixture.Context(), turns), 0)
+            << happiness << " " << turns;
+    }
+  }
+}
+
+// Kind 7 on a colony that grows: the clans at the advised rate are that
+// rate's own row's.
+TEST(PlanetWarningScanTest, TaxAdviceNamesTheClansAtItsRate) {
+  ProjectionFixture fixture;
+  fixture.game.TurnNumber = 45;
+  const record::PlanetRecord planet = Colony(5000, 0, 100);
+  const PlanetRow row = MakePlanetRow(fixture.Block(planet));
+  const std::vector<Warning> warnings =
+      PlanetWarningScan(row, planet, fixture.Context(), 0).Finish();
+  ASSERT_EQ(warnings.size(), 1U);
+  const auto& advice = std::get<ColonistTax>(warnings[0].Figures);
+  record::PlanetRecord taxed = planet;
+  taxed.ColonistTax = static_cast<int16_t>(advice.Rate);
+  const int64_t atRate =
+      MakePlanetRow(fixture.Block(taxed))[FigureColumn("colonos_nuevos")].Integer;
+  const int64_t now = row[FigureColumn("colonos_nuevos")].Integer;
+  ASSERT_NE(atRate, now);
+  EXPECT_TRUE(advice.Growth == (NewClans{atRate, now}));
+}
+
+TEST(WarningKindTest, GroupOfEveryKind) {
+  using K = WarningKind;
+  const std::vector<K> urgent = {K::Setting,
+                                 K::ColonistsLost,
+                                 K::AmorphousEat,
+                                 K::NativesStopPaying,
+                                 K::ColonistsStalled,
+                                 K::ColonistsStopGrowing,
+                                 K::ColonistHappinessFalls,
+                                 K::NativeHappinessFalls};
+  const std::vector<K> gains = {K::NativeTax, K::ColonistTax};
+  const std::vector<K> notices = {K::Structures, K::Depletion, K::Starbase, K::ColonistsTooFew,
+                                  K::ColonistsRecover};
+  std::size_t place = 0;
+  for (const auto& [group, kinds] :
+       {std::pair{WarningGroup::Urgent, urgent}, std::pair{WarningGroup::Gain, gains},
+        std::pair{WarningGroup::Notice, notices}})
+    for (K kind : kinds) {
+      EXPECT_EQ(GroupOf(kind), group) << WarningKey(kind);
+      EXPECT_EQ(ListedPlace(kind), place++) << WarningKey(kind);
+    }
+  EXPECT_EQ(place, kWarningKindCount);
+}
+
+Warning Gain(int16_t planet, int64_t income, int64_t now, bool native = false) {
+  if (native) return {planet, NativeTax{5, income, now, 80}};
+  return {planet, ColonistTax{10, income, now, {}}};
+}
+
+// Beyond 16 warnings (where a sort may change its method): the planet
+// order within a kind holds, the gains go by MCs, ties in planet order,
+// and the richer gains kind comes first.
+TEST(PageOrderTest, GroupsKindsAndGains) {
+  std::vector<Warning> warnings;
+  for (int16_t planet = 1; planet <= 20; ++planet) {
+    warnings.push_back({planet, Starbase{}});
+    warnings.push_back(Gain(planet, 10 + planet % 4, 10));  // gains 1, 2, 3, 0, 1, ...
+    warnings.push_back({planet, ColonistsLost{1, 10, 20}});
+  }
+  warnings.push_back(Gain(5, 200, 100, true));  // one native gain of 100 beats 20 colonists' 30
+  std::vector<const Warning*> all;
+  for (const Warning& warning : warnings) all.push_back(&warning);
+  std::vector<std::string> listed;
+  for (std::size_t place : PageOrder(all)) {
+    const Warning& w = warnings[place];
+    listed.push_back(std::string(WarningKey(w.Kind())) + " " + std::to_string(w.PlanetId));
+  }
+  std::vector<std::string> expected;
+  for (int planet = 1; planet <= 20; ++planet)
+    expected.push_back("pierde-colonos " + std::to_string(planet));
+  expected.push_back("impuesto-nativos 5");
+  for (int gain : {3, 2, 1, 0})
+    for (int planet = 1; planet <= 20; ++planet)
+      if (planet % 4 == gain) expected.push_back("impuesto-colonos " + std::to_string(planet));
+  for (int planet = 1; planet <= 20; ++planet)
+    expected.push_back("starbase " + std::to_string(planet));
+  EXPECT_EQ(listed, expected);
+}
+
+TEST(PageOrderTest, TheRicherGainsKindFirst) {
+  std::vector<Warning> warnings = {Gain(1, 30, 10, true), Gain(2, 20, 10), Gain(3, 25, 10)};
+  std::vector<const Warning*> all;
+  for (const Warning& warning : warnings) all.push_back(&warning);
+  EXPECT_EQ(PageOrder(all),
+            (std::vector<std::size_t>{2, 1, 0}));  // colonists 25 against natives 20
+}
+
+// A setting warns when the text of its line in effect is not a number
+// read whole; it names the number as read and, for the forecast's key, the
+// horizon used.
+TEST(SettingWarningsTest, OnlyTextsNotReadWholeWarn) {
+  struct Case {
+    rules::SettingText text;
+    std::optional<Setting> expected;
+  };
+  rules::Settings settings;
+  settings.TurnosAnalisisMode = 'R';
+  settings.TurnosAnalisis = 1;  // as "R1O" reads
+  const Case cases[] = {
+      {{"RATIOIMP", "100", true, 100}, std::nullopt},
+      {{"RATIOIMP", "1OO", false, 1}, Setting{"RATIOIMP", "1OO", 1, std::nullopt}},
+      {{"HIS", "", false, 0}, Setting{"HIS", "", 0, std::nullopt}},
+      {{"TURNOSANALISIS", "R10", true, 10}, std::nullopt},
+      {{"TURNOSANALISIS", "R1O", false, 1}, Setting{"TURNOSANALISIS", "R1O", 1, 1}},
+      {{"turnosAnalisis", "A60", false, 0}, Setting{"turnosAnalisis", "A60", 0, 1}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Warning> found = SettingWarnings({&c.text, 1}, settings, 45);
+    ASSERT_EQ(found.size(), c.expected ? 1U : 0U) << c.text.Key << "=" << c.text.Value;
+    if (!c.expected) continue;
+    EXPECT_EQ(found[0].PlanetId, 0);
+    EXPECT_TRUE(std::get<Setting>(found[0].Figures) == *c.expected) << c.text.Value;
+  }
 }
 
 }  // namespace

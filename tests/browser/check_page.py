@@ -7,7 +7,8 @@
 Every page loads without a console error and without a request to anything
 outside the file, holds at most 120,000 elements once loaded, is at most
 3 MB, finds a planet with its filter box and never scrolls sideways 390 px
-wide. The sample game's page also: each chart has one point per turn of
+wide. The benchmark game's warnings are at most three screens tall at
+1366 x 768 before anything is opened. The sample game's page also: each chart has one point per turn of
 its planet's data; a sortable heading's button sorts ascending, descending,
 then back to the report's order, with aria-sort following, empty cells last
 and ties in the report's order; a planet's section builds its tables when it
@@ -31,6 +32,10 @@ MAX_ELEMENTS = 120_000
 MAX_BYTES = 3_000_000
 MAX_PRINTED_PAGES = 20
 NARROW = 390
+# The warnings, closed kinds included, fill at most three screens of a
+# common laptop before the reader opens anything.
+SCREEN = (1366, 768)
+MAX_WARNING_SCREENS = 3
 
 
 def skip(reason):
@@ -250,6 +255,23 @@ def check_filter(driver, failures):
         failures.append(f"an empty filter leaves {hidden} rows hidden")
 
 
+def check_warnings_height(driver, page, failures):
+    width, height = SCREEN
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+    try:
+        driver.get(page)
+        tall = driver.execute_script(
+            "const s = document.getElementById('avisos');"
+            "return s ? s.getBoundingClientRect().height : 0")
+        print(f"warnings: {tall:.0f} px tall at {width} x {height}")
+        if tall > MAX_WARNING_SCREENS * height:
+            failures.append(f"the warnings are {tall:.0f} px tall at {width} x {height}, "
+                            f"above {MAX_WARNING_SCREENS * height}")
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
 def check_narrow(driver, page, failures):
     # Headless Chromium keeps its window 500 px wide at least: emulate a phone.
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
@@ -348,6 +370,8 @@ def main():
             driver.get(page)
             check_loads(driver, failures)
             check_size(path, driver, failures)
+            if large:
+                check_warnings_height(driver, page, failures)
             check_filter(driver, failures)
             if not large:
                 check_charts(driver, failures)

@@ -288,6 +288,46 @@ TEST_F(SettingsFileTest, DirectoriesFillOnlyEmptyOnes) {
   }
 }
 
+// Each numeric key's line that took effect, as the file gives it, in the
+// order of the keys; other keys and comments give none.
+TEST_F(SettingsFileTest, KeepsTheTextOfEachNumericKeyInEffect) {
+  Write({{"KELDRAN1.INI",
+          "HIS=abc\r\nratioImp = 1OO \r\n'CAR=x\r\nDIRJUE=juego\r\nHIS=3\r\nTURNOSANALISIS=\r\n"}});
+  RunOptions options;
+  options.GameId = '1';
+  Settings settings = rules::DefaultSettings(3);
+  platform::MemoryConsole console(true);
+  std::vector<rules::SettingText> texts;
+  ASSERT_EQ(ReadSettingsFile(options, settings, console, &texts), SettingsOutcome::Read);
+  EXPECT_EQ(texts, (std::vector<rules::SettingText>{{"ratioImp", "1OO", false, 1},
+                                                    {"HIS", "3", true, 3},
+                                                    {"TURNOSANALISIS", "", false, 0}}));
+  EXPECT_EQ(console.Bytes(), kDone);
+}
+
+// Whether a value is read whole, and the number it reads as.
+TEST(SettingTextTest, ReadWholeOrOnlyItsLeadingNumber) {
+  const rules::SettingText cases[] = {
+      {"RATIOIMP", "100", true, 100},
+      {"RATIOIMP", "1OO", false, 1},
+      {"RatioImp", "abc", false, 0},
+      {"HIS", "", false, 0},
+      {"NUECOL", "2.5", true, 2.5},
+      {"NUECOL", "2,5", false, 2},
+      {"NUECOL", ".5", true, 0.5},
+      {"NUECOL", "-", false, 0},
+      {"TURNOSANALISIS", "R10", true, 10},
+      {"TURNOSANALISIS", "r10", true, 10},
+      {"TURNOSANALISIS", "60", true, 60},
+      {"TURNOSANALISIS", "R1O", false, 1},
+      {"TURNOSANALISIS", "R", false, 0},
+      {"TURNOSANALISIS", "A60", false, 0},
+      {"CAR", "R10", false, 0},
+  };
+  for (const rules::SettingText& c : cases)
+    EXPECT_EQ(ReadSettingText(c.Key, c.Value), c) << c.Key << "=" << c.Value;
+}
+
 TEST_F(SettingsFileTest, ASettingsFileThatIsADirectoryEndsTheRun) {
   fs::create_directory("KELDRAN1.INI");
   RunOptions options;

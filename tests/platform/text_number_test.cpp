@@ -86,6 +86,16 @@ TEST(TextNumberTest, RoundsTo16BitsWithHalvesToEven) {
   for (const Int16Case& c : cases) EXPECT_EQ(ReadInt16(c.text), c.value) << c.text;
 }
 
+TEST(TextNumberTest, WholeNumberOnlyWhenNothingIsLeftOver) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"100", true},  {" 100 ", true}, {"-5", true},   {"+5", true},  {"2.5", true},
+      {".5", true},   {"5.", true},    {"", false},    {"  ", false}, {"abc", false},
+      {"1OO", false}, {"10 0", false}, {"2,5", false}, {"-", false},  {".", false},
+      {"1e3", false}, {"+-1", false},  {"5x", false},
+  };
+  for (const auto& [text, whole] : cases) EXPECT_EQ(IsWholeNumber(text), whole) << text;
+}
+
 TEST(TextNumberTest, RoundedInt16OfReals) {
   EXPECT_EQ(RoundedInt16(12.5), 12);
   EXPECT_EQ(RoundedInt16(-32768.4), -32768);

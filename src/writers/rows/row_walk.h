@@ -27,8 +27,9 @@ struct RowContext {
   const gamedata::RouteTable& Routes;
   const rules::Settings& Settings;
   int16_t PlayerRace;
-  std::span<const EarlierTurn> Earlier = {};  // oldest first
-  std::span<const int32_t> LeftOut = {};      // earlier turns that could not be read
+  std::span<const EarlierTurn> Earlier = {};              // oldest first
+  std::span<const int32_t> LeftOut = {};                  // earlier turns that could not be read
+  std::span<const rules::SettingText> SettingTexts = {};  // each numeric key's line in effect
 };
 
 // One row as the walk hands it over.

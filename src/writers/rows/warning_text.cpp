@@ -1,34 +1,21 @@
 #include "writers/rows/warning_text.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
+#include "rules/cp850.h"
 #include "writers/rows/spanish_figure.h"
 
 namespace keldran::writers::rows {
 namespace {
 
-using analysis::Warning;
-using analysis::WarningKind;
+namespace a = analysis;
 
-// Each "{}" takes the warning's next figure.
-constexpr std::array<std::string_view, analysis::kWarningKindCount> kSentences = {
-    "Pierde {} clanes de colonos el próximo turno: tiene {} y el máximo es {}.",
-    "Los nativos amorfos devoran {} clanes de colonos por turno.",
-    "Los nativos dejarán de pagar impuestos: felicidad {} el próximo turno (pagan desde 30).",
-    "Los colonos dejarán de crecer tras el próximo turno: su felicidad será {} (crecen desde 70).",
-    "La felicidad de los colonos baja de 70 en el turno {}.",
-    "Los nativos dejarán de pagar impuestos en el turno {}.",
-    "Con un impuesto a los colonos del {} % ganaría {} MCs por turno en lugar de {}, sin que baje "
-    "su felicidad el próximo turno.",
-    "Con un impuesto a los nativos del {} % ganaría {} MCs por turno en lugar de {} (felicidad {} "
-    "el próximo turno).",
-    "Tiene ",
-    "El {} del subsuelo se agota hacia el turno {}.",
-    "Puede construir la starbase este turno.",
-};
-constexpr std::array<std::string_view, analysis::kWarningKindCount> kLabels = {
+// By kind, in kind order.
+constexpr std::array<std::string_view, a::kWarningKindCount> kLabels = {
     "Pierde colonos",
     "Los amorfos devoran colonos",
     "Los nativos dejarán de pagar",
@@ -38,77 +25,168 @@ constexpr std::array<std::string_view, analysis::kWarningKindCount> kLabels = {
     "Más impuesto a los colonos",
     "Más impuesto a los nativos",
     "Estructuras por encima del máximo",
-    "Se agota el ",
+    "Se agota un mineral",
     "Puede construir la starbase",
+    "Los colonos no crecen",
+    "Muy pocos colonos para crecer",
+    "Ajuste que no es un número",
+    "Los colonos se recuperan",
 };
-constexpr std::string_view kLessGrowth = " Con más impuesto crecen menos.";
-// By the bits of a Structures warning's Detail.
-constexpr std::array<std::string_view, 3> kStructureParts = {
-    "más minas que el máximo: {} de {}", "más factorías que el máximo: {} de {}",
-    "más defensas que el máximo: {} de {}"};
-// By a Depletion warning's Detail, as the report names them.
+static_assert(std::find(kLabels.begin(), kLabels.end(), std::string_view()) == kLabels.end(),
+              "every kind has its label");
+// By a Depletion warning's mineral, as the report names them.
 constexpr std::array<std::string_view, 4> kMinerals = {"neutronium", "duranium", "tritanium",
                                                        "molybdenum"};
+constexpr std::array<std::string_view, 3> kStructureNames = {"minas", "factorías", "defensas"};
 
-// Appends text with its "{}" filled from figures, starting at figures[next],
-// and moves next past the figures it took.
-void AppendFilled(std::string& out, std::string_view text, const Warning& warning,
-                  std::size_t& next) {
-  for (std::size_t hole = text.find("{}"); hole != std::string_view::npos; hole = text.find("{}")) {
-    out += text.substr(0, hole);
-    AppendSpanishInteger(out, warning.Figures[next++]);
-    text.remove_prefix(hole + 2);
+// Text with each "{}" filled by the next figure.
+class Sentence {
+ public:
+  Sentence& operator()(std::string_view text, std::initializer_list<int64_t> figures = {}) {
+    auto figure = figures.begin();
+    for (std::size_t hole = text.find("{}"); hole != std::string_view::npos;
+         hole = text.find("{}")) {
+      out_ += text.substr(0, hole);
+      AppendSpanishInteger(out_, *figure++);
+      text.remove_prefix(hole + 2);
+    }
+    out_ += text;
+    return *this;
   }
-  out += text;
-}
+  std::string Take() { return std::move(out_); }
 
+ private:
+  std::string out_;
+};
+
+std::string Text(const a::ColonistsLost& w) {
+  return Sentence()("Pierde {} clanes de colonos el próximo turno: tiene {} y el máximo es {}.",
+                    {w.Lost, w.Clans, w.Limit})
+      .Take();
+}
+std::string Text(const a::AmorphousEat& w) {
+  return Sentence()("Los nativos amorfos devoran {} clanes de colonos por turno.", {w.Eaten})
+      .Take();
+}
+std::string Text(const a::NativesStopPaying& w) {
+  return Sentence()(
+             "Los nativos dejarán de pagar impuestos: felicidad {} el próximo turno (pagan "
+             "desde 30).",
+             {w.HappinessNext})
+      .Take();
+}
+std::string Text(const a::ColonistsStopGrowing& w) {
+  Sentence s;
+  s("Los colonos dejarán de crecer tras el próximo turno: su felicidad será {} (crecen desde "
+    "70).",
+    {w.HappinessNext});
+  if (w.SteadyRate) s(" Con el {} % siguen creciendo.", {*w.SteadyRate});
+  return s.Take();
+}
+std::string Text(const a::ColonistHappinessFalls& w) {
+  return Sentence()("La felicidad de los colonos baja de 70 en el turno {}.", {w.Turn}).Take();
+}
+std::string Text(const a::NativeHappinessFalls& w) {
+  return Sentence()("Los nativos dejarán de pagar impuestos en el turno {}.", {w.Turn}).Take();
+}
+std::string Text(const a::ColonistTax& w) {
+  Sentence s;
+  s("Con un impuesto a los colonos del {} % ganaría {} MCs por turno en lugar de {}, sin que "
+    "baje su felicidad el próximo turno.",
+    {w.Rate, w.Income, w.IncomeNow});
+  if (w.Growth)
+    s(" Crecerían {} clanes el próximo turno en lugar de {}.", {w.Growth->AtRate, w.Growth->Now});
+  return s.Take();
+}
+std::string Text(const a::NativeTax& w) {
+  return Sentence()(
+             "Con un impuesto a los nativos del {} % ganaría {} MCs por turno en lugar de {} "
+             "(felicidad {} el próximo turno).",
+             {w.Rate, w.Income, w.IncomeNow, w.HappinessNext})
+      .Take();
+}
 // «Tiene más minas que el máximo: 120 de 100; más defensas que el máximo:
 // 30 de 20.»: the structures above their limits, in the report's order.
-void AppendStructures(std::string& out, const Warning& warning) {
-  std::size_t next = 0;
-  for (std::size_t part = 0; part < kStructureParts.size(); ++part) {
-    if ((warning.Detail & (1U << part)) == 0) continue;
-    if (next > 0) out += "; ";
-    AppendFilled(out, kStructureParts[part], warning, next);
+std::string Text(const a::Structures& w) {
+  std::string out = "Tiene ";
+  bool first = true;
+  for (std::size_t i = 0; i < w.Over.size(); ++i) {
+    if (!w.Over[i]) continue;
+    if (!first) out += "; ";
+    first = false;
+    out += "más ";
+    out += kStructureNames[i];
+    out += Sentence()(" que el máximo: {} de {}", {w.Over[i]->Count, w.Over[i]->Limit}).Take();
   }
-  out += '.';
+  return out + '.';
 }
-
-// The mineral's name takes the first "{}"; the turn, the warning's only
-// figure, the second.
-void AppendDepletion(std::string& out, std::string_view text, const Warning& warning) {
-  const std::size_t hole = text.find("{}");
-  out += text.substr(0, hole);
-  out += kMinerals[warning.Detail % kMinerals.size()];
-  std::size_t next = 0;
-  AppendFilled(out, text.substr(hole + 2), warning, next);
+std::string Text(const a::Depletion& w) {
+  std::string out = "El ";
+  out += kMinerals[w.Mineral % kMinerals.size()];
+  return out + Sentence()(" del subsuelo se agota hacia el turno {}.", {w.Turn}).Take();
+}
+std::string Text(const a::Starbase& w) {
+  Sentence s;
+  s("Puede construir la starbase este turno.");
+  if (w.SellSupplies) s(" Antes venda {} supplies.", {*w.SellSupplies});
+  return s.Take();
+}
+std::string Text(const a::ColonistsStalled& w) {
+  Sentence s;
+  s("Los colonos no crecen: felicidad {} (crecen desde 70).", {w.Happiness});
+  if (w.Falling) {
+    s(" Con el {} % baja {} por turno", {w.Falling->Tax, w.Falling->Fall});
+    if (w.Falling->SteadyRate)
+      s("; con el {} % deja de bajar.", {*w.Falling->SteadyRate});
+    else
+      s(", y baja aun sin impuesto.");
+  }
+  if (w.GrowAgain)
+    s(" Con el {} % vuelven a crecer en el turno {}.", {w.GrowAgain->Rate, w.GrowAgain->Turn});
+  return s.Take();
+}
+std::string Text(const a::ColonistsTooFew& w) {
+  return Sentence()("Con {} clanes los colonos no crecen: crecen desde {} clanes.",
+                    {w.Clans, w.GrowFrom})
+      .Take();
+}
+std::string Text(const a::Setting& w) {
+  std::string out = "El ajuste ";
+  rules::AppendCp850AsUtf8(w.Key, out);
+  out += '=';
+  rules::AppendCp850AsUtf8(w.Value, out);
+  out += " no es un número: se lee ";
+  if (w.Read == std::trunc(w.Read) && std::fabs(w.Read) < 1e15)
+    AppendSpanishInteger(out, static_cast<int64_t>(w.Read));
+  else
+    AppendSpanishReal(out, w.Read);
+  out += '.';
+  if (w.Horizon) out += Sentence()(" La previsión mira {} turnos.", {*w.Horizon}).Take();
+  return out;
+}
+std::string Text(const a::ColonistsRecover& w) {
+  Sentence s;
+  s("Los colonos no crecen aún: su felicidad sube {} por turno ({} ahora, crecen desde 70).",
+    {w.Rise, w.Happiness});
+  if (w.GrowTurn) s(" Vuelven a crecer en el turno {}.", {*w.GrowTurn});
+  return s.Take();
 }
 
 }  // namespace
 
-std::string WarningSentence(const Warning& warning) {
-  const std::string_view text = kSentences[static_cast<std::size_t>(warning.Kind) - 1];
-  std::string out;
-  std::size_t next = 0;
-  switch (warning.Kind) {
-    case WarningKind::Structures:
-      out += text;
-      AppendStructures(out, warning);
-      break;
-    case WarningKind::Depletion:
-      AppendDepletion(out, text, warning);
-      break;
-    default:
-      AppendFilled(out, text, warning, next);
-      if (warning.Kind == WarningKind::ColonistTax && warning.Detail != 0) out += kLessGrowth;
-  }
-  return out;
+// Every kind needs its Text: a kind without one does not compile.
+std::string WarningSentence(const a::Warning& warning) {
+  return std::visit([](const auto& figures) { return Text(figures); }, warning.Figures);
 }
 
-std::string WarningLabel(const Warning& warning) {
-  std::string label(kLabels[static_cast<std::size_t>(warning.Kind) - 1]);
-  if (warning.Kind == WarningKind::Depletion) label += kMinerals[warning.Detail % kMinerals.size()];
-  return label;
+std::string_view KindLabel(a::WarningKind kind) {
+  return kLabels[static_cast<std::size_t>(kind) - 1];
+}
+
+std::string WarningLabel(const a::Warning& warning) {
+  if (const auto* depletion = std::get_if<a::Depletion>(&warning.Figures))
+    return "Se agota el " + std::string(kMinerals[depletion->Mineral % kMinerals.size()]);
+  return std::string(KindLabel(warning.Kind()));
 }
 
 }  // namespace keldran::writers::rows

@@ -79,8 +79,8 @@ WebPageModel WebPageModelBuilder::Finish(const std::vector<rows::ListedWarning>&
   EndPlanet();
   model_.Warnings = warnings;
   for (const rows::ListedWarning& listed : warnings) {
-    if (listed.OwnPlanet < model_.Own.size())
-      model_.Own[listed.OwnPlanet].Warnings.push_back(listed.Warning);
+    if (listed.OwnPlanet && *listed.OwnPlanet < model_.Own.size())
+      model_.Own[*listed.OwnPlanet].Warnings.push_back(listed.Warning);
   }
   AddRoutes();
   ShownTurnList<EmpireTurn> empire(model_.LaterStep);

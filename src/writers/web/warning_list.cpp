@@ -1,11 +1,17 @@
 // The warnings section: what needs the player's attention this turn, each
-// warning linked to its planet's section.
+// warning linked to its planet's section. Each group opens with a line per
+// kind; a kind shows its first few warnings and keeps the rest closed, so
+// that a game of hundreds of planets still reads in a few screens.
 #include <array>
+#include <span>
 
+#include "writers/rows/warning_text.h"
 #include "writers/web/sections.h"
 
 namespace keldran::writers::web {
 namespace {
+
+using rows::ListedWarning;
 
 struct GroupHeading {
   analysis::WarningGroup Group;
@@ -18,36 +24,119 @@ constexpr std::array<GroupHeading, 3> kGroups = {{
     {analysis::WarningGroup::Notice, "Para saber"},
 }};
 
-void AppendWarning(const rows::ListedWarning& listed, const WebPlanet& planet, HtmlBuffer& html) {
+// Open at first: the best gains, the first warnings of any other kind.
+constexpr std::size_t kOpenGains = 5;
+constexpr std::size_t kOpenOthers = 3;
+
+// The warnings of one kind, consecutive in the page's order.
+struct KindRun {
+  analysis::WarningKind Kind;
+  std::span<const ListedWarning> Warnings;
+};
+
+std::vector<KindRun> KindRuns(const std::vector<ListedWarning>& warnings,
+                              analysis::WarningGroup group) {
+  std::vector<KindRun> runs;
+  for (std::size_t i = 0; i < warnings.size();) {
+    const analysis::WarningKind kind = warnings[i].Warning.Kind();
+    std::size_t end = i;
+    while (end < warnings.size() && warnings[end].Warning.Kind() == kind) ++end;
+    if (analysis::GroupOf(kind) == group)
+      runs.push_back({kind, std::span(warnings).subspan(i, end - i)});
+    i = end;
+  }
+  return runs;
+}
+
+void AppendWarning(const ListedWarning& listed, const WebPageModel& model, HtmlBuffer& html) {
   const analysis::Warning& warning = listed.Warning;
   html << "<li id=\"";
   AppendWarningAnchor(warning, html);
-  html << "\" data-planeta=\"" << warning.PlanetId << "\" data-aviso=\""
-       << analysis::WarningKey(warning.Kind) << "\">";
-  AppendPlanetLink(planet, html);
-  html << ": ";
-  html.Utf8(listed.Sentence) << "</li>\n";
+  html << "\" data-planeta=\"";
+  if (listed.OwnPlanet) html << warning.PlanetId;
+  html << "\" data-aviso=\"" << analysis::WarningKey(warning.Kind()) << "\"";
+  if (listed.New) html << " data-nuevo=\"1\"";
+  html << ">";
+  if (listed.OwnPlanet && *listed.OwnPlanet < model.Own.size()) {
+    AppendPlanetLink(model.Own[*listed.OwnPlanet], html);
+    html << ": ";
+  }
+  html.Utf8(listed.Sentence);
+  if (listed.New) html << " <span class=\"nuevo\">nuevo</span>";
+  html << "</li>\n";
+}
+
+// «Más impuesto a los colonos: 17 planetas: +77 MCs por turno, 1 nuevo».
+void AppendKindLine(const KindRun& run, HtmlBuffer& html) {
+  std::size_t fresh = 0;
+  int64_t gain = 0;
+  for (const ListedWarning& listed : run.Warnings) {
+    fresh += listed.New ? 1 : 0;
+    gain += analysis::GainOf(listed.Warning);
+  }
+  const std::size_t count = run.Warnings.size();
+  html << "<li data-tipo=\"" << analysis::WarningKey(run.Kind) << "\">";
+  html.Utf8(rows::KindLabel(run.Kind)) << ": ";
+  html.Figure(static_cast<int64_t>(count));
+  if (run.Kind == analysis::WarningKind::Setting)
+    html << (count == 1 ? " ajuste" : " ajustes");
+  else if (run.Kind == analysis::WarningKind::Depletion)
+    html << (count == 1 ? " mineral" : " minerales");
+  else
+    html << (count == 1 ? " planeta" : " planetas");
+  if (analysis::GroupOf(run.Kind) == analysis::WarningGroup::Gain) {
+    html << ": +";
+    html.Figure(gain) << " MCs por turno";
+  }
+  if (fresh > 0) {
+    html << ", ";
+    html.Figure(static_cast<int64_t>(fresh)) << (fresh == 1 ? " nuevo" : " nuevos");
+  }
+  html << "</li>\n";
+}
+
+void AppendKindList(const KindRun& run, const WebPageModel& model, HtmlBuffer& html) {
+  const std::size_t open =
+      analysis::GroupOf(run.Kind) == analysis::WarningGroup::Gain ? kOpenGains : kOpenOthers;
+  html << "<ul class=\"avisos\">\n";
+  for (const ListedWarning& listed : run.Warnings.first(std::min(open, run.Warnings.size()))) {
+    AppendWarning(listed, model, html);
+    html.Pass();
+  }
+  html << "</ul>\n";
+  if (run.Warnings.size() <= open) return;
+  const std::size_t rest = run.Warnings.size() - open;
+  html << "<details class=\"avisos-resto\"><summary>";
+  if (rest == 1) {
+    html << "Ver el restante";
+  } else {
+    html << "Ver los ";
+    html.Figure(static_cast<int64_t>(rest)) << " restantes";
+  }
+  html << "</summary>\n<ul class=\"avisos\">\n";
+  for (const ListedWarning& listed : run.Warnings.subspan(open)) {
+    AppendWarning(listed, model, html);
+    html.Pass();
+  }
+  html << "</ul>\n</details>\n";
 }
 
 void AppendGroup(const WebContext& context, const GroupHeading& group) {
   HtmlBuffer& html = context.Html;
-  bool any = false;
-  for (const rows::ListedWarning& listed : context.Model.Warnings) {
-    if (analysis::GroupOf(listed.Warning.Kind) != group.Group) continue;
-    if (listed.OwnPlanet >= context.Model.Own.size()) continue;
-    if (!any) html << "<h3>" << group.Title << "</h3>\n<ul class=\"avisos\">\n";
-    any = true;
-    AppendWarning(listed, context.Model.Own[listed.OwnPlanet], html);
-    html.Pass();
-  }
-  if (any) html << "</ul>\n";
+  const std::vector<KindRun> runs = KindRuns(context.Model.Warnings, group.Group);
+  if (runs.empty()) return;
+  html << "<h3>" << group.Title << "</h3>\n<ul class=\"avisos-tipos\">\n";
+  for (const KindRun& run : runs) AppendKindLine(run, html);
+  html << "</ul>\n";
+  for (const KindRun& run : runs) AppendKindList(run, context.Model, html);
 }
 
 }  // namespace
 
 void AppendWarningAnchor(const analysis::Warning& warning, HtmlBuffer& html) {
-  html << "a" << warning.PlanetId << "-" << static_cast<int64_t>(warning.Kind) << "-"
-       << static_cast<int64_t>(warning.Detail);
+  const auto* depletion = std::get_if<analysis::Depletion>(&warning.Figures);
+  html << "a" << warning.PlanetId << "-" << static_cast<int64_t>(warning.Kind()) << "-"
+       << static_cast<int64_t>(depletion ? depletion->Mineral : 0);
 }
 
 void AppendWarningCount(std::size_t count, HtmlBuffer& html) {

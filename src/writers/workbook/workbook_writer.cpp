@@ -84,9 +84,14 @@ void WorkbookWriter::Finish(const std::vector<rows::ListedWarning>& warnings) {
   file_->AddSheet("Avisos", columns);
   for (const rows::ListedWarning& listed : warnings) {
     file_->Number(turnNumber_, NumberFormat::Integer);
-    file_->Number(listed.Warning.PlanetId, NumberFormat::Integer);
-    file_->Text(listed.PlanetName);
-    file_->Text(analysis::WarningKey(listed.Warning.Kind));
+    if (listed.OwnPlanet) {
+      file_->Number(listed.Warning.PlanetId, NumberFormat::Integer);
+      file_->Text(listed.PlanetName);
+    } else {  // a setting names no planet
+      file_->Empty();
+      file_->Empty();
+    }
+    file_->Text(analysis::WarningKey(listed.Warning.Kind()));
     file_->Text(listed.Sentence);
     file_->EndRow();
   }

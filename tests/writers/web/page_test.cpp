@@ -50,13 +50,19 @@ WebPlanet Own(int64_t id, std::string name, std::string route, int64_t clans, in
   return planet;
 }
 
-analysis::Warning Warn(analysis::WarningKind kind, int16_t planet) { return {kind, planet, {}, 0}; }
+analysis::Warning Warn(analysis::WarningFigures figures, int16_t planet) {
+  return {planet, std::move(figures)};
+}
+const analysis::WarningFigures kTax = analysis::ColonistTax{12, 30, 20, {}};
+const analysis::WarningFigures kDepletion = analysis::Depletion{1, 50};
+const analysis::WarningFigures kLost = analysis::ColonistsLost{5, 100, 95};
 
 // A warning as the run lists it: own, the planet's place among the page's
 // own planets.
-rows::ListedWarning Listed(analysis::WarningKind kind, int16_t planet, std::size_t own) {
-  const analysis::Warning warning = Warn(kind, planet);
-  return {warning, own, "", rows::WarningSentence(warning)};
+rows::ListedWarning Listed(analysis::WarningFigures figures, int16_t planet, std::size_t own,
+                           bool fresh = false) {
+  const analysis::Warning warning = Warn(std::move(figures), planet);
+  return {warning, own, "", rows::WarningSentence(warning), fresh};
 }
 
 WebPageModel Model() {
@@ -73,12 +79,9 @@ WebPageModel Model() {
                    {}},
                   {"No asignada", {2}}};
   model.Empire = {{45, 21005, 541}, {46, 21008, 600}};
-  model.Own[0].Warnings = {Warn(analysis::WarningKind::ColonistTax, 12),
-                           Warn(analysis::WarningKind::Depletion, 12)};
-  model.Own[2].Warnings = {Warn(analysis::WarningKind::ColonistsLost, 9)};
-  model.Warnings = {Listed(analysis::WarningKind::ColonistsLost, 9, 2),
-                    Listed(analysis::WarningKind::ColonistTax, 12, 0),
-                    Listed(analysis::WarningKind::Depletion, 12, 0)};
+  model.Own[0].Warnings = {Warn(kTax, 12), Warn(kDepletion, 12)};
+  model.Own[2].Warnings = {Warn(kLost, 9)};
+  model.Warnings = {Listed(kLost, 9, 2), Listed(kTax, 12, 0), Listed(kDepletion, 12, 0)};
   return model;
 }
 
@@ -301,9 +304,10 @@ TEST(WebPageTest, WarningsAreGroupedAndLinkedToTheirPlanets) {
   const std::size_t urgent = section.find("Urgentes"), gains = section.find("Ganancias"),
                     notices = section.find("Para saber");
   ASSERT_TRUE(urgent < gains && gains < notices && notices != std::string::npos);
-  EXPECT_NE(section.find("<li data-planeta=\"9\" data-aviso=\"pierde-colonos\"><a href=\"#p9\">"
-                         "Tres</a>"),
-            urgent);
+  const std::size_t lost = section.find(
+      "<li id=\"a9-1-0\" data-planeta=\"9\" data-aviso=\"pierde-colonos\"><a href=\"#p9\">"
+      "Tres</a>: Pierde 5 clanes");
+  EXPECT_TRUE(urgent < lost && lost < gains);
   EXPECT_GT(section.find("data-aviso=\"impuesto-colonos\""), gains);
   EXPECT_GT(section.find("data-aviso=\"agotamiento\""), notices);
   EXPECT_EQ(Count(page, "data-aviso="), 3u) << "only the warnings section marks them";
@@ -314,6 +318,34 @@ TEST(WebPageTest, WarningsAreGroupedAndLinkedToTheirPlanets) {
             std::string::npos);
   EXPECT_NE(page.find("<a href=\"#p12\">Uno</a><td class=\"av\">2<td"), std::string::npos);
   EXPECT_NE(page.find("<a href=\"#p7\">Dos</a><td>0<td"), std::string::npos);
+}
+
+// Each group opens with a line per kind: its count, the gains' MCs, the
+// new ones. A kind beyond its first few keeps the rest closed; a setting
+// names no planet.
+TEST(WebPageTest, EachGroupOpensWithItsKindsLines) {
+  WebPageModel model = Model();
+  const analysis::WarningFigures over =
+      analysis::Structures{{analysis::StructureExcess{11, 10}, std::nullopt, std::nullopt}};
+  model.Warnings = {Listed(analysis::Setting{"HIS", "abc", 0, std::nullopt}, 0, 0),
+                    Listed(kTax, 12, 0, true), Listed(analysis::ColonistTax{9, 25, 20, {}}, 7, 1)};
+  model.Warnings[0].OwnPlanet.reset();
+  for (int16_t planet : {12, 7, 9, 12})
+    model.Warnings.push_back(Listed(over, planet, 0, planet == 9));
+  const std::string section = Between(Page(model), "<section id=\"avisos\">", "</section>");
+  EXPECT_NE(
+      section.find(">Más impuesto a los colonos: 2 planetas: +15 MCs por turno, 1 nuevo</li>"),
+      std::string::npos);
+  EXPECT_NE(section.find(">Estructuras por encima del máximo: 4 planetas, 1 nuevo</li>"),
+            std::string::npos);
+  EXPECT_NE(section.find("data-planeta=\"\" data-aviso=\"ajuste\">El ajuste HIS=abc no es"),
+            std::string::npos);
+  EXPECT_NE(section.find("data-aviso=\"impuesto-colonos\" data-nuevo=\"1\">"), std::string::npos);
+  EXPECT_NE(section.find("<span class=\"nuevo\">nuevo</span></li>"), std::string::npos);
+  const std::string closed = Between(section, "<details", "</details>");
+  EXPECT_NE(closed.find("<summary>Ver el restante</summary>"), std::string::npos);
+  EXPECT_EQ(Count(closed, "data-aviso="), 1u);
+  EXPECT_EQ(Count(section, "<details"), 1u);
 }
 
 TEST(WebPageTest, NoWarningSaysSo) {
