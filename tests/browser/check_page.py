@@ -18,6 +18,7 @@ print. Skips, with the
 reason, where no browser can run.
 """
 import base64
+import hashlib
 import json
 import os
 import pathlib
@@ -25,8 +26,9 @@ import re
 import shutil
 import sys
 import tempfile
+import unicodedata
 
-SKIP = 0  # a check that cannot run here is no failure
+SKIP = 77  # a check that cannot run here is no failure: CTest's "skipped"
 MAX_ELEMENTS = 120_000
 MAX_BYTES = 3_000_000
 MAX_PRINTED_PAGES = 20
@@ -44,7 +46,7 @@ try:
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
 except ImportError:
-    skip("python3-selenium is not installed")
+    webdriver = None  # the checks that need no browser still run
 
 
 def browser_path():
@@ -118,6 +120,21 @@ def check_size(path, driver, failures):
         failures.append(f"{elements} elements at load, above {MAX_ELEMENTS}")
 
 
+def check_policy(path, failures):
+    """One script runs, the page's own: the security policy names its hash
+    and lets no other inline script run."""
+    page = path.read_bytes()
+    scripts = re.findall(rb"<script>(.*?)</script>", page, re.S)
+    policy = re.search(rb'http-equiv="Content-Security-Policy" content="([^"]*)"', page)
+    if len(scripts) != 1 or policy is None:
+        failures.append(f"{len(scripts)} scripts to run, policy {policy}: one of each expected")
+        return
+    sources = {d.split()[0]: d.split()[1:] for d in policy.group(1).decode().split(";") if d.strip()}
+    digest = base64.b64encode(hashlib.sha256(scripts[0]).digest()).decode()
+    if sources.get("script-src") != [f"'sha256-{digest}'"]:
+        failures.append(f"script-src {sources.get('script-src')} is not the script's hash {digest}")
+
+
 def bring_into_view(driver, element):
     """Scrolls `element` to the middle of the window and waits until it stays
     put: sections drawn only once on screen take their real height then, and
@@ -176,7 +193,7 @@ def check_sort_cycle(driver, failures):
 def planet_data(driver):
     return driver.execute_script("""
         return Array.from(document.querySelectorAll('article.planeta'), a => [
-          a.id, JSON.parse(a.querySelector('script.datos').textContent).t.map(t => t[0]),
+          a.id, JSON.parse(a.querySelector('script.datos').textContent).turnos.map(t => t[0]),
           Array.from(a.querySelectorAll('svg.graf polyline'),
                      l => l.getAttribute('points').trim().split(/\\s+/)
                            .map(p => Number(p.split(',')[0])))]);""")
@@ -206,7 +223,7 @@ def check_built_tables(driver, failures):
         bring_into_view(driver, summary)
         summary.click()
     turns = json.loads(article.find_element(By.CSS_SELECTOR, "script.datos")
-                       .get_attribute("textContent"))["t"]
+                       .get_attribute("textContent"))["turnos"]
     rows = article.find_elements(By.CSS_SELECTOR, "table.prev tbody tr")
     if len(rows) != len(turns):
         failures.append(f"{article.get_attribute('id')}: {len(rows)} forecast rows built for "
@@ -218,29 +235,70 @@ def check_built_tables(driver, failures):
         failures.append(f"full figures: {empty} empty tables built")
 
 
-def check_filter(driver, failures):
+# What the filter should show, worked out apart from the page's script: a
+# planet row, a planet's section or a warning shows when the query is its
+# planet's number, or is part of its name or of a route's name that lists
+# it (case and accents aside); a warning of no planet always shows.
+FILTER_MISTAKES = """
+    const fold = text => text.normalize('NFD').replace(/\\p{M}/gu, '').toLowerCase();
+    const q = fold(arguments[0].trim());
+    const names = {}, routes = {};
+    document.querySelectorAll('tr[data-planeta] td[data-col=nombre]').forEach(c =>
+      names[c.closest('tr').getAttribute('data-planeta')] = c.textContent);
+    document.querySelectorAll('#rutas h3[id^="ruta-"]').forEach(h => {
+      const route = h.textContent.replace(/^Ruta : /, '');
+      h.nextElementSibling.querySelectorAll('tr[data-planeta]').forEach(r =>
+        (routes[r.getAttribute('data-planeta')] ||= []).push(route));
+    });
+    const shown = id => id === '' || q === '' || id === q ||
+      [names[id] || ''].concat(routes[id] || []).some(n => fold(n).includes(q));
+    const wrong = (elements, idOf, what) => Array.from(elements)
+      .filter(e => e.hidden === shown(idOf(e))).map(e => what + ' ' + idOf(e));
+    const closed = Array.from(document.querySelectorAll('#avisos [data-planeta]'))
+      .filter(w => !w.hidden && w.closest('details:not([open])'))
+      .map(w => 'aviso cerrado ' + w.getAttribute('data-planeta'));
+    return wrong(document.querySelectorAll('article.planeta'), a => a.id.slice(1), 'seccion')
+      .concat(wrong(document.querySelectorAll('tr[data-planeta]'),
+                    r => r.getAttribute('data-planeta'), 'fila'),
+              wrong(document.querySelectorAll('#avisos [data-planeta]'),
+                    w => w.getAttribute('data-planeta'), 'aviso'),
+              q === '' ? [] : closed);"""
+
+
+def filter_queries(driver):
+    """A planet's number, part of its name in capitals, a number's first
+    digits (no match: «21» is not 214), a route's name without its accents,
+    and the planet of a warning kept in a closed details."""
     article = driver.find_element(By.CSS_SELECTOR, "article.planeta")
     number = article.get_attribute("id")[1:]
     name = driver.find_element(By.CSS_SELECTOR, f'tr[data-planeta="{number}"] td[data-col=nombre]')
+    route = driver.execute_script("""
+        const h = document.querySelector('#rutas h3[id^="ruta-"]:nth-of-type(2)') ||
+                  document.querySelector('#rutas h3[id^="ruta-"]');
+        return h ? h.textContent.replace(/^Ruta : /, '') : '';""")
+    unaccented = unicodedata.normalize("NFD", route).encode("ascii", "ignore").decode()
+    # The warnings may keep some kinds' last ones in a closed details: make
+    # sure one is, around the last warning.
+    hidden_away = driver.execute_script("""
+        const warnings = document.querySelectorAll('#avisos [data-planeta]:not([data-planeta=""])');
+        if (!warnings.length) return '';
+        const last = warnings[warnings.length - 1];
+        if (!last.closest('details')) {
+          const details = document.createElement('details');
+          last.parentNode.insertBefore(details, last);
+          details.appendChild(last);
+        }
+        return last.getAttribute('data-planeta');""")
+    queries = [number, name.text[1:].upper(), number[:-1] or number, unaccented.upper()]
+    return [q for q in queries + [hidden_away] if q]
+
+
+def check_filter(driver, failures):
     box = driver.find_element(By.ID, "filtro")
-    # A number's digits inside another number are no match: «21» is not 214.
-    for query in (number, name.text[1:].upper(), number[:-1] or number):
+    for query in filter_queries(driver):
         box.send_keys(Keys.CONTROL, "a")
         box.send_keys(query)
-        # Shown: the planets whose number is the query or whose name holds
-        # it, their sections and their rows alike.
-        wrong = driver.execute_script("""
-            const q = arguments[0].toLowerCase();
-            const names = {};
-            document.querySelectorAll('tr[data-planeta] td[data-col=nombre]').forEach(c =>
-              names[c.closest('tr').getAttribute('data-planeta')] = c.textContent);
-            const shown = id => id === q || names[id].toLowerCase().includes(q);
-            return Array.from(document.querySelectorAll('article.planeta'))
-              .filter(a => a.hidden === shown(a.id.slice(1))).map(a => a.id).concat(
-                Array.from(document.querySelectorAll('tr[data-planeta]'))
-                  .filter(r => r.querySelector('[data-col=nombre]') &&
-                               r.hidden === shown(r.getAttribute('data-planeta')))
-                  .map(r => 'fila ' + r.getAttribute('data-planeta')));""", query)
+        wrong = driver.execute_script(FILTER_MISTAKES, query)
         if wrong:
             failures.append(f"the filter «{query}» shows or hides the wrong planets: {wrong[:5]}")
     box.send_keys(Keys.CONTROL, "a")
@@ -248,6 +306,10 @@ def check_filter(driver, failures):
     hidden = driver.execute_script("return document.querySelectorAll('[data-planeta][hidden]').length")
     if hidden:
         failures.append(f"an empty filter leaves {hidden} rows hidden")
+    opened = driver.execute_script(
+        "return document.querySelectorAll('#avisos details[open]').length")
+    if opened:
+        failures.append(f"an empty filter leaves {opened} warnings' details open that it opened")
 
 
 def check_narrow(driver, page, failures):
@@ -335,13 +397,18 @@ def main():
     if len(args) != 1:
         print(__doc__, file=sys.stderr)
         return 2
+    path = pathlib.Path(args[0]).resolve()
+    failures = []
+    check_policy(path, failures)
+    if failures:
+        return report(args[0], failures)
+    if webdriver is None:
+        skip("python3-selenium is not installed")
     if browser_path() is None:
         skip("no chromium on PATH (set KELDRAN_CHROMIUM)")
     if shutil.which("chromedriver") is None:
         skip("no chromedriver on PATH")
-    path = pathlib.Path(args[0]).resolve()
     page = path.as_uri()
-    failures = []
     with tempfile.TemporaryDirectory() as on, tempfile.TemporaryDirectory() as off:
         driver = start(on)
         try:
@@ -359,10 +426,14 @@ def main():
             driver.quit()
         if not large:
             check_without_scripting(off, page, failures)
+    return report(args[0], failures)
+
+
+def report(page, failures):
     for failure in failures:
         print(f"FAIL: {failure}")
     if not failures:
-        print(f"browser checks passed: {args[0]}")
+        print(f"browser checks passed: {page}")
     return 1 if failures else 0
 
 
