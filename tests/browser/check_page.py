@@ -4,18 +4,22 @@
     tests/browser/check_page.py PAGE.HTM           the sample game's page
     tests/browser/check_page.py --large PAGE.HTM   the benchmark game's page
 
-Every page loads without a console error and without a request to anything
-outside the file, holds at most 120,000 elements once loaded, is at most
-3 MB, finds a planet with its filter box and never scrolls sideways 390 px
-wide. The sample game's page also: each chart has one point per turn of
-its planet's data; a sortable heading's button sorts ascending, descending,
-then back to the report's order, with aria-sort following, empty cells last
-and ties in the report's order; a planet's section builds its tables when it
-opens, with no empty one; it prints on at most 20 A4 pages with every section
-open; with scripting off the warnings, the tables of the routes and the
-candidates, and each planet's chart and key figures show, on screen and in
-print. Skips, with the
-reason, where no browser can run.
+First, without a browser: the one script that runs is the page's own, the
+security policy naming its hash. Then every page loads without a console
+error and without a request to anything outside the file, holds at most
+120,000 elements once loaded, is at most 3 MB, and its filter box shows the
+planet rows, sections and warnings of the planet named by number, by name
+or by a route's name (opening a warning's closed details); 390 px wide it
+never scrolls sideways and no table cell is cut. The sample game's page
+also: each chart has one point per turn of its planet's data; a sortable
+heading's button sorts ascending, descending, then back to the report's
+order, with aria-sort following, empty cells last and ties in the report's
+order; a planet's section builds its tables when it opens, with no empty
+one; it prints on at most 20 A4 pages with every section open, each table
+with all its columns; with scripting off the warnings, the tables of the
+routes and the candidates, and each planet's chart and key figures show, on
+screen and in print. Exits 77 (skipped), with the reason, where no browser
+can run.
 """
 import base64
 import hashlib
@@ -327,6 +331,7 @@ def check_narrow(driver, page, failures):
             if widths[0] > widths[1]:
                 failures.append(f"{NARROW} px wide{' with sections open' if opened else ''}: "
                                 f"the page is {widths[0]} px wide, it scrolls sideways")
+        check_narrow_tables(driver, failures)
         stacked = driver.execute_script("""
             const v = document.querySelector('.vista'); if (!v) return true;
             return v.querySelector('dl.clave').getBoundingClientRect().top >=
@@ -334,6 +339,93 @@ def check_narrow(driver, page, failures):
         if not stacked:
             failures.append(f"{NARROW} px wide: the key figures do not stand under the chart")
     finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+# Every table's cells, with what keeps each whole: the cells whose content
+# runs over their box, the tables wider than the page's width that no
+# scrolling box holds, those that their box cuts, and whether each is wider
+# than its box (so that it scrolls).
+TABLE_FIT = """
+    const done = arguments[arguments.length - 1];
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      const width = document.documentElement.clientWidth;
+      const named = t => (t.closest('[id]') || {}).id + ' ' + t.className;
+      const scroller = t => {
+        for (let e = t.parentElement; e; e = e.parentElement) {
+          const overflow = getComputedStyle(e).overflowX;
+          if (overflow !== 'visible') return [e, overflow];
+        }
+        return [null, 'visible'];
+      };
+      const report = {overflowingCells: [], overPage: [], cut: [], scrolling: []};
+      for (const t of document.querySelectorAll('table')) {
+        if (!t.getClientRects().length) continue;  // not shown
+        for (const c of t.querySelectorAll('th, td'))
+          if (c.scrollWidth > c.clientWidth + 1)
+            report.overflowingCells.push(named(t) + ': ' + c.textContent.trim());
+        const box = t.getBoundingClientRect();
+        const [holder, overflow] = scroller(t);
+        if (holder === null) {
+          if (box.right > width + 0.5) report.overPage.push(named(t));
+          continue;
+        }
+        const area = holder.getBoundingClientRect();
+        if (overflow !== 'auto' && overflow !== 'scroll' && holder.scrollWidth > holder.clientWidth)
+          report.cut.push(named(t));
+        else if (area.left < -0.5 || area.right > width + 0.5)
+          report.cut.push(named(t));
+        else if (holder.scrollWidth > holder.clientWidth + 1)
+          report.scrolling.push(named(t));
+      }
+      done(report);
+    }));"""
+
+
+def table_fit(driver, open_sections):
+    if open_sections:
+        driver.execute_script("document.querySelectorAll('details').forEach(d => d.open = true)")
+    return driver.execute_async_script(TABLE_FIT)
+
+
+def check_narrow_tables(driver, failures):
+    """On a phone no cell's content is cut: a table fits the width or
+    scrolls inside a box within it. What changed since the turn kept and
+    the forecast against what happened fit without scrolling."""
+    fit = table_fit(driver, True)
+    for kind in ("overflowingCells", "overPage", "cut"):
+        if fit[kind]:
+            failures.append(f"{NARROW} px wide, tables cut ({kind}): {fit[kind][:5]}")
+    scrolled = [t for t in fit["scrolling"] if t.split()[0] in ("cambios", "prevision")]
+    if scrolled:
+        failures.append(f"{NARROW} px wide, these tables must fit, they scroll: {scrolled}")
+
+
+# The page's own @page: A4 portrait (210 mm) with 10 mm margins.
+PRINTED_WIDTH = round((210 - 2 * 10) / 25.4 * 96)
+
+
+def check_print_columns(driver, failures):
+    """Printed, every table keeps all its columns on the page's width: laid
+    out for print at that width, none reaches beyond it or is cut."""
+    driver.execute_script("dispatchEvent(new Event('beforeprint'))")
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    try:
+        for width in (PRINTED_WIDTH, None):
+            if width is None:  # the window's scroll bar takes its part of the width
+                width = PRINTED_WIDTH + driver.execute_script(
+                    "return innerWidth - document.documentElement.clientWidth")
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": 1000, "deviceScaleFactor": 1, "mobile": False})
+        fit = table_fit(driver, False)
+        font = driver.execute_script(
+            "return getComputedStyle(document.querySelector('table')).fontFamily")
+        print(f"printed tables: {PRINTED_WIDTH} px wide, font {font}")
+        for kind in ("overflowingCells", "overPage", "cut", "scrolling"):
+            if fit[kind]:
+                failures.append(f"printed on A4, tables lose columns ({kind}): {fit[kind][:5]}")
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
         driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
@@ -421,6 +513,7 @@ def main():
                 check_sort_cycle(driver, failures)
                 check_built_tables(driver, failures)
                 check_print(driver, failures)
+                check_print_columns(driver, failures)
             check_narrow(driver, page, failures)
         finally:
             driver.quit()
