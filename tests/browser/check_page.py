@@ -61,6 +61,8 @@ def browser_path():
 
 
 def start(profile, scripting=True):
+    if webdriver is None:
+        skip("python3-selenium is not installed")
     options = webdriver.ChromeOptions()
     options.binary_location = browser_path()
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -390,13 +392,13 @@ def table_fit(driver, open_sections):
 
 def check_narrow_tables(driver, failures):
     """On a phone no cell's content is cut: a table fits the width or
-    scrolls inside a box within it. What changed since the turn kept and
-    the forecast against what happened fit without scrolling."""
+    scrolls inside a box within it. The empire's totals then and now, and
+    the forecast against what happened, fit without scrolling."""
     fit = table_fit(driver, True)
     for kind in ("overflowingCells", "overPage", "cut"):
         if fit[kind]:
             failures.append(f"{NARROW} px wide, tables cut ({kind}): {fit[kind][:5]}")
-    scrolled = [t for t in fit["scrolling"] if t.split()[0] in ("cambios", "prevision")]
+    scrolled = [t for t in fit["scrolling"] if {"cambio", "prevision"} & set(t.split()[1:])]
     if scrolled:
         failures.append(f"{NARROW} px wide, these tables must fit, they scroll: {scrolled}")
 
@@ -494,8 +496,6 @@ def main():
     check_policy(path, failures)
     if failures:
         return report(args[0], failures)
-    if webdriver is None:
-        skip("python3-selenium is not installed")
     if browser_path() is None:
         skip("no chromium on PATH (set KELDRAN_CHROMIUM)")
     if shutil.which("chromedriver") is None:

@@ -81,10 +81,11 @@ function foldText(text) {
 
 // Whether a planet shows for the query: its number exactly (so «21» is not
 // 214), its name, or the name of a route it stands in. Every planet shows
-// for an empty query.
+// for an empty query, and what names no planet (id "", a warning about a
+// setting) for any.
 function planetMatches(query, planet) {
   const wanted = foldText(query.trim());
-  if (wanted === "") return true;
+  if (wanted === "" || planet.id === "") return true;
   if (planet.id === wanted) return true;
   const names = [planet.name].concat(planet.routes || []);
   return names.some((name) => foldText(name).includes(wanted));
@@ -278,6 +279,11 @@ function startFilter() {
   if (!box) return;
   const names = readPlanetNames();
   const routes = readRoutes();
+  const planets = new Map();
+  const planetOf = (id) => {
+    if (!planets.has(id)) planets.set(id, { id, name: names.get(id) || "", routes: routes.get(id) });
+    return planets.get(id);
+  };
   const elements = filteredElements();
   const openedByFilter = new Set();
   box.hidden = false;
@@ -285,8 +291,7 @@ function startFilter() {
     const query = box.value;
     const needed = new Set();
     for (const [element, id] of elements) {
-      const planet = { id, name: names.get(id) || "", routes: routes.get(id) };
-      const shown = id === "" || planetMatches(query, planet);
+      const shown = planetMatches(query, planetOf(id));
       element.hidden = !shown;
       const details = shown && query.trim() !== "" && element.closest("#avisos details");
       if (details) needed.add(details);

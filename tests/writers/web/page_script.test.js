@@ -87,6 +87,7 @@ test("the filter matches a number exactly, a name or a route's name in part", ()
   const kalaudia = { id: "214", name: "Kalaudia", routes: ["Núcleo, mundos principales"] };
   const fenix = { id: "7", name: "Fénix", routes: ["Minería", "Frontera"] };
   const alone = { id: "12", name: "Oriodia", routes: undefined };
+  const noPlanet = { id: "", name: "", routes: undefined };
   // [query, planet, shown]
   const cases = [
     ["", kalaudia, true],
@@ -108,6 +109,8 @@ test("the filter matches a number exactly, a name or a route's name in part", ()
     ["norte", alone, false],
     ["oriodia", alone, true],
     ["1", alone, false],
+    ["kalaudia", noPlanet, true],
+    ["", noPlanet, true],
   ];
   for (const [query, planet, shown] of cases) {
     assert.equal(page.planetMatches(query, planet), shown, `«${query}» for ${planet.name}`);
