@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
-# The web page in a real browser: builds the sample game's page (its second
-# turn, as the demo plays it, so that the turn memory shows), checks its
-# markup with tidy, then loads it in headless Chromium (Selenium, driven from
-# Debian's /usr/bin/python3): no console error, the sort cycle, one chart
-# point per forecast turn, the tables built when a planet opens, no sideways
-# scroll 390 px wide, at most 20 printed pages, what shows with scripting
-# off. Then the benchmark game's page (500 own planets, 100 turns): at most
-# 3 MB and 120,000 elements at load, its warnings at most three screens tall
-# at 1366 x 768.
+# The web page in a real browser: the sample game's page (its second turn,
+# as the demo plays it, so that the turn memory shows), built and loaded in
+# headless Chromium by the test suite's WebPageBrowser (Selenium, driven
+# from Debian's /usr/bin/python3: tests/browser/check_page.py), unless
+# --after-tests says that the suite has just run; its markup checked with
+# tidy. Then the benchmark game's page (500 own planets, 100 turns): at
+# most 3 MB and 120,000 elements at load, its warnings at most three screens
+# tall at 1366 x 768.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(chromium chromium-driver python3-selenium tidy)
+packages=(chromium chromium-driver python3-selenium fonts-dejavu tidy)
 if [ "$(id -u)" = 0 ]; then
   missing=()
   for package in "${packages[@]}"; do
@@ -25,13 +24,13 @@ fi
 
 cmake --preset debug >/dev/null
 cmake --build --preset debug --target keldran make_sample_game >/dev/null
-folder=build/web-check
-rm -rf "$folder"
-build/debug/make_sample_game "$folder" >/dev/null
-(cd "$folder" && ../debug/keldran /P1 /R3 /DJPARTIDA /CSV /WEB >/dev/null)
-build/debug/make_sample_game --next "$folder" >/dev/null
-(cd "$folder" && ../debug/keldran /P1 /R3 /DJPARTIDA /CSV /WEB >/dev/null)
-page=$folder/KELDRAN1.HTM
+# The sample game's page is built and checked in the browser by the test
+# suite (WebPageSample, WebPageBrowser): after the suite's run (.ci/run),
+# that page is there already.
+if [ "${1:-}" != --after-tests ]; then
+  ctest --preset debug -R '^WebPage(Sample|Browser)$'
+fi
+page=build/debug/web-page/KELDRAN1.HTM
 
 # tidy: exit status 1 for warnings, 2 for errors. Errors fail the check.
 if command -v tidy >/dev/null; then
@@ -46,12 +45,12 @@ else
   echo "tidy checks skipped: tidy is not installed"
 fi
 
-/usr/bin/python3 tests/browser/check_page.py "$page"
-
 big=build/web-check-big
 rm -rf "$big"
 c++ -std=c++20 -O2 -Isrc -Itools bench/make_big_game.cpp -o build/web-check-make-big-game
 build/web-check-make-big-game "$big" 1000 480 >/dev/null
 printf 'TURNOSANALISIS=R100\r\n' >>"$big/KELDRAN1.INI"
 (cd "$big" && ../debug/keldran /P1 /R3 /TXT /WEB >/dev/null)
-/usr/bin/python3 tests/browser/check_page.py --large "$big/KELDRAN1.HTM"
+status=0
+/usr/bin/python3 tests/browser/check_page.py --large "$big/KELDRAN1.HTM" || status=$?
+if [ "$status" != 0 ] && [ "$status" != 77 ]; then exit "$status"; fi  # 77: no browser here

@@ -4,21 +4,27 @@
     tests/browser/check_page.py PAGE.HTM           the sample game's page
     tests/browser/check_page.py --large PAGE.HTM   the benchmark game's page
 
-Every page loads without a console error and without a request to anything
-outside the file, holds at most 120,000 elements once loaded, is at most
-3 MB, finds a planet with its filter box and never scrolls sideways 390 px
-wide. The benchmark game's warnings are at most three screens tall at
-1366 x 768 before anything is opened. The sample game's page also: each chart has one point per turn of
-its planet's data; a sortable heading's button sorts ascending, descending,
-then back to the report's order, with aria-sort following, empty cells last
-and ties in the report's order; a planet's section builds its tables when it
-opens, with no empty one; it prints on at most 20 A4 pages with every section
-open; with scripting off the warnings, the tables of the routes and the
-candidates, and each planet's chart and key figures show, on screen and in
-print. Skips, with the
-reason, where no browser can run.
+First, without a browser: the one script that runs is the page's own, the
+security policy naming its hash. Then every page loads without a console
+error and without a request to anything outside the file, holds at most
+120,000 elements once loaded, is at most 3 MB, and its filter box shows the
+planet rows, sections and warnings of the planet named by number, by name
+or by a route's name (opening a warning's closed details); 390 px wide it
+never scrolls sideways and no table cell is cut. The benchmark game's
+warnings are at most three screens tall at 1366 x 768 before anything is
+opened. The sample game's page
+also: each chart has one point per turn of its planet's data; a sortable
+heading's button sorts ascending, descending, then back to the report's
+order, with aria-sort following, empty cells last and ties in the report's
+order; a planet's section builds its tables when it opens, with no empty
+one; it prints on at most 20 A4 pages with every section open, each table
+with all its columns; with scripting off the warnings, the tables of the
+routes and the candidates, and each planet's chart and key figures show, on
+screen and in print. Exits 77 (skipped), with the reason, where no browser
+can run.
 """
 import base64
+import hashlib
 import json
 import os
 import pathlib
@@ -26,8 +32,9 @@ import re
 import shutil
 import sys
 import tempfile
+import unicodedata
 
-SKIP = 0  # a check that cannot run here is no failure
+SKIP = 77  # a check that cannot run here is no failure: CTest's "skipped"
 MAX_ELEMENTS = 120_000
 MAX_BYTES = 3_000_000
 MAX_PRINTED_PAGES = 20
@@ -49,7 +56,7 @@ try:
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
 except ImportError:
-    skip("python3-selenium is not installed")
+    webdriver = None  # the checks that need no browser still run
 
 
 def browser_path():
@@ -60,6 +67,8 @@ def browser_path():
 
 
 def start(profile, scripting=True):
+    if webdriver is None:
+        skip("python3-selenium is not installed")
     options = webdriver.ChromeOptions()
     options.binary_location = browser_path()
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -123,6 +132,21 @@ def check_size(path, driver, failures):
         failures.append(f"{elements} elements at load, above {MAX_ELEMENTS}")
 
 
+def check_policy(path, failures):
+    """One script runs, the page's own: the security policy names its hash
+    and lets no other inline script run."""
+    page = path.read_bytes()
+    scripts = re.findall(rb"<script>(.*?)</script>", page, re.S)
+    policy = re.search(rb'http-equiv="Content-Security-Policy" content="([^"]*)"', page)
+    if len(scripts) != 1 or policy is None:
+        failures.append(f"{len(scripts)} scripts to run, policy {policy}: one of each expected")
+        return
+    sources = {d.split()[0]: d.split()[1:] for d in policy.group(1).decode().split(";") if d.strip()}
+    digest = base64.b64encode(hashlib.sha256(scripts[0]).digest()).decode()
+    if sources.get("script-src") != [f"'sha256-{digest}'"]:
+        failures.append(f"script-src {sources.get('script-src')} is not the script's hash {digest}")
+
+
 def bring_into_view(driver, element):
     """Scrolls `element` to the middle of the window and waits until it stays
     put: sections drawn only once on screen take their real height then, and
@@ -181,7 +205,7 @@ def check_sort_cycle(driver, failures):
 def planet_data(driver):
     return driver.execute_script("""
         return Array.from(document.querySelectorAll('article.planeta'), a => [
-          a.id, JSON.parse(a.querySelector('script.datos').textContent).t.map(t => t[0]),
+          a.id, JSON.parse(a.querySelector('script.datos').textContent).turnos.map(t => t[0]),
           Array.from(a.querySelectorAll('svg.graf polyline'),
                      l => l.getAttribute('points').trim().split(/\\s+/)
                            .map(p => Number(p.split(',')[0])))]);""")
@@ -211,7 +235,7 @@ def check_built_tables(driver, failures):
         bring_into_view(driver, summary)
         summary.click()
     turns = json.loads(article.find_element(By.CSS_SELECTOR, "script.datos")
-                       .get_attribute("textContent"))["t"]
+                       .get_attribute("textContent"))["turnos"]
     rows = article.find_elements(By.CSS_SELECTOR, "table.prev tbody tr")
     if len(rows) != len(turns):
         failures.append(f"{article.get_attribute('id')}: {len(rows)} forecast rows built for "
@@ -223,29 +247,70 @@ def check_built_tables(driver, failures):
         failures.append(f"full figures: {empty} empty tables built")
 
 
-def check_filter(driver, failures):
+# What the filter should show, worked out apart from the page's script: a
+# planet row, a planet's section or a warning shows when the query is its
+# planet's number, or is part of its name or of a route's name that lists
+# it (case and accents aside); a warning of no planet always shows.
+FILTER_MISTAKES = """
+    const fold = text => text.normalize('NFD').replace(/\\p{M}/gu, '').toLowerCase();
+    const q = fold(arguments[0].trim());
+    const names = {}, routes = {};
+    document.querySelectorAll('tr[data-planeta] td[data-col=nombre]').forEach(c =>
+      names[c.closest('tr').getAttribute('data-planeta')] = c.textContent);
+    document.querySelectorAll('#rutas h3[id^="ruta-"]').forEach(h => {
+      const route = h.textContent.replace(/^Ruta : /, '');
+      h.nextElementSibling.querySelectorAll('tr[data-planeta]').forEach(r =>
+        (routes[r.getAttribute('data-planeta')] ||= []).push(route));
+    });
+    const shown = id => id === '' || q === '' || id === q ||
+      [names[id] || ''].concat(routes[id] || []).some(n => fold(n).includes(q));
+    const wrong = (elements, idOf, what) => Array.from(elements)
+      .filter(e => e.hidden === shown(idOf(e))).map(e => what + ' ' + idOf(e));
+    const closed = Array.from(document.querySelectorAll('#avisos [data-planeta]'))
+      .filter(w => !w.hidden && w.closest('details:not([open])'))
+      .map(w => 'aviso cerrado ' + w.getAttribute('data-planeta'));
+    return wrong(document.querySelectorAll('article.planeta'), a => a.id.slice(1), 'seccion')
+      .concat(wrong(document.querySelectorAll('tr[data-planeta]'),
+                    r => r.getAttribute('data-planeta'), 'fila'),
+              wrong(document.querySelectorAll('#avisos [data-planeta]'),
+                    w => w.getAttribute('data-planeta'), 'aviso'),
+              q === '' ? [] : closed);"""
+
+
+def filter_queries(driver):
+    """A planet's number, part of its name in capitals, a number's first
+    digits (no match: «21» is not 214), a route's name without its accents,
+    and the planet of a warning kept in a closed details."""
     article = driver.find_element(By.CSS_SELECTOR, "article.planeta")
     number = article.get_attribute("id")[1:]
     name = driver.find_element(By.CSS_SELECTOR, f'tr[data-planeta="{number}"] td[data-col=nombre]')
+    route = driver.execute_script("""
+        const h = document.querySelector('#rutas h3[id^="ruta-"]:nth-of-type(2)') ||
+                  document.querySelector('#rutas h3[id^="ruta-"]');
+        return h ? h.textContent.replace(/^Ruta : /, '') : '';""")
+    unaccented = unicodedata.normalize("NFD", route).encode("ascii", "ignore").decode()
+    # The warnings may keep some kinds' last ones in a closed details: make
+    # sure one is, around the last warning.
+    hidden_away = driver.execute_script("""
+        const warnings = document.querySelectorAll('#avisos [data-planeta]:not([data-planeta=""])');
+        if (!warnings.length) return '';
+        const last = warnings[warnings.length - 1];
+        if (!last.closest('details')) {
+          const details = document.createElement('details');
+          last.parentNode.insertBefore(details, last);
+          details.appendChild(last);
+        }
+        return last.getAttribute('data-planeta');""")
+    queries = [number, name.text[1:].upper(), number[:-1] or number, unaccented.upper()]
+    return [q for q in queries + [hidden_away] if q]
+
+
+def check_filter(driver, failures):
     box = driver.find_element(By.ID, "filtro")
-    # A number's digits inside another number are no match: «21» is not 214.
-    for query in (number, name.text[1:].upper(), number[:-1] or number):
+    for query in filter_queries(driver):
         box.send_keys(Keys.CONTROL, "a")
         box.send_keys(query)
-        # Shown: the planets whose number is the query or whose name holds
-        # it, their sections and their rows alike.
-        wrong = driver.execute_script("""
-            const q = arguments[0].toLowerCase();
-            const names = {};
-            document.querySelectorAll('tr[data-planeta] td[data-col=nombre]').forEach(c =>
-              names[c.closest('tr').getAttribute('data-planeta')] = c.textContent);
-            const shown = id => id === q || names[id].toLowerCase().includes(q);
-            return Array.from(document.querySelectorAll('article.planeta'))
-              .filter(a => a.hidden === shown(a.id.slice(1))).map(a => a.id).concat(
-                Array.from(document.querySelectorAll('tr[data-planeta]'))
-                  .filter(r => r.querySelector('[data-col=nombre]') &&
-                               r.hidden === shown(r.getAttribute('data-planeta')))
-                  .map(r => 'fila ' + r.getAttribute('data-planeta')));""", query)
+        wrong = driver.execute_script(FILTER_MISTAKES, query)
         if wrong:
             failures.append(f"the filter «{query}» shows or hides the wrong planets: {wrong[:5]}")
     box.send_keys(Keys.CONTROL, "a")
@@ -253,6 +318,10 @@ def check_filter(driver, failures):
     hidden = driver.execute_script("return document.querySelectorAll('[data-planeta][hidden]').length")
     if hidden:
         failures.append(f"an empty filter leaves {hidden} rows hidden")
+    opened = driver.execute_script(
+        "return document.querySelectorAll('#avisos details[open]').length")
+    if opened:
+        failures.append(f"an empty filter leaves {opened} warnings' details open that it opened")
 
 
 def check_warnings_height(driver, page, failures):
@@ -287,6 +356,7 @@ def check_narrow(driver, page, failures):
             if widths[0] > widths[1]:
                 failures.append(f"{NARROW} px wide{' with sections open' if opened else ''}: "
                                 f"the page is {widths[0]} px wide, it scrolls sideways")
+        check_narrow_tables(driver, failures)
         stacked = driver.execute_script("""
             const v = document.querySelector('.vista'); if (!v) return true;
             return v.querySelector('dl.clave').getBoundingClientRect().top >=
@@ -294,6 +364,93 @@ def check_narrow(driver, page, failures):
         if not stacked:
             failures.append(f"{NARROW} px wide: the key figures do not stand under the chart")
     finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+# Every table's cells, with what keeps each whole: the cells whose content
+# runs over their box, the tables wider than the page's width that no
+# scrolling box holds, those that their box cuts, and whether each is wider
+# than its box (so that it scrolls).
+TABLE_FIT = """
+    const done = arguments[arguments.length - 1];
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      const width = document.documentElement.clientWidth;
+      const named = t => (t.closest('[id]') || {}).id + ' ' + t.className;
+      const scroller = t => {
+        for (let e = t.parentElement; e; e = e.parentElement) {
+          const overflow = getComputedStyle(e).overflowX;
+          if (overflow !== 'visible') return [e, overflow];
+        }
+        return [null, 'visible'];
+      };
+      const report = {overflowingCells: [], overPage: [], cut: [], scrolling: []};
+      for (const t of document.querySelectorAll('table')) {
+        if (!t.getClientRects().length) continue;  // not shown
+        for (const c of t.querySelectorAll('th, td'))
+          if (c.scrollWidth > c.clientWidth + 1)
+            report.overflowingCells.push(named(t) + ': ' + c.textContent.trim());
+        const box = t.getBoundingClientRect();
+        const [holder, overflow] = scroller(t);
+        if (holder === null) {
+          if (box.right > width + 0.5) report.overPage.push(named(t));
+          continue;
+        }
+        const area = holder.getBoundingClientRect();
+        if (overflow !== 'auto' && overflow !== 'scroll' && holder.scrollWidth > holder.clientWidth)
+          report.cut.push(named(t));
+        else if (area.left < -0.5 || area.right > width + 0.5)
+          report.cut.push(named(t));
+        else if (holder.scrollWidth > holder.clientWidth + 1)
+          report.scrolling.push(named(t));
+      }
+      done(report);
+    }));"""
+
+
+def table_fit(driver, open_sections):
+    if open_sections:
+        driver.execute_script("document.querySelectorAll('details').forEach(d => d.open = true)")
+    return driver.execute_async_script(TABLE_FIT)
+
+
+def check_narrow_tables(driver, failures):
+    """On a phone no cell's content is cut: a table fits the width or
+    scrolls inside a box within it. The empire's totals then and now, and
+    the forecast against what happened, fit without scrolling."""
+    fit = table_fit(driver, True)
+    for kind in ("overflowingCells", "overPage", "cut"):
+        if fit[kind]:
+            failures.append(f"{NARROW} px wide, tables cut ({kind}): {fit[kind][:5]}")
+    scrolled = [t for t in fit["scrolling"] if {"cambio", "prevision"} & set(t.split()[1:])]
+    if scrolled:
+        failures.append(f"{NARROW} px wide, these tables must fit, they scroll: {scrolled}")
+
+
+# The page's own @page: A4 portrait (210 mm) with 10 mm margins.
+PRINTED_WIDTH = round((210 - 2 * 10) / 25.4 * 96)
+
+
+def check_print_columns(driver, failures):
+    """Printed, every table keeps all its columns on the page's width: laid
+    out for print at that width, none reaches beyond it or is cut."""
+    driver.execute_script("dispatchEvent(new Event('beforeprint'))")
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    try:
+        for width in (PRINTED_WIDTH, None):
+            if width is None:  # the window's scroll bar takes its part of the width
+                width = PRINTED_WIDTH + driver.execute_script(
+                    "return innerWidth - document.documentElement.clientWidth")
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": 1000, "deviceScaleFactor": 1, "mobile": False})
+        fit = table_fit(driver, False)
+        font = driver.execute_script(
+            "return getComputedStyle(document.querySelector('table')).fontFamily")
+        print(f"printed tables: {PRINTED_WIDTH} px wide, font {font}")
+        for kind in ("overflowingCells", "overPage", "cut", "scrolling"):
+            if fit[kind]:
+                failures.append(f"printed on A4, tables lose columns ({kind}): {fit[kind][:5]}")
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
         driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
@@ -357,13 +514,16 @@ def main():
     if len(args) != 1:
         print(__doc__, file=sys.stderr)
         return 2
+    path = pathlib.Path(args[0]).resolve()
+    failures = []
+    check_policy(path, failures)
+    if failures:
+        return report(args[0], failures)
     if browser_path() is None:
         skip("no chromium on PATH (set KELDRAN_CHROMIUM)")
     if shutil.which("chromedriver") is None:
         skip("no chromedriver on PATH")
-    path = pathlib.Path(args[0]).resolve()
     page = path.as_uri()
-    failures = []
     with tempfile.TemporaryDirectory() as on, tempfile.TemporaryDirectory() as off:
         driver = start(on)
         try:
@@ -378,15 +538,20 @@ def main():
                 check_sort_cycle(driver, failures)
                 check_built_tables(driver, failures)
                 check_print(driver, failures)
+                check_print_columns(driver, failures)
             check_narrow(driver, page, failures)
         finally:
             driver.quit()
         if not large:
             check_without_scripting(off, page, failures)
+    return report(args[0], failures)
+
+
+def report(page, failures):
     for failure in failures:
         print(f"FAIL: {failure}")
     if not failures:
-        print(f"browser checks passed: {args[0]}")
+        print(f"browser checks passed: {page}")
     return 1 if failures else 0
 
 

@@ -164,10 +164,10 @@ TEST(TurnMemoryRunTest, TheSampleGamesPageShowsWhatChangedAndTheForecastsMisses)
   const std::string home = page.substr(page.find("<article class=\"planeta\" id=\"p214\""));
   EXPECT_NE(home.substr(0, home.find("</svg>")).find("class=\"pas\""), std::string::npos);
   const JsonValue data = PlanetData(page, "214");
-  EXPECT_EQ(data.Fields.at("p").Text, "1");
-  EXPECT_EQ(data.Fields.at("t").Items.at(0).Items.at(0).Text, "45");
-  EXPECT_EQ(data.Fields.at("t").Items.at(1).Items.at(0).Text, "46");
-  EXPECT_FALSE(PlanetData(page, "320").Fields.contains("p")) << "not the player's at 45";
+  EXPECT_EQ(data.Fields.at("pasados").Text, "1");
+  EXPECT_EQ(data.Fields.at("turnos").Items.at(0).Items.at(0).Text, "45");
+  EXPECT_EQ(data.Fields.at("turnos").Items.at(1).Items.at(0).Text, "46");
+  EXPECT_FALSE(PlanetData(page, "320").Fields.contains("pasados")) << "not the player's at 45";
 }
 
 // Four runs, at turns 43 to 46: the page compares with the newest turn kept
@@ -251,7 +251,7 @@ TEST(TurnMemoryRunTest, TheReadyTurnCountsFromNowWithEarlierTurnsShown) {
     EXPECT_NE(article.substr(0, article.find("</svg>")).find("Minerales y MCs: " + ready),
               std::string::npos)
         << "planet " << row.Planet;
-    if (ready != "46" && PlanetData(page, row.Planet).Fields.contains("p")) ++later;
+    if (ready != "46" && PlanetData(page, row.Planet).Fields.contains("pasados")) ++later;
   }
   EXPECT_GT(later, 0u) << "a planet with an earlier turn, ready after this one";
 }

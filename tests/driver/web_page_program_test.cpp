@@ -151,7 +151,9 @@ TEST_F(SampleGamePageTest, SectionsComeInTheirOrder) {
 TEST_F(SampleGamePageTest, PageIsUtf8AndAsksForNothingOutside) {
   EXPECT_TRUE(IsUtf8(page_));
   EXPECT_EQ(page_.rfind("<!DOCTYPE html>\n<html lang=\"es\">", 0), 0u);
-  for (const char* outside : {"src=", "http:", "https:", "//", "url(", "@import"})
+  // A protocol-relative address starts a quoted value; the script's
+  // comments hold "//" too.
+  for (const char* outside : {"src=", "http:", "https:", "\"//", "'//", "url(", "@import"})
     EXPECT_EQ(page_.find(outside), std::string::npos) << outside;
 }
 

@@ -155,7 +155,7 @@ std::vector<std::vector<std::string>> ForecastTable(const std::string& page,
                                                     const std::string& id) {
   std::vector<std::vector<std::string>> table;
   JsonValue data = PlanetData(page, id);
-  for (const JsonValue& row : data.Fields["t"].Items) {
+  for (const JsonValue& row : data.Fields["turnos"].Items) {
     std::vector<std::string> texts;
     for (const JsonValue& cell : row.Items) texts.push_back(cell.Text);
     table.push_back(std::move(texts));

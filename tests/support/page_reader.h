@@ -41,8 +41,8 @@ struct JsonValue {
 };
 JsonValue ReadJson(std::string_view json);
 
-// The data of planet id's section (see the page's script): "f" its full
-// figures, "t" its forecast table's rows.
+// The data of planet id's section (see the page's script): "cifras" its full
+// figures, "turnos" its forecast table's rows.
 JsonValue PlanetData(const std::string& page, const std::string& id);
 // The rows of planet id's forecast table, each as its figures ("" for none).
 std::vector<std::vector<std::string>> ForecastTable(const std::string& page, const std::string& id);

@@ -151,11 +151,11 @@ void AppendJsonArray(const Range& items, HtmlBuffer& html, Text text) {
 void AppendGroupLabels(const WebPageModel& model, HtmlBuffer& html) {
   const std::string nueCol = SettingLabel("con ", model.NueColClans, " clanes (NUECOL)");
   AppendJsonArray(FigureGroups(), html, [&](const FigureGroup& group) {
-    (html << "[").Json(group.Title) << ",";
+    (html << "{\"titulo\":").Json(group.Title) << ",\"cifras\":";
     AppendJsonArray(group.Figures, html, [&](const Figure& figure) {
       html.Json(figure.Label.empty() ? std::string_view(nueCol) : figure.Label);
     });
-    html << "]";
+    html << "}";
   });
 }
 
@@ -167,11 +167,11 @@ void AppendMineralLabels(const WebPageModel& model, HtmlBuffer& html) {
                                                    "Extracci\xC3\xB3n por turno",
                                                    "Se agota con las minas",
                                                    maxMin};
-  html << "[\"Minerales\",";
+  html << "{\"titulo\":\"Minerales\",\"cifras\":";
   AppendJsonArray(figures, html, [&](std::string_view label) { html.Json(label); });
-  html << ",";
+  html << ",\"nombres\":";
   AppendJsonArray(kMineralNames, html, [&](std::string_view name) { html.Json(name); });
-  html << "]";
+  html << "}";
 }
 
 // A whole number as a number, which the script writes as a Spanish figure;
@@ -189,19 +189,19 @@ void AppendFigure(const WebPlanet& planet, const Figure& figure, HtmlBuffer& htm
 }  // namespace
 
 void AppendFigureLabels(const WebPageModel& model, HtmlBuffer& html) {
-  html << "{\"g\":";
+  html << "{\"grupos\":";
   AppendGroupLabels(model, html);
-  html << ",\"m\":";
+  html << ",\"minerales\":";
   AppendMineralLabels(model, html);
-  html << ",\"p\":";
+  html << ",\"prevision\":";
   AppendJsonArray(kForecastColumns, html,
                   [&](const TurnFigure& column) { html.Json(column.Heading); });
-  html << ",\"n\":" << static_cast<int64_t>(NativesForecastColumn());
+  html << ",\"columnaNativos\":" << static_cast<int64_t>(NativesForecastColumn());
   html << "}";
 }
 
 void AppendPlanetFigures(const WebPlanet& planet, HtmlBuffer& html) {
-  html << "{\"f\":[";
+  html << "{\"cifras\":[";
   bool first = true;
   for (const FigureGroup& group : FigureGroups()) {
     for (const Figure& figure : group.Figures) {
@@ -214,7 +214,7 @@ void AppendPlanetFigures(const WebPlanet& planet, HtmlBuffer& html) {
     html << ",";
     AppendFigure(planet, {kFirstMineral + m, ""}, html);
   }
-  html << "],\"t\":";
+  html << "],\"turnos\":";
   AppendJsonArray(planet.Turns, html, [&](const TurnCells& turn) {
     AppendJsonArray(kForecastColumns, html, [&](const TurnFigure& column) {
       const analysis::Cell& cell = turn[column.Index];
@@ -224,7 +224,7 @@ void AppendPlanetFigures(const WebPlanet& planet, HtmlBuffer& html) {
         html << cell.Integer;
     });
   });
-  if (planet.PastTurns > 0) html << ",\"p\":" << static_cast<int64_t>(planet.PastTurns);
+  if (planet.PastTurns > 0) html << ",\"pasados\":" << static_cast<int64_t>(planet.PastTurns);
   html << "}";
 }
 

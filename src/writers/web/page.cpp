@@ -1,19 +1,23 @@
 #include "writers/web/page.h"
 
+#include "writers/web/page_files.h"
 #include "writers/web/sections.h"
-#include "writers/web/style.h"
 
 namespace keldran::writers::web {
 namespace {
 
 // Nothing may reach outside the file: no script, style, font or image from
-// anywhere else, whatever the names of the game hold.
-constexpr std::string_view kPolicy =
-    "default-src 'none'; style-src 'unsafe-inline'; script-src 'unsafe-inline'";
+// anywhere else, whatever the names of the game hold; of the inline scripts
+// only the page's own runs.
+void AppendPolicy(HtmlBuffer& html) {
+  html << "default-src 'none'; style-src 'unsafe-inline'; script-src '" << kWebScriptHash << "'";
+}
 
 void AppendHead(const WebPageModel& model, HtmlBuffer& html) {
   html << "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n"
-       << "<meta http-equiv=\"Content-Security-Policy\" content=\"" << kPolicy << "\">\n"
+       << "<meta http-equiv=\"Content-Security-Policy\" content=\"";
+  AppendPolicy(html);
+  html << "\">\n"
        << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
        << "<title>Informe de econom\xC3\xAD"
           "a - ";

@@ -365,10 +365,10 @@ TEST(WebPageTest, EveryOwnPlanetHasItsChartAndData) {
   const testing::JsonValue data =
       testing::ReadJson(Between(page, "class=\"datos\">", "</script>")
                             .substr(std::string("class=\"datos\">").size()));
-  ASSERT_EQ(data.Fields.at("t").Items.size(), 4u);
-  EXPECT_EQ(data.Fields.at("t").Items[3].Items[0].Text, "48");
-  EXPECT_EQ(data.Fields.at("t").Items[3].Items[1].Text, "1003");
-  EXPECT_EQ(data.Fields.at("t").Items[3].Items[4].Text, "") << "no natives: null";
+  ASSERT_EQ(data.Fields.at("turnos").Items.size(), 4u);
+  EXPECT_EQ(data.Fields.at("turnos").Items[3].Items[0].Text, "48");
+  EXPECT_EQ(data.Fields.at("turnos").Items[3].Items[1].Text, "1003");
+  EXPECT_EQ(data.Fields.at("turnos").Items[3].Items[4].Text, "") << "no natives: null";
 }
 
 // Turns and counts read as the page's other figures: from five digits on,
