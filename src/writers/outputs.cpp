@@ -4,6 +4,7 @@
 
 #include "base/trapped_error.h"
 #include "platform/report_file.h"
+#include "writers/rows/build_out_rows.h"
 #include "writers/rows/warning_list.h"
 #include "writers/sheet/csv_file.h"
 #include "writers/web/page_builder.h"
@@ -25,9 +26,9 @@ class DeferredWorkbook {
     Guarded([&] { writer_->Add(row); });
   }
   // Throws the failure held, or writes the file.
-  void Finish(const std::vector<rows::ListedWarning>& warnings) {
+  void Finish(const std::vector<rows::ListedWarning>& warnings, const rows::RowWalk& buildOut) {
     if (failure_) throw *failure_;
-    writer_->Finish(warnings);
+    writer_->Finish(warnings, buildOut);
   }
 
  private:
@@ -72,7 +73,10 @@ void WriteSheetOutputs(const rows::RowContext& context, const SheetOutputNames& 
     sheetFile->Close();
   }
   const std::vector<rows::ListedWarning> listed = warnings.Finish();
-  if (book) book->Finish(listed);
+  if (book)
+    book->Finish(listed, [&context](const rows::RowVisitor& visit) {
+      rows::ForEachBuildOutRow(context, visit);
+    });
   if (page) web::WriteWebPageFile(page->Finish(listed), names.WebPage);
 }
 
