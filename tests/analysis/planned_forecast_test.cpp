@@ -105,6 +105,40 @@ TEST(PlannedForecastTest, OrdersPayForWhatTheyBuildAndKeepWithinTheLimits) {
   EXPECT_GT(built, 10'000);  // the orders did build
 }
 
+// Under the build-out each planned row has every structure at the smaller
+// of its limit and its target, or too few MCs or supplies left for one more
+// (later structures only spend what is left), and none above where it was
+// or its ceiling.
+TEST(PlannedForecastTest, BuildOutBuildsAllItCanOnRandomPlanets) {
+  rules::Settings settings = rules::DefaultSettings(3);
+  settings.MaxFac = 150;
+  settings.MaxDef = 60;
+  const AnalysisContext context{settings, 3, 45};
+  for (const gamedata::PlanetRecord& planet : testing::RandomPlanets(77, 150)) {
+    gamedata::PlanetRecord before = planet;
+    int turn = 0;
+    for (const PlanetAnalysis& block : ForecastPlanet(planet, context, 8, BuildOutOrders())) {
+      SCOPED_TRACE(::testing::Message() << "planet " << planet.PlanetId << " turn " << turn++);
+      const gamedata::PlanetRecord& after = block.Planet;
+      const struct {
+        int16_t before, after, limit, target;
+        int32_t cost;
+      } structures[] = {
+          {before.Factories, after.Factories, block.Limits.MaxFactories, settings.MaxFac, 3},
+          {before.Mines, after.Mines, block.Limits.MaxMines, settings.MaxMin, 4},
+          {before.Defenses, after.Defenses, block.Limits.MaxDefenses, settings.MaxDef, 10},
+      };
+      for (const auto& s : structures) {
+        const int16_t ceiling = std::min(s.limit, s.target);
+        EXPECT_GE(s.after, s.before);
+        EXPECT_LE(s.after, std::max(s.before, ceiling));
+        EXPECT_TRUE(s.after >= ceiling || after.Supplies < 1 || after.Megacredits < s.cost);
+      }
+      before = NextTurnState(block);
+    }
+  }
+}
+
 // 1,000 clans with 2,000 MCs and 1,000 supplies, 10 factories and a sale of
 // 50 supplies ordered, the colonists' tax set to 20.
 TEST(PlannedForecastTest, OrdersHoldEveryTurnOrOnlyTheFirstWithThisTurnOnly) {
