@@ -37,7 +37,7 @@ bool PayForUnit(OrdersOutcome& outcome, int32_t cost, bool sellToBuild) {
     const int64_t toSell = (lacking + rules::kSupplySalePrice - 1) / rules::kSupplySalePrice;
     if (!sellToBuild || planet.Supplies < rules::kStructureSupplies + toSell) return false;
     outcome.SuppliesSoldToBuild =
-        rules::SaturateToInt32(outcome.SuppliesSoldToBuild + SellSupplies(planet, toSell));
+        rules::SaturateToInt32(int64_t{outcome.SuppliesSoldToBuild} + SellSupplies(planet, toSell));
   }
   planet.Megacredits -= cost;
   planet.Supplies -= rules::kStructureSupplies;
