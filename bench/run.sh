@@ -4,7 +4,7 @@
 # copy (cp) of the report that run wrote. See doc/benchmark.md.
 #
 #   bench/run.sh [--records N] [--entries N] [--repeat N] [--scale] [--entries-series] [--csv]
-#                [--web] [--outputs] [--history]
+#                [--web] [--outputs] [--history] [--workbook [--baseline KELDRAN]]
 #
 #   --records N       planet records of the game (default 500)
 #   --entries N       route entries of the 99 routes (default: every listed
@@ -23,6 +23,11 @@
 #                     of copying its file, and peak memory (bench/outputs.sh)
 #   --history         the turn memory's cost: HIS=5 with five turns kept
 #                     against HIS=0, same game, /CSV /WEB
+#   --workbook        the workbook (/XLS) of the --outputs game beyond the report,
+#                     against the library alone writing as many cells
+#                     (build/release/workbook_cells); with --baseline, also an
+#                     earlier keldran's (one without «Construcción»); peak
+#                     memory with /CSV /XLS /WEB (bench/outputs.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -31,6 +36,7 @@ records=500
 entries=
 repeat=5
 mode=single
+baseline=
 while [ $# -gt 0 ]; do
   case "$1" in
     --records) records=$2; shift 2 ;;
@@ -42,7 +48,9 @@ while [ $# -gt 0 ]; do
     --web) mode=web; shift ;;
     --outputs) mode=outputs; shift ;;
     --history) mode=history; shift ;;
-    *) sed -n '2,28p' "$0" >&2; exit 2 ;;
+    --workbook) mode=workbook; shift ;;
+    --baseline) baseline=$2; shift 2 ;;
+    *) sed -n '2,33p' "$0" >&2; exit 2 ;;
   esac
 done
 
@@ -210,6 +218,10 @@ case $mode in
   history)
     source "$root/bench/outputs.sh"
     measure_history
+    ;;
+  workbook)
+    source "$root/bench/outputs.sh"
+    measure_workbook
     ;;
   csv)
     source "$root/bench/spreadsheet.sh"

@@ -72,4 +72,20 @@ std::vector<PlanetAnalysis> ForecastPlanet(const record::PlanetRecord& planet,
   return forecast;
 }
 
+std::vector<PlanetAnalysis> ForecastPlanet(const record::PlanetRecord& planet,
+                                           const AnalysisContext& context, int turns,
+                                           const Orders& orders) {
+  std::vector<PlanetAnalysis> planned;
+  planned.reserve(static_cast<std::size_t>(turns) + 1);
+  record::PlanetRecord record = planet;
+  for (int turn = 0; turn <= turns; ++turn) {
+    const AnalysisContext at{context.Settings, context.PlayerRace,
+                             static_cast<int16_t>(context.TurnNumber + turn)};
+    const OrdersOutcome applied = ApplyTurnOrders(record, orders, context.Settings, turn == 0);
+    planned.push_back(AnalyseBlock(applied.Planet, at));
+    record = NextTurnState(planned.back());
+  }
+  return planned;
+}
+
 }  // namespace keldran::analysis

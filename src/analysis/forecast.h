@@ -1,11 +1,13 @@
 // The forecast of the player's planets: what each planet becomes turn by
-// turn if the player leaves it as it is (nothing built, no tax changed).
+// turn if the player leaves it as it is (nothing built, no tax changed), or
+// under his orders.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "analysis/orders.h"
 #include "analysis/planet_analysis.h"
 #include "record/planet_record.h"
 #include "rules/settings.h"
@@ -33,5 +35,12 @@ record::PlanetRecord NextTurnState(const PlanetAnalysis& block);
 // turn's number: turns + 1 analyses in all.
 std::vector<PlanetAnalysis> ForecastPlanet(const record::PlanetRecord& planet,
                                            const AnalysisContext& context, int turns);
+
+// The planned rows: each turn's record with its orders applied, analysed at
+// its turn, and the next turn's record from that analysis. With no orders,
+// exactly the forecast above.
+std::vector<PlanetAnalysis> ForecastPlanet(const record::PlanetRecord& planet,
+                                           const AnalysisContext& context, int turns,
+                                           const Orders& orders);
 
 }  // namespace keldran::analysis

@@ -4,6 +4,7 @@
 
 #include "base/trapped_error.h"
 #include "platform/report_file.h"
+#include "writers/rows/build_out_rows.h"
 #include "writers/rows/warning_list.h"
 #include "writers/sheet/csv_file.h"
 #include "writers/web/page_builder.h"
@@ -25,8 +26,9 @@ class DeferredWorkbook {
     Guarded([&] { writer_->Add(row); });
   }
   // Writes the file; the failure held, or met now, is returned.
-  std::optional<base::TrappedError> Finish(const std::vector<rows::ListedWarning>& warnings) {
-    Guarded([&] { writer_->Finish(warnings); });
+  std::optional<base::TrappedError> Finish(const std::vector<rows::ListedWarning>& warnings,
+                                           const rows::RowWalk& buildOut) {
+    Guarded([&] { writer_->Finish(warnings, buildOut); });
     return failure_;
   }
 
@@ -74,7 +76,10 @@ std::optional<base::TrappedError> WriteSheetOutputs(const rows::RowContext& cont
   }
   const std::vector<rows::ListedWarning> listed = warnings.Finish();
   std::optional<base::TrappedError> workbookFailure;
-  if (book) workbookFailure = book->Finish(listed);
+  if (book)
+    workbookFailure = book->Finish(listed, [&context](const rows::RowVisitor& visit) {
+      rows::ForEachBuildOutRow(context, visit);
+    });
   if (page) web::WriteWebPageFile(page->Finish(listed), names.WebPage);
   return workbookFailure;
 }

@@ -75,7 +75,8 @@ void WorkbookWriter::Add(const rows::RowView& row) {
   file_->EndRow();
 }
 
-void WorkbookWriter::Finish(const std::vector<rows::ListedWarning>& warnings) {
+void WorkbookWriter::Finish(const std::vector<rows::ListedWarning>& warnings,
+                            const rows::RowWalk& buildOut) {
   std::array<Column, kWarningHeaders.size()> columns{};
   for (std::size_t i = 0; i < columns.size(); ++i)
     columns[i] = {kWarningHeaders[i], WidthFor(kWarningHeaders[i])};
@@ -95,7 +96,15 @@ void WorkbookWriter::Finish(const std::vector<rows::ListedWarning>& warnings) {
     file_->Text(listed.Sentence);
     file_->EndRow();
   }
+  AddBuildOutSheet(buildOut);
   file_->Close();
+}
+
+// The same columns and cells as «Planetas».
+void WorkbookWriter::AddBuildOutSheet(const rows::RowWalk& buildOut) {
+  const auto columns = PlanetColumns();
+  file_->AddSheet("Construcción", columns);
+  buildOut([this](const rows::RowView& row) { Add(row); });
 }
 
 }  // namespace keldran::writers::workbook
