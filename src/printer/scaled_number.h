@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "rules/sixteen_digits.h"
+
 namespace keldran::printer {
 
 // magnitude / 10^Decimals, and the sign of the value it was taken from (so
@@ -36,14 +38,5 @@ inline std::optional<ScaledNumber> ScaleInteger(int32_t value, int decimals) {
 // A finite real rounded as the report rounds it; nothing for a value the
 // fast path cannot hold exactly.
 std::optional<ScaledNumber> ScaleReal(double value, int decimals);
-
-// The 16 significant digits of |value| as an integer from 10^15 to
-// 10^16 - 1 and the power of ten of its last digit; nothing where the exact
-// integer path does not reach (zero, non-finite, 10^16 and more, below 1e-12).
-struct SixteenDigits {
-  uint64_t Digits = 0;
-  int LastDigitPower = 0;  // value ~ Digits x 10^LastDigitPower
-};
-std::optional<SixteenDigits> ExactSixteenDigits(double value);
 
 }  // namespace keldran::printer

@@ -1,35 +1,50 @@
 #include "rules/shown_figure.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+
+#include "rules/sixteen_digits.h"
 
 namespace keldran::rules {
 namespace {
 
+constexpr uint64_t kBeyond16 = PowerOfTen(16);
+
+// The whole part of the 16 digits, halves of its first dropped digit away
+// from zero.
+uint64_t WholeOfDigits(const SixteenDigits& digits) {
+  const int dropped = -digits.LastDigitPower;
+  if (dropped <= 0) return digits.Digits * PowerOfTen(-dropped);
+  if (dropped > 16) return 0;  // below 0.1: the first digit after the point is 0
+  const uint64_t whole = digits.Digits / PowerOfTen(dropped);
+  const uint64_t next = digits.Digits / PowerOfTen(dropped - 1) % 10;
+  return whole + (next >= 5 ? 1 : 0);
+}
+
+// A whole number of 17 to 19 digits at its 16 significant digits, halves to
+// even, with zeros after them.
+uint64_t WholeAtSixteenDigits(uint64_t whole) {
+  int dropped = 0;
+  while (whole / PowerOfTen(dropped) >= kBeyond16) ++dropped;
+  const uint64_t unit = PowerOfTen(dropped);
+  uint64_t digits = whole / unit;
+  const uint64_t rest = whole % unit;
+  if (rest > unit / 2 || (rest == unit / 2 && digits % 2 != 0)) ++digits;
+  return digits * unit;
+}
+
 // The figure by its 16 significant digits, as the report forms it.
 int64_t ShownByDigits(double value) {
-  if (std::fabs(value) >= 9.2e18)
+  const double magnitude = std::fabs(value);
+  if (magnitude >= 9.2e18)
     return value < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-  // "d.ddddddddddddddde+XX": the 16 significant digits and the power of the first.
-  char text[32];
-  *std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific, 15)
-       .ptr = '\0';
-  const int exponent = std::atoi(text + 18);  // after the point, 15 decimals and the "e"
-  int64_t whole = 0;
-  int digitsBeforePoint = exponent + 1;  // of the 16 digits, those of the integer part
-  int next = 0;                          // the first digit after the point, for rounding
-  for (int i = 0; i < 16; ++i) {
-    const int digit = text[i == 0 ? 0 : i + 1] - '0';
-    if (i < digitsBeforePoint)
-      whole = whole * 10 + digit;
-    else if (i == digitsBeforePoint)
-      next = digit;
-  }
-  for (int i = 16; i < digitsBeforePoint; ++i) whole *= 10;
-  if (next >= 5) ++whole;
-  return value < 0 ? -whole : whole;
+  uint64_t whole = 0;
+  if (magnitude >= static_cast<double>(kBeyond16))  // a whole number already
+    whole = WholeAtSixteenDigits(static_cast<uint64_t>(magnitude));
+  else if (const std::optional<SixteenDigits> digits = ExactSixteenDigits(magnitude))
+    whole = WholeOfDigits(*digits);
+  const auto shown = static_cast<int64_t>(whole);
+  return value < 0 ? -shown : shown;
 }
 
 }  // namespace

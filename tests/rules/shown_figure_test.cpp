@@ -25,14 +25,17 @@ TEST(ShownWholeTest, HalvesAwayFromZeroAfterSixteenDigits) {
                         Case{-2.4, -2}, Case{0.04, 0},
                         // 16 significant digits read 2.500000000000000
                         Case{2.4999999999999996, 3}, Case{1234567.5, 1234568},
-                        Case{std::nan(""), 0}, Case{1e300, INT64_MAX}}) {
+                        Case{std::nan(""), 0}, Case{1e300, INT64_MAX},
+                        // 17 and 19 digits: the 16th rounded, zeros after it
+                        Case{12345678901234566.0, 12345678901234570},
+                        Case{-9123456789012345678.0, -9123456789012346000}}) {
     EXPECT_EQ(ShownWhole(c.value), c.shown) << c.value;
   }
 }
 
 TEST(ShownWholeTest, AgreesWithTheReportsFigureOnRandomValues) {
   std::mt19937_64 random(45);
-  std::uniform_real_distribution<double> magnitude(-8, 12);
+  std::uniform_real_distribution<double> magnitude(-8, 18.9);
   for (int i = 0; i < 200000; ++i) {
     const double value = std::pow(10.0, magnitude(random)) * (random() % 2 ? 1 : -1);
     ExpectAsTheReportShows(value);
