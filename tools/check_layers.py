@@ -23,8 +23,10 @@ ALLOWED = {
     "printer": {"base", "rules", "platform"},
     "gamedata": {"base", "rules", "platform", "printer"},
     "analysis": {"base", "rules", "gamedata"},
-    "writers": {"base", "rules", "platform", "printer", "gamedata", "analysis"},
-    "driver": {"base", "rules", "platform", "printer", "gamedata", "analysis", "writers"},
+    "planner": {"base", "rules", "gamedata", "analysis"},
+    "writers": {"base", "rules", "platform", "printer", "gamedata", "analysis", "planner"},
+    "driver": {"base", "rules", "platform", "printer", "gamedata", "analysis", "planner",
+               "writers"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]*"', re.MULTILINE)
 WRITER_INCLUDE = re.compile(r'^\s*#\s*include\s+"writers/([^"/]+)/[^"]*"', re.MULTILINE)
