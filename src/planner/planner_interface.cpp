@@ -1,6 +1,8 @@
 #include "planner/planner_interface.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "planner/settings_words.h"
 
