@@ -8,16 +8,25 @@ export function parseSpreadsheet(text) {
   let row = [];
   let field = '';
   let quoted = false;
+  const endField = () => { row.push(field); field = ''; };
   for (let i = text.charCodeAt(0) === 0xfeff ? 1 : 0; i < text.length; ++i) {
     const c = text[i];
     if (quoted) {
-      if (c === '"' && text[i + 1] === '"') field += text[i++];
-      else if (c === '"') quoted = false;
-      else field += c;
-    } else if (c === '"') quoted = true;
-    else if (c === ',') { row.push(field); field = ''; }
-    else if (c === '\r' && text[i + 1] === '\n') { row.push(field); rows.push(row); row = []; field = ''; ++i; }
-    else field += c;
+      if (c !== '"') field += c;
+      else if (text[i + 1] === '"') field += text[++i];
+      else quoted = false;
+    } else if (c === '"') {
+      quoted = true;
+    } else if (c === ',') {
+      endField();
+    } else if (c === '\r' && text[i + 1] === '\n') {
+      endField();
+      rows.push(row);
+      row = [];
+      ++i;
+    } else {
+      field += c;
+    }
   }
   return { header: rows[0], rows: rows.slice(1) };
 }
