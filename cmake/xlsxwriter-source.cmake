@@ -10,6 +10,8 @@
 # R hook: every message goes through REprintf (declared by
 # cmake/xlsxwriter-quiet/R.h), which keldran defines to drop them.
 
+include(${CMAKE_CURRENT_LIST_DIR}/debian-apt.cmake)
+
 set(KELDRAN_XLSXWRITER_DIR ${CMAKE_BINARY_DIR}/_deps/xlsxwriter)
 if(MINGW)
   set(KELDRAN_XLSXWRITER_BUILT "building it from Debian's source for Windows failed")
@@ -49,64 +51,18 @@ function(keldran_xlsxwriter_run step log)
   endif()
 endfunction()
 
-# OUT: the machine's suites as deb-src entries, from its deb822 .sources
-# files and its one-line lists.
-function(keldran_xlsxwriter_sources out)
-  set(sources "")
-  file(GLOB deb822 /etc/apt/sources.list.d/*.sources)
-  foreach(file IN LISTS deb822)
-    file(READ ${file} text)
-    string(REGEX REPLACE "(^|\n)Types:[^\n]*" "\\1Types: deb-src" text "${text}")
-    string(APPEND sources "${text}\n\n")
-  endforeach()
-  file(GLOB lists /etc/apt/sources.list /etc/apt/sources.list.d/*.list)
-  set(lines "")
-  foreach(file IN LISTS lists)
-    file(STRINGS ${file} entries REGEX "^[ \t]*deb[ \t]")
-    foreach(entry IN LISTS entries)
-      string(REGEX REPLACE "^[ \t]*deb[ \t]" "deb-src " entry "${entry}")
-      string(APPEND lines "${entry}\n")
-    endforeach()
-  endforeach()
-  set(${out} "${sources}" PARENT_SCOPE)
-  set(${out}_LIST "${lines}" PARENT_SCOPE)
-endfunction()
-
 # DOWNLOAD: Debian's source package of libxlsxwriter in DOWNLOAD.
 function(keldran_xlsxwriter_fetch download)
   file(GLOB dsc ${download}/*.dsc)
   if(dsc)
     return()
   endif()
-  find_program(KELDRAN_APT_GET apt-get)
-  if(NOT KELDRAN_APT_GET)
-    keldran_xlsxwriter_fail("there is no apt-get to fetch it" "")
-  endif()
-  set(apt ${KELDRAN_XLSXWRITER_DIR}/apt)
-  foreach(dir etc/sources.list.d etc/trusted.gpg.d etc/preferences.d state/lists/partial
-              cache/archives/partial)
-    file(MAKE_DIRECTORY ${apt}/${dir})
-  endforeach()
-  keldran_xlsxwriter_sources(sources)
-  file(WRITE ${apt}/etc/sources.list.d/machine.sources "${sources}")
-  file(WRITE ${apt}/etc/sources.list "${sources_LIST}")
-  file(WRITE ${apt}/state/status "")
-  execute_process(COMMAND id -un OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
-  file(WRITE ${apt}/apt.conf
-       "Dir::State \"${apt}/state\";\n"
-       "Dir::State::status \"${apt}/state/status\";\n"
-       "Dir::Cache \"${apt}/cache\";\n"
-       "Dir::Etc::sourcelist \"${apt}/etc/sources.list\";\n"
-       "Dir::Etc::sourceparts \"${apt}/etc/sources.list.d\";\n"
-       "Dir::Etc::preferences \"${apt}/etc/preferences\";\n"
-       "Dir::Etc::preferencesparts \"${apt}/etc/preferences.d\";\n"
-       "Dir::Etc::trusted \"/usr/share/keyrings/debian-archive-keyring.gpg\";\n"
-       "Dir::Etc::trustedparts \"${apt}/etc/trusted.gpg.d\";\n"
-       # The files land in the build tree: no download as another user.
-       "APT::Sandbox::User \"${user}\";\n")
-  set(with_config ${CMAKE_COMMAND} -E env APT_CONFIG=${apt}/apt.conf ${KELDRAN_APT_GET} -q)
   message(STATUS "libxlsxwriter: fetching Debian's source package with apt")
-  keldran_xlsxwriter_run("apt-get update" ${apt}/update.log ${with_config} update)
+  set(apt ${KELDRAN_XLSXWRITER_DIR}/apt)
+  keldran_private_apt(${apt} deb-src with_config error)
+  if(error)
+    keldran_xlsxwriter_fail("${error}" ${apt}/update.log)
+  endif()
   file(MAKE_DIRECTORY ${download}.part)
   keldran_xlsxwriter_run("apt-get source" ${apt}/source.log ${CMAKE_COMMAND} -E chdir
                          ${download}.part ${with_config} source --download-only libxlsxwriter)

@@ -30,8 +30,10 @@ ALLOWED = {
     "platform": {"base", "rules"},
     "printer": {"base", "rules", "platform"},
     "gamedata": {"base", "rules", "record", "platform", "printer"},
-    "writers": {"base", "rules", "record", "analysis", "platform", "printer", "gamedata"},
-    "driver": {"base", "rules", "record", "analysis", "platform", "printer", "gamedata",
+    "planner": {"rules", "record", "analysis"},
+    "writers": {"base", "rules", "record", "analysis", "planner", "platform", "printer",
+                "gamedata"},
+    "driver": {"base", "rules", "record", "analysis", "planner", "platform", "printer", "gamedata",
                "writers"},
 }
 # The planet economy, and the standard headers of a console, files and

@@ -1,0 +1,57 @@
+// A planet's rows turn by turn, as the planner module writes them for the
+// page's script: each turn's row of typed cells, in the row's column order,
+// laid out in plain memory that a script reads with fixed offsets.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "analysis/planet_row.h"
+#include "record/planet_record.h"
+#include "rules/settings.h"
+
+namespace keldran::planner {
+
+// One cell: Kind is analysis::CellKind, Text the analysis::PlanetText of a
+// text cell (the script has the texts); Integer and Real as the row's cell
+// holds them. Little-endian, 24 bytes.
+struct PlannedCell {
+  uint8_t Kind = 0;
+  uint8_t Text = 0;
+  uint8_t Unused[6] = {};
+  int64_t Integer = 0;
+  double Real = 0;
+};
+static_assert(sizeof(PlannedCell) == 24 && offsetof(PlannedCell, Integer) == 8 &&
+              offsetof(PlannedCell, Real) == 16);
+
+// The orders' words, reserved: all zero gives the rows of the planet left as
+// it is.
+inline constexpr std::size_t kOrderWords = 16;
+
+struct PlanRequest {
+  std::span<const std::byte, record::kPlanetRecordSize> Record;
+  rules::Settings Settings;
+  int32_t PlayerRace = 0;
+  int32_t TurnNumber = 0;
+  int32_t Turns = 0;  // turns ahead, after the row of the current turn
+  std::span<const int32_t, kOrderWords> Orders;
+};
+
+// What WritePlannedRows refuses, as the negative results of the module.
+enum class PlanRefusal : int32_t {
+  MissingBlock = -1,        // a null pointer for a block
+  BadSettings = -2,         // a settings word out of its field
+  BadRace = -3,             // not 1 to 11
+  BadTurns = -4,            // a turn out of 0..32,767, or more turns than a forecast has
+  TemperatureOutside = -5,  // outside 0..100: no planner for it
+  OrdersNotYetTaken = -6,   // an order given: the module plans without them so far
+  NoRoom = -7,              // fewer cells than the rows need
+};
+
+// Writes Turns + 1 rows of analysis::kFigureColumnCount cells into cells and
+// returns how many rows, or the refusal's (negative) value.
+int32_t WritePlannedRows(const PlanRequest& request, std::span<PlannedCell> cells);
+
+}  // namespace keldran::planner

@@ -1,0 +1,89 @@
+// The planner module against the program: with no orders, every cell of
+// every row it writes equals the spreadsheet's forecast row of the same
+// planet and turn, on the sample game and on random games.
+//
+//   KELDRAN_PLANNER_WASM=<module> KELDRAN_PLANNER_CASES=<games> node --test tests/planner
+// (the games: the JSON file that planner_cases writes; CTest runs it)
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { before, describe, test } from 'node:test';
+
+import { loadPlannerModule, plannedRows } from './planner_module.mjs';
+import { cellText, parseSpreadsheet } from './spreadsheet_text.mjs';
+
+const MOST_MODULE_BYTES = 150 * 1024;
+// "0" while the module's extended type is not yet the x87 format's: the
+// differences are then listed, as a test to do, without failing the run.
+const exact = process.env.KELDRAN_PLANNER_EXACT !== '0';
+const drift = !exact && "the module's extended type is not yet the x87 format's";
+
+const modulePath = process.env.KELDRAN_PLANNER_WASM;
+const casesPath = process.env.KELDRAN_PLANNER_CASES;
+const games = casesPath ? JSON.parse(readFileSync(casesPath, 'utf8')) : [];
+
+function recordBytes(hex) {
+  return Uint8Array.from(hex.match(/../g), (pair) => parseInt(pair, 16));
+}
+
+// For each planet id, its rows by turn (the first where a route lists it twice).
+function spreadsheetRows(text) {
+  const { header, rows } = parseSpreadsheet(text);
+  const planet = header.indexOf('planeta');
+  const turn = header.indexOf('turno');
+  const byPlanet = new Map();
+  for (const row of rows) {
+    if (!byPlanet.has(row[planet])) byPlanet.set(row[planet], new Map());
+    const turns = byPlanet.get(row[planet]);
+    if (!turns.has(row[turn])) turns.set(row[turn], row);
+  }
+  return { header, byPlanet };
+}
+
+// Every cell of the planet's rows that differs from the spreadsheet's.
+function differences(planner, game, planet, sheet) {
+  const planned = plannedRows(planner, {
+    record: recordBytes(planet.record), settings: game.settings, race: game.race,
+    turn: game.turn, turns: game.turns,
+  });
+  assert.equal(planned.refusal, undefined, `planet ${planet.id}: refused`);
+  assert.equal(planned.rows.length, game.turns + 1);
+  const found = [];
+  const expected = sheet.byPlanet.get(String(planet.id));
+  planned.rows.forEach((cells, ahead) => {
+    const row = expected?.get(String(game.turn + ahead));
+    assert.ok(row, `planet ${planet.id}: no spreadsheet row at turn ${game.turn + ahead}`);
+    cells.forEach((cell, column) => {
+      const text = cellText(cell);
+      if (text !== null && text !== row[column])
+        found.push({ planet: planet.id, turn: game.turn + ahead, column: sheet.header[column],
+                     module: text, spreadsheet: row[column] });
+    });
+  });
+  return found;
+}
+
+describe('planner module', { skip: !modulePath && 'KELDRAN_PLANNER_WASM is not set' }, () => {
+  let planner;
+  before(async () => { planner = await loadPlannerModule(modulePath); });
+
+  test('imports nothing and fits its size', () => {
+    assert.deepEqual(WebAssembly.Module.imports(planner.module), []);
+    assert.ok(planner.bytes.length <= MOST_MODULE_BYTES,
+              `${planner.bytes.length} bytes, more than ${MOST_MODULE_BYTES}`);
+  });
+
+  test('has the cases: the sample game and at least 50 random games', () => {
+    assert.ok(games.length >= 51, `${games.length} games in ${casesPath}`);
+    assert.ok(games.every((game) => game.planets.length > 0));
+  });
+
+  for (const game of games) {
+    test(`equals the spreadsheet's rows: ${game.name}`, { todo: drift }, () => {
+      const sheet = spreadsheetRows(game.spreadsheet);
+      assert.equal(sheet.header.length, planner.columns);
+      const found = game.planets.flatMap((planet) => differences(planner, game, planet, sheet));
+      const columns = [...new Set(found.map((difference) => difference.column))];
+      assert.deepEqual(found.slice(0, 5), [], `${found.length} cells differ, in ${columns}`);
+    });
+  }
+});

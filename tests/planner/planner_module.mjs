@@ -1,0 +1,57 @@
+// The planner module as a script uses it: instantiated with no imports, its
+// blocks allocated once, one planet's rows read back as typed cells.
+import { readFileSync } from 'node:fs';
+
+export const CELL_KINDS = ['empty', 'integer', 'real', 'text'];
+const RECORD_BYTES = 85;
+const SETTINGS_WORDS = 13;
+const ORDER_WORDS = 16;
+const MOST_TURNS = 100;
+
+export async function loadPlannerModule(path) {
+  const bytes = readFileSync(path);
+  const { instance, module } = await WebAssembly.instantiate(bytes, {});
+  const exports = instance.exports;
+  exports._initialize?.();
+  const columns = exports.keldran_planner_columns();
+  const cellSize = exports.keldran_planner_cell_size();
+  const capacity = (MOST_TURNS + 1) * columns;
+  const blocks = {
+    record: exports.keldran_planner_alloc(RECORD_BYTES),
+    settings: exports.keldran_planner_alloc(SETTINGS_WORDS * 4),
+    orders: exports.keldran_planner_alloc(ORDER_WORDS * 4),
+    cells: exports.keldran_planner_alloc(capacity * cellSize),
+  };
+  return { bytes, module, exports, columns, cellSize, capacity, blocks };
+}
+
+// The rows of a planet, each an array of { kind, integer, real, text }; or
+// the module's (negative) refusal as { refusal }.
+export function plannedRows(planner, { record, settings, race, turn, turns, orders }) {
+  const { exports, blocks, columns, cellSize, capacity } = planner;
+  const memory = () => exports.memory.buffer;
+  new Uint8Array(memory(), blocks.record, RECORD_BYTES).set(record);
+  new Int32Array(memory(), blocks.settings, SETTINGS_WORDS).set(settings);
+  const orderWords = new Int32Array(memory(), blocks.orders, ORDER_WORDS);
+  orderWords.fill(0);
+  if (orders) orderWords.set(orders);
+  const count = exports.keldran_planner_rows(blocks.record, blocks.settings, race, turn, turns,
+                                             blocks.orders, blocks.cells, capacity);
+  if (count < 0) return { refusal: count };
+  const view = new DataView(memory(), blocks.cells, count * columns * cellSize);
+  const rows = [];
+  for (let row = 0; row < count; ++row) {
+    const cells = [];
+    for (let column = 0; column < columns; ++column) {
+      const at = (row * columns + column) * cellSize;
+      cells.push({
+        kind: CELL_KINDS[view.getUint8(at)],
+        text: view.getUint8(at + 1),
+        integer: view.getBigInt64(at + 8, true),
+        real: view.getFloat64(at + 16, true),
+      });
+    }
+    rows.push(cells);
+  }
+  return { rows };
+}
