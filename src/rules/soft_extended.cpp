@@ -127,8 +127,9 @@ SoftExtended Pack(bool negative, Wide m, int32_t scale) {
   return Signed(negative, field, rounded.Significand);
 }
 
-// The significand of a finite value as 126 digits (two spare on top), and
-// the power of the last: aligned, two of them keep every digit the sum needs.
+// Digits a sum's operands get below their significands (two stay spare on
+// top for the carry): the smaller one, aligned, loses digits only far below
+// the sum's last, where one sticky digit stands for them.
 constexpr int kSumSpare = 62;
 
 // m shifted right by `shift`, its lowest digit set when a 1 was dropped.
@@ -156,10 +157,8 @@ SoftExtended Add(SoftExtended a, SoftExtended b) {
   if (kindA == Kind::NaN || kindB == Kind::NaN) return PropagatedNaN(a, b);
   if (kindA == Kind::Infinite && kindB == Kind::Infinite)
     return IsNegative(a) == IsNegative(b) ? a : DefaultNaN();
-  if (kindA == Kind::Infinite || kindB == Kind::Zero) {
-    if (kindA == Kind::Zero) return Zero(IsNegative(a) && IsNegative(b));
-    return a;
-  }
+  if (kindA == Kind::Zero && kindB == Kind::Zero) return Zero(IsNegative(a) && IsNegative(b));
+  if (kindA == Kind::Infinite || kindB == Kind::Zero) return a;
   if (kindB == Kind::Infinite || kindA == Kind::Zero) return b;
   return AddFinite(Unpack(a), Unpack(b));
 }
