@@ -16,15 +16,6 @@ set(KELDRAN_WASM_DIR ${CMAKE_BINARY_DIR}/_deps/wasm)
 set(KELDRAN_WASM_PACKAGES wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32
                           libclang-rt-14-dev-wasm32)
 
-# Whether the rules have the software extended type yet, which the module
-# needs for the native figures (its long double is the 128-bit type).
-file(READ ${CMAKE_SOURCE_DIR}/src/rules/numeric.h numeric)
-string(FIND "${numeric}" KELDRAN_SOFT_EXTENDED soft)
-set(KELDRAN_WASM_SOFT_EXTENDED ON)
-if(soft EQUAL -1)
-  set(KELDRAN_WASM_SOFT_EXTENDED OFF)
-endif()
-
 # The planner's C interface, natively: the tests call it as the page does.
 keldran_layer(planner keldran_planet_economy)
 target_link_libraries(keldran_core INTERFACE keldran_planner)
@@ -130,42 +121,6 @@ function(keldran_wasm_sysroot clang sysroot resource error)
   set(${resource} ${own_resource} PARENT_SCOPE)
 endfunction()
 
-# DIR: headers and sources standing in the module's build for the program's
-# own that do not build yet for it, each made from the program's file as it
-# is, and only while that file still needs it:
-# - a `throw` that fails a consteval call does not compile without
-#   exceptions: a call of a function that is not constexpr fails it as well;
-# - the extended type's check of the x87 format (the module's long double is
-#   the 128-bit type until the software type replaces it);
-# - the planet row's texts take the game's data, whose header needs
-#   std::filesystem: the module has no game data, so a stand-in with the two
-#   names' functions.
-function(keldran_wasm_interim dir)
-  file(REMOVE_RECURSE ${dir})
-  set(fail "[[noreturn]] void KeldranNotAConstant();  // never defined\n")
-  foreach(relative rules/cp850.h rules/tables.cpp analysis/figure_columns.h)
-    file(READ ${CMAKE_SOURCE_DIR}/src/${relative} text)
-    if(text MATCHES "throw \"")
-      string(REGEX REPLACE "throw \"[^\"]*\"" "KeldranNotAConstant()" text "${text}")
-      file(WRITE ${dir}/${relative} "${fail}${text}")
-    endif()
-  endforeach()
-  if(NOT KELDRAN_WASM_SOFT_EXTENDED)
-    file(READ ${CMAKE_SOURCE_DIR}/src/rules/numeric.h text)
-    set(x87 "static_assert(std::numeric_limits<Extended>::digits == 64,")
-    string(REPLACE "${x87}" "static_assert(true," text "${text}")
-    file(WRITE ${dir}/rules/numeric.h "${text}")
-  endif()
-  file(READ ${CMAKE_SOURCE_DIR}/src/analysis/planet_row.h text)
-  if(text MATCHES "gamedata/game_data.h")
-    file(WRITE ${dir}/gamedata/game_data.h
-         "#pragma once\n#include <cstdint>\n#include <string_view>\n"
-         "namespace keldran::gamedata {\nstruct GameData {\n"
-         "  std::string_view PlanetName(int16_t) const { return {}; }\n"
-         "  std::string_view RaceFullName(int16_t) const { return {}; }\n};\n}\n")
-  endif()
-endfunction()
-
 function(keldran_planner_module)
   find_program(KELDRAN_WASM_CLANG NAMES clang++-14)
   find_program(KELDRAN_WASM_LD NAMES wasm-ld-14)
@@ -178,8 +133,6 @@ function(keldran_planner_module)
     keldran_wasm_skip("Debian's wasm32 packages are not installed and cannot be fetched: ${error}")
     return()
   endif()
-  set(interim ${KELDRAN_WASM_DIR}/interim)
-  keldran_wasm_interim(${interim})
   set(build ${CMAKE_BINARY_DIR}/planner-module)
   include(ExternalProject)
   ExternalProject_Add(keldran_planner_module
@@ -190,7 +143,6 @@ function(keldran_planner_module)
                -DKELDRAN_WASM_CLANG=${KELDRAN_WASM_CLANG}
                -DKELDRAN_WASM_SYSROOT=${sysroot}
                -DKELDRAN_WASM_RESOURCE=${resource}
-               -DKELDRAN_WASM_INTERIM=${interim}
                -DKELDRAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
@@ -221,14 +173,10 @@ function(keldran_planner_tests)
   target_link_libraries(planner_cases PRIVATE keldran_core keldran_sample_game)
   # The scratch folders of the test support sit beside its runner of the program.
   target_compile_definitions(planner_cases PRIVATE KELDRAN_EXECUTABLE="$<TARGET_FILE:keldran>")
-  set(exact 0)
-  if(KELDRAN_WASM_SOFT_EXTENDED)
-    set(exact 1)
-  endif()
   set(cases ${CMAKE_BINARY_DIR}/planner-cases.json)
   add_test(NAME PlannerCases COMMAND planner_cases ${cases} 50)
   set_tests_properties(PlannerCases PROPERTIES FIXTURES_SETUP PlannerCases)
   add_test(NAME PlannerModuleRows COMMAND ${KELDRAN_NODE} --test ${CMAKE_SOURCE_DIR}/tests/planner/)
   set_tests_properties(PlannerModuleRows PROPERTIES FIXTURES_REQUIRED PlannerCases
-    ENVIRONMENT "KELDRAN_PLANNER_WASM=${KELDRAN_PLANNER_WASM};KELDRAN_PLANNER_CASES=${cases};KELDRAN_PLANNER_EXACT=${exact}")
+    ENVIRONMENT "KELDRAN_PLANNER_WASM=${KELDRAN_PLANNER_WASM};KELDRAN_PLANNER_CASES=${cases}")
 endfunction()

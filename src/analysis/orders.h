@@ -42,7 +42,7 @@ inline constexpr Orders BuildOutOrders() {
 
 // What one turn's orders did to a planet.
 struct OrdersOutcome {
-  record::PlanetRecord Planet;    // the record after the orders
+  record::PlanetRecord Planet;      // the record after the orders
   int32_t SuppliesSold = 0;         // by the sale
   int32_t SuppliesSoldToBuild = 0;  // for units short of MCs
   int32_t FactoriesBuilt = 0;

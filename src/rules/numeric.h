@@ -10,10 +10,25 @@
 #include <cstdint>
 #include <limits>
 
+#if KELDRAN_SOFT_EXTENDED
+#include "rules/soft_extended.h"
+#endif
+
 namespace keldran::rules {
 
-// Extended precision: the 64-bit significand of the x87 format.
+// Extended precision: the 64-bit significand of the x87 format, the
+// hardware's own or, where the hardware lacks it, the same in software.
+#if KELDRAN_SOFT_EXTENDED
+using Extended = SoftExtended;
+#else
 using Extended = long double;
+inline bool IsNaN(Extended x) { return std::isnan(x); }
+inline Extended Fabs(Extended x) { return std::fabs(x); }
+inline Extended Sqrt(Extended x) { return std::sqrt(x); }
+inline Extended Rint(Extended x) { return std::rint(x); }
+inline Extended Round(Extended x) { return std::round(x); }
+inline Extended Trunc(Extended x) { return std::trunc(x); }
+#endif
 
 // --- Wrapping two's-complement arithmetic ---------------------------------
 
@@ -58,7 +73,7 @@ constexpr int64_t DivideRoundHalfAway(int64_t numerator, int64_t divisor) {
 template <typename Int>
 inline Int Saturate(Extended whole) {
   static_assert(std::numeric_limits<Int>::digits <= std::numeric_limits<double>::digits);
-  if (std::isnan(whole)) return 0;
+  if (IsNaN(whole)) return 0;
   if (whole >= static_cast<Extended>(std::numeric_limits<Int>::max()))
     return std::numeric_limits<Int>::max();
   if (whole <= static_cast<Extended>(std::numeric_limits<Int>::min()))
@@ -68,10 +83,10 @@ inline Int Saturate(Extended whole) {
 
 // Nearest integer, halves to the even neighbour (the default conversion).
 // The floating-point environment keeps its default round-to-nearest mode.
-inline Extended NearestEven(Extended x) { return std::rint(x); }
+inline Extended NearestEven(Extended x) { return Rint(x); }
 
 // Nearest integer, halves away from zero.
-inline Extended NearestAway(Extended x) { return std::round(x); }
+inline Extended NearestAway(Extended x) { return Round(x); }
 
 // The integer part of x, as std::trunc gives it (but for the sign of a zero).
 // Below 2^62 it is formed by rounding in the default mode, since std::trunc
@@ -79,8 +94,8 @@ inline Extended NearestAway(Extended x) { return std::round(x); }
 // x + 1.5 x 2^63 has units for its last digit, so the sum rounds x to an
 // integer exactly, and one step towards zero undoes a rounding away from it.
 inline Extended TruncatedWhole(Extended x) {
-  constexpr Extended kRounder = 0x1.8p63L;
-  if (!(std::fabs(x) < 0x1p62L)) return std::trunc(x);  // a large integer already, or NaN
+  constexpr Extended kRounder = 0x1.8p63;
+  if (!(Fabs(x) < 0x1p62)) return Trunc(x);  // a large integer already, or NaN
   const Extended nearest = (x + kRounder) - kRounder;
   if (x >= 0) return nearest > x ? nearest - 1 : nearest;
   return nearest < x ? nearest + 1 : nearest;
@@ -99,7 +114,7 @@ inline double StoreDouble(Extended x) { return static_cast<double>(x); }
 
 // The square root of a count. A negative count (only a corrupt record holds
 // one) is taken as none, so that no NaN ever reaches a conversion.
-inline Extended CountRoot(Extended count) { return count > 0 ? std::sqrt(count) : 0; }
+inline Extended CountRoot(Extended count) { return count > 0 ? Sqrt(count) : 0; }
 
 // The figures of the report are verified with the x87 extended format.
 static_assert(std::numeric_limits<Extended>::digits == 64,

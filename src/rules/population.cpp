@@ -3,13 +3,17 @@
 #include <array>
 #include <cmath>
 
+#include "rules/hardware_extended.h"
 #include "rules/numeric.h"
+#include "rules/temperature_sines.h"
 
 namespace keldran::rules {
 namespace {
 
 // Constants at the precision the game holds them in.
-constexpr Extended kPi = 3.14159f;  // the single, widened
+// pi, the single widened; unused where the extended type is in software and
+// the hardware lacks one, which has no sine but the constants.
+[[maybe_unused]] constexpr Extended kPi = 3.14159f;
 constexpr double kTemperateMaxColonists = 10'000'000.0;
 constexpr double kTemperateMaxNatives = 15'159'000.0;
 
@@ -46,11 +50,12 @@ float SineGrowthRate(int16_t temperature, float divisor, int16_t tax, float fact
   return StoreSingle(SineOfTemperature(temperature, divisor) / taxDivisor * factor);
 }
 
+#if !KELDRAN_SOFT_EXTENDED
 // The sines of the temperatures a valid record holds, 0 to 100, for both
 // divisors: filled once by DirectSineOfTemperature itself, so a look-up
 // gives the same bits.
 struct SineTable {
-  static constexpr int16_t kHottest = 100;
+  static constexpr int16_t kHottest = kHottestExactSine;
   std::array<Extended, kHottest + 1> By100;
   std::array<Extended, kHottest + 1> By200;
 
@@ -61,8 +66,38 @@ struct SineTable {
     }
   }
 };
+#endif
 
 }  // namespace
+
+bool TemperatureHasExactSine(int16_t temperature) {
+  return temperature >= 0 && temperature <= kHottestExactSine;
+}
+
+#if KELDRAN_SOFT_EXTENDED
+
+// The sine itself comes from the hardware where there is one; without it a
+// corrupt temperature has no sine.
+Extended DirectSineOfTemperature(int16_t temperature, float divisor) {
+#if KELDRAN_HARDWARE_EXTENDED
+  return ToSoft(std::sin(ToHardware(Extended(temperature) * kPi / divisor)));
+#else
+  (void)temperature;
+  (void)divisor;
+  return std::numeric_limits<Extended>::quiet_NaN();
+#endif
+}
+
+Extended SineOfTemperature(int16_t temperature, float divisor) {
+  if (TemperatureHasExactSine(temperature)) {
+    const auto index = static_cast<std::size_t>(temperature);
+    if (divisor == 100.0f) return SoftExtended::FromBits(kTemperatureSinesBy100[index]);
+    if (divisor == 200.0f) return SoftExtended::FromBits(kTemperatureSinesBy200[index]);
+  }
+  return DirectSineOfTemperature(temperature, divisor);
+}
+
+#else
 
 Extended DirectSineOfTemperature(int16_t temperature, float divisor) {
   return std::sin(Extended(temperature) * kPi / divisor);
@@ -78,6 +113,8 @@ Extended SineOfTemperature(int16_t temperature, float divisor) {
   // A corrupt temperature code can give any 16-bit temperature.
   return DirectSineOfTemperature(temperature, divisor);
 }
+
+#endif
 
 int32_t MaxColonists(int16_t race, int16_t temperature, const Settings& settings) {
   int32_t max = ClimateMaxColonists(temperature, settings);
@@ -143,8 +180,8 @@ int32_t MinClansForGrowth(int16_t target, int32_t max, int16_t temperature, int1
 }
 
 int32_t RoundHalfAway(float x) {
-  if (x > 0) return TruncateToInt32(Extended(x) + 0.5L);
-  return TruncateToInt32(Extended(x) - 0.5L);
+  if (x > 0) return TruncateToInt32(Extended(x) + 0.5);
+  return TruncateToInt32(Extended(x) - 0.5);
 }
 
 }  // namespace keldran::rules

@@ -11,9 +11,13 @@ namespace keldran::rules {
 // sin(temperature x pi / divisor), pi the single 3.14159, in extended
 // precision: the climate's share of the growth and of the maximums.
 // Looked up for the temperatures of valid records, 0 to 100, and divisors
-// 100 and 200; DirectSineOfTemperature always evaluates the expression.
+// 100 and 200; DirectSineOfTemperature always evaluates the expression
+// (NaN where the extended type is in software and the hardware lacks it).
 Extended SineOfTemperature(int16_t temperature, float divisor);
 Extended DirectSineOfTemperature(int16_t temperature, float divisor);
+// Whether every build has the hardware's sine of this temperature, 0 to
+// 100: a build without the hardware's extended type has no other.
+bool TemperatureHasExactSine(int16_t temperature);
 
 // Largest colonist population of a planet at temperature t for the race.
 int32_t MaxColonists(int16_t race, int16_t temperature, const Settings& settings);

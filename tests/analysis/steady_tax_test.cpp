@@ -62,7 +62,9 @@ TEST(ColonistSteadyTaxTest, TheEstimateFindsWhatEveryRateFindsOnRandomColonies) 
     const std::optional<SteadyTax> steady = ColonistSteadyTax(planet, temperature);
     const std::optional<int16_t> rate = HighestSteadyRate(planet, temperature);
     ASSERT_EQ(steady.has_value(), rate.has_value()) << i;
-    if (rate) ASSERT_EQ(steady->Rate, *rate) << i;
+    if (rate) {
+      ASSERT_EQ(steady->Rate, *rate) << i;
+    }
   }
 }
 

@@ -411,9 +411,10 @@ TEST(RateThatBringsGrowthTest, HighestRateAndItsTurn) {
       if (!found) continue;
       const auto rate = static_cast<int16_t>(found->Rate);
       EXPECT_EQ(found->Turn, GrowthTurnAt(planet, rate, fixture.Context(), turns));
-      if (rate < 100)
+      if (rate < 100) {
         EXPECT_EQ(GrowthTurnAt(planet, static_cast<int16_t>(rate + 1), fixture.Context(), turns), 0)
             << happiness << " " << turns;
+      }
     }
   }
 }

@@ -14,8 +14,6 @@ import { cellText, parseSpreadsheet } from './spreadsheet_text.mjs';
 const MOST_MODULE_BYTES = 150 * 1024;
 // "0" while the module's extended type is not yet the x87 format's: the
 // differences are then listed, as a test to do, without failing the run.
-const exact = process.env.KELDRAN_PLANNER_EXACT !== '0';
-const drift = !exact && "the module's extended type is not yet the x87 format's";
 
 const modulePath = process.env.KELDRAN_PLANNER_WASM;
 const casesPath = process.env.KELDRAN_PLANNER_CASES;
@@ -78,7 +76,7 @@ describe('planner module', { skip: !modulePath && 'KELDRAN_PLANNER_WASM is not s
   });
 
   for (const game of games) {
-    test(`equals the spreadsheet's rows: ${game.name}`, { todo: drift }, () => {
+    test(`equals the spreadsheet's rows: ${game.name}`, () => {
       const sheet = spreadsheetRows(game.spreadsheet);
       assert.equal(sheet.header.length, planner.columns);
       const found = game.planets.flatMap((planet) => differences(planner, game, planet, sheet));

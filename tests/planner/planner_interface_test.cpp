@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "analysis/figure_columns.h"
-#include "record/planet_record.h"
 #include "planner/settings_words.h"
+#include "record/planet_record.h"
 #include "support/csv_table.h"
 #include "support/game_folder.h"
 #include "support/random_planets.h"

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <limits>
 
+#include "rules/hardware_extended.h"
 #include "rules/settings.h"
+#include "rules/temperature_sines.h"
 
 namespace keldran::rules {
 namespace {
@@ -27,12 +29,35 @@ Settings WithClimate(int16_t clp, int16_t cld, int16_t cdr) {
 TEST(PopulationTest, SineOfEveryTemperatureIsTheExpressionBitForBit) {
   for (int t = std::numeric_limits<int16_t>::min(); t <= std::numeric_limits<int16_t>::max(); ++t)
     for (float divisor : {100.0f, 200.0f}) {
-      const Extended expected = DirectSineOfTemperature(static_cast<int16_t>(t), divisor);
-      const Extended got = SineOfTemperature(static_cast<int16_t>(t), divisor);
+      const long double expected =
+          AsHardware(DirectSineOfTemperature(static_cast<int16_t>(t), divisor));
+      const long double got = AsHardware(SineOfTemperature(static_cast<int16_t>(t), divisor));
       ASSERT_EQ(std::memcmp(&got, &expected, 10), 0) << t << " / " << divisor;
     }
   // The expression itself: pi as the single 3.14159.
-  EXPECT_EQ(SineOfTemperature(50, 100.0f), std::sin(Extended(3.14159f) / 2));
+  EXPECT_EQ(AsHardware(SineOfTemperature(50, 100.0f)),
+            std::sin(static_cast<long double>(3.14159f) / 2));
+}
+
+// The constants of the sines are the hardware's own, recomputed here.
+TEST(PopulationTest, TemperatureSinesAreTheHardwareBits) {
+  for (int16_t t = 0; t <= kHottestExactSine; ++t) {
+    const auto index = static_cast<std::size_t>(t);
+    const long double pi = 3.14159f;
+    const long double by100 = std::sin(static_cast<long double>(t) * pi / 100.0f);
+    const long double by200 = std::sin(static_cast<long double>(t) * pi / 200.0f);
+    const ExtendedBits expected100 = ToSoft(by100).Bits();
+    const ExtendedBits expected200 = ToSoft(by200).Bits();
+    EXPECT_EQ(kTemperatureSinesBy100[index].SignExponent, expected100.SignExponent) << t;
+    EXPECT_EQ(kTemperatureSinesBy100[index].Significand, expected100.Significand) << t;
+    EXPECT_EQ(kTemperatureSinesBy200[index].SignExponent, expected200.SignExponent) << t;
+    EXPECT_EQ(kTemperatureSinesBy200[index].Significand, expected200.Significand) << t;
+  }
+}
+
+TEST(PopulationTest, OnlyValidTemperaturesHaveExactSines) {
+  for (int16_t t : {0, 1, 50, 99, 100}) EXPECT_TRUE(TemperatureHasExactSine(t)) << t;
+  for (int16_t t : {-32768, -1, 101, 32767}) EXPECT_FALSE(TemperatureHasExactSine(t)) << t;
 }
 
 struct MaxColonistsCase {
