@@ -143,7 +143,11 @@ def check_policy(path, failures):
         return
     sources = {d.split()[0]: d.split()[1:] for d in policy.group(1).decode().split(";") if d.strip()}
     digest = base64.b64encode(hashlib.sha256(scripts[0]).digest()).decode()
-    if sources.get("script-src") != [f"'sha256-{digest}'"]:
+    # The planner's module, where the page embeds one, is compiled too.
+    allowed = [f"'sha256-{digest}'"]
+    if b'id="modulo-planificador"' in page:
+        allowed.append("'wasm-unsafe-eval'")
+    if sources.get("script-src") != allowed:
         failures.append(f"script-src {sources.get('script-src')} is not the script's hash {digest}")
 
 
@@ -231,7 +235,7 @@ def check_charts(driver, failures):
 
 def check_built_tables(driver, failures):
     article = driver.find_element(By.CSS_SELECTOR, "article.planeta")
-    for summary in article.find_elements(By.TAG_NAME, "summary"):
+    for summary in article.find_elements(By.CSS_SELECTOR, "details:not([data-planificador]) > summary"):
         bring_into_view(driver, summary)
         summary.click()
     turns = json.loads(article.find_element(By.CSS_SELECTOR, "script.datos")
@@ -457,8 +461,9 @@ def check_print_columns(driver, failures):
 def check_print(driver, failures):
     # What printing opens, opened first: the longest the print can be.
     driver.execute_script("dispatchEvent(new Event('beforeprint'))")
+    # The planners are for the screen: they do not print.
     closed = driver.execute_script(
-        "return document.querySelectorAll('details:not([open])').length")
+        "return document.querySelectorAll('details:not([open]):not([data-planificador])').length")
     if closed:
         failures.append(f"printing leaves {closed} sections closed")
     pdf = base64.b64decode(driver.execute_cdp_cmd(

@@ -47,7 +47,9 @@ TEST(WebPageNamesTest, HostileNamesAreEscapedText) {
 
   EXPECT_TRUE(IsUtf8(page));
   EXPECT_EQ(Count(page, "<script>"), 1u);  // the page's own
-  EXPECT_EQ(Count(page, "<script"), 1u + Count(page, "<script type=\"application/json\""));
+  // The others hold data, which no browser runs.
+  EXPECT_EQ(Count(page, "<script"), 1u + Count(page, "<script type=\"application/json\"") +
+                                        Count(page, "<script type=\"application/octet-stream\""));
   EXPECT_EQ(Count(page, "<style"), 1u);
   for (const char* markup : {"<img", "<u>", "' </td>", "'d'", "\"c\""})
     EXPECT_EQ(Count(page, markup), 0u) << markup;

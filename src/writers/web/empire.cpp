@@ -86,7 +86,9 @@ void AppendEmpireTotals(const WebContext& context) {
     AppendMineralTotal(context, mineral);
   html << "</div>\n";
   if (!context.Model.Empire.empty()) AppendEmpireChart(context);
-  html << "</div>\n</section>\n";
+  html << "</div>\n";
+  AppendEmpirePlanner(context);
+  html << "</section>\n";
 }
 
 void AppendStarbaseCandidates(const WebContext& context) {

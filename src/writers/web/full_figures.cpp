@@ -6,6 +6,7 @@
 
 #include "writers/rows/spanish_figure.h"
 #include "writers/web/cells.h"
+#include "writers/web/sections.h"
 
 namespace keldran::writers::web {
 namespace {
@@ -225,6 +226,7 @@ void AppendPlanetFigures(const WebPlanet& planet, HtmlBuffer& html) {
     });
   });
   if (planet.PastTurns > 0) html << ",\"pasados\":" << static_cast<int64_t>(planet.PastTurns);
+  AppendPlanetRecord(planet, html);
   html << "}";
 }
 

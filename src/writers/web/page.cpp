@@ -1,6 +1,7 @@
 #include "writers/web/page.h"
 
 #include "writers/web/page_files.h"
+#include "writers/web/planner_module_file.h"
 #include "writers/web/sections.h"
 
 namespace keldran::writers::web {
@@ -11,6 +12,7 @@ namespace {
 // only the page's own runs.
 void AppendPolicy(HtmlBuffer& html) {
   html << "default-src 'none'; style-src 'unsafe-inline'; script-src '" << kWebScriptHash << "'";
+  if (HasPlannerModule()) html << " 'wasm-unsafe-eval'";
 }
 
 void AppendHead(const WebPageModel& model, HtmlBuffer& html) {
@@ -63,7 +65,9 @@ void WriteWebPage(const WebPageModel& model, platform::TextOutput& output) {
   AppendRouteTables(context);
   AppendOtherPlanets(context);
   AppendPlanetSections(context);
-  html << "</main>\n<script>" << kWebScript << "</script>\n</body>\n</html>\n";
+  html << "</main>\n";
+  AppendPlannerData(context);
+  html << "<script>" << kWebScript << "</script>\n</body>\n</html>\n";
   html.Flush();
 }
 

@@ -104,6 +104,235 @@ function routesByPlanet(routes) {
   return byPlanet;
 }
 
+// ---- The planner ----------------------------------------------------------
+
+// The planner's controls as the player fills them, and the module's orders
+// words they make (16 words, all zero for the planet left as it is).
+const ORDER_WORDS = 16;
+const NUMBER_CONTROLS = [
+  // name, its word, the most it takes, the word that says it is given
+  { name: "colonos_impuesto", word: 1, most: 100, given: 0 },
+  { name: "nativos_impuesto", word: 4, most: 100, given: 3 },
+  { name: "factorias", word: 6, most: 32767 },
+  { name: "minas", word: 7, most: 32767 },
+  { name: "defensas", word: 8, most: 32767 },
+  { name: "vender_supplies", word: 10, most: 2147483647 },
+];
+const CHECKBOX_CONTROLS = [
+  { name: "colonos_estable", word: 2 },
+  { name: "nativos_mejor", word: 5 },
+  { name: "construir_todo", word: 9 },
+  { name: "vender_para_construir", word: 11 },
+  { name: "solo_este_turno", word: 12 },
+];
+
+// A control's text as a whole number within 0..most; null when empty,
+// undefined when refused (a sign, a fraction, words, or out of range).
+function wholeInRange(text, most) {
+  const trimmed = String(text === undefined || text === null ? "" : text).trim();
+  if (trimmed === "") return null;
+  if (!/^\d+$/.test(trimmed)) return undefined;
+  const number = Number(trimmed);
+  return number <= most ? number : undefined;
+}
+
+// { words, refused }: `values` maps each control's name to its text or, for
+// a checkbox, whether it is checked. A checkbox wins over a rate given with
+// it; the build-out replaces the three counts (the module reads it so).
+function ordersOf(values) {
+  const words = new Array(ORDER_WORDS).fill(0);
+  const refused = [];
+  for (const control of NUMBER_CONTROLS) {
+    const number = wholeInRange(values[control.name], control.most);
+    if (number === undefined) refused.push(control.name);
+    if (number === null || number === undefined) continue;
+    words[control.word] = number;
+    if (control.given !== undefined) words[control.given] = 1;
+  }
+  for (const control of CHECKBOX_CONTROLS) words[control.word] = values[control.name] ? 1 : 0;
+  return { words, refused };
+}
+
+// Whether the plan leaves the planet as it is («solo este turno» alone
+// changes nothing).
+function isEmptyPlan(words) {
+  return words.every((word, index) => word === 0 || index === 12);
+}
+
+// What this turn's orders change in the game's client, as the attributes of
+// the planet's element in «Órdenes de este turno»: `outcome` the module's
+// eight words (factories, mines and defences built, supplies sold by the
+// sale and to build, the colonists' and natives' tax after the orders),
+// `now` the planet's taxes as they are (null where it has no colonists or
+// natives).
+function orderAttributes(outcome, now) {
+  const attributes = {};
+  if (now.colonistTax !== null && outcome[5] !== now.colonistTax)
+    attributes["data-colonos-impuesto"] = outcome[5];
+  if (now.nativeTax !== null && outcome[6] !== now.nativeTax)
+    attributes["data-nativos-impuesto"] = outcome[6];
+  const built = [
+    ["data-factorias", outcome[0]],
+    ["data-minas", outcome[1]],
+    ["data-defensas", outcome[2]],
+    ["data-vender", outcome[3] + outcome[4]],
+  ];
+  for (const [name, count] of built) if (count > 0) attributes[name] = count;
+  return attributes;
+}
+
+// One planet's orders as a line of plain text.
+function orderText(planet, attributes) {
+  const parts = [];
+  const say = {
+    "data-colonos-impuesto": (n) => `impuesto de los colonos ${n} %`,
+    "data-nativos-impuesto": (n) => `impuesto de los nativos ${n} %`,
+    "data-factorias": (n) => `construir ${spanishFigure(n)} factor\u00edas`,
+    "data-minas": (n) => `construir ${spanishFigure(n)} minas`,
+    "data-defensas": (n) => `construir ${spanishFigure(n)} defensas`,
+    "data-vender": (n) => `vender ${spanishFigure(n)} supplies`,
+  };
+  for (const [name, text] of Object.entries(say))
+    if (attributes[name] !== undefined) parts.push(text(attributes[name]));
+  const orders = parts.length ? parts.join("; ") : "nada cambia este turno";
+  return `${planet.id} ${planet.name}: ${orders}`;
+}
+
+// Every planet's line, in the page's order, under a heading with the turn.
+function ordersPlainText(turn, entries) {
+  const lines = entries.map((entry) => orderText(entry.planet, entry.attributes));
+  return [`\u00d3rdenes del turno ${turn}`].concat(lines).join("\n") + "\n";
+}
+
+// A planned cell as the page writes figures: { text, value }, value being
+// the spreadsheet's field where the cell shows words (null otherwise).
+function plannedFigure(cell, words) {
+  if (cell.kind === "integer") return { text: spanishFigure(Number(cell.integer)), value: null };
+  if (cell.kind === "real") return { text: cell.real.toFixed(2).replace(".", ","), value: null };
+  return { text: words || "\u2013", value: "" };
+}
+
+// A whole difference with its sign, the Spanish way.
+function signedFigure(number) {
+  return (number > 0 ? "+" : "") + spanishFigure(number);
+}
+
+// The plan against the planet left as it is, at the horizon, in words.
+// `base` and `plan` are { turno, mc, colonos, nativos, colonos_felicidad,
+// nativos_felicidad } (null where the planet has none of those).
+function horizonDifference(base, plan) {
+  const parts = [
+    `${signedFigure(plan.mc - base.mc)} MCs`,
+    `${signedFigure(plan.colonos - base.colonos)} clanes de colonos`,
+  ];
+  if (base.nativos !== null && plan.nativos !== null)
+    parts.push(`${signedFigure(plan.nativos - base.nativos)} clanes de nativos`);
+  parts.push(
+    `felicidad de los colonos ${signedFigure(plan.colonos_felicidad - base.colonos_felicidad)}`,
+  );
+  if (base.nativos_felicidad !== null && plan.nativos_felicidad !== null)
+    parts.push(
+      `de los nativos ${signedFigure(plan.nativos_felicidad - base.nativos_felicidad)}`,
+    );
+  return `En el turno ${plan.turno}, frente a dejarlo como est\u00e1: ${parts.join(", ")}.`;
+}
+
+// The empire's sums turn by turn: `plans` one array of rows per planet,
+// each row an object of whole figures by column (null: none, counted 0).
+function empireSums(plans, columns) {
+  const sums = [];
+  for (const rows of plans) {
+    rows.forEach((row, index) => {
+      if (!sums[index]) {
+        sums[index] = { turno: row.turno };
+        for (const column of columns) sums[index][column] = 0;
+      }
+      for (const column of columns) sums[index][column] += row[column] || 0;
+    });
+  }
+  return sums;
+}
+
+// The module, as the page and Node's tests use it: its blocks allocated
+// once, a planet's rows read back as cells { kind, text, integer, real }.
+const CELL_KINDS = ["empty", "integer", "real", "text"];
+const RECORD_BYTES = 85;
+const OUTCOME_WORDS = 8;
+
+function makePlanner(exports, data) {
+  if (exports._initialize) exports._initialize();
+  const columns = exports.keldran_planner_columns();
+  const cellSize = exports.keldran_planner_cell_size();
+  const capacity = (data.turnos + 1) * columns;
+  const blocks = {
+    record: exports.keldran_planner_alloc(RECORD_BYTES),
+    settings: exports.keldran_planner_alloc(data.ajustes.length * 4),
+    orders: exports.keldran_planner_alloc(ORDER_WORDS * 4),
+    outcome: exports.keldran_planner_alloc(OUTCOME_WORDS * 4),
+    cells: exports.keldran_planner_alloc(Math.max(capacity, 1) * cellSize),
+  };
+  const fill = (record, words) => {
+    const memory = exports.memory.buffer;
+    new Uint8Array(memory, blocks.record, RECORD_BYTES).set(record);
+    new Int32Array(memory, blocks.settings, data.ajustes.length).set(data.ajustes);
+    new Int32Array(memory, blocks.orders, ORDER_WORDS).set(words);
+  };
+  const readRows = (count) => {
+    const view = new DataView(exports.memory.buffer, blocks.cells, count * columns * cellSize);
+    const rows = [];
+    for (let row = 0; row < count; ++row) {
+      const cells = [];
+      for (let column = 0; column < columns; ++column) {
+        const at = (row * columns + column) * cellSize;
+        cells.push({
+          kind: CELL_KINDS[view.getUint8(at)],
+          text: view.getUint8(at + 1),
+          integer: view.getBigInt64(at + 8, true),
+          real: view.getFloat64(at + 16, true),
+        });
+      }
+      rows.push(cells);
+    }
+    return rows;
+  };
+  return {
+    columns: data.columnas,
+    // { rows } or { refusal } (the module's negative result).
+    rows(record, words) {
+      fill(record, words);
+      const count = exports.keldran_planner_rows(blocks.record, blocks.settings, data.raza,
+        data.turno, data.turnos, blocks.orders, blocks.cells, capacity);
+      return count < 0 ? { refusal: count } : { rows: readRows(count) };
+    },
+    // The module's eight words of this turn's orders, or null without them.
+    thisTurn(record, words) {
+      if (!exports.keldran_planner_this_turn) return null;
+      fill(record, words);
+      const status = exports.keldran_planner_this_turn(blocks.record, blocks.settings, data.raza,
+        data.turno, blocks.orders, blocks.outcome);
+      if (status < 0) return null;
+      return Array.from(new Int32Array(exports.memory.buffer, blocks.outcome, OUTCOME_WORDS));
+    },
+  };
+}
+
+// A row of cells as whole figures by column name (null for an empty cell).
+function rowFigures(cells, columnNames, wanted) {
+  const figures = {};
+  for (const name of wanted) {
+    const cell = cells[columnNames.indexOf(name)];
+    figures[name] = cell && cell.kind === "integer" ? Number(cell.integer) : null;
+  }
+  return figures;
+}
+
+function base64Bytes(text) {
+  const binary = atob(text.trim());
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
 // ---- The page -------------------------------------------------------------
 
 function makeElement(tag, className, text) {
@@ -325,22 +554,456 @@ function shareHeadingTitles() {
   }
 }
 
+// ---- The planner in the page ------------------------------------------------
+
+const PLAN_COLUMNS = [
+  ["turno", "Turno"],
+  ["colonos", "Colonos"],
+  ["colonos_felicidad", "Fel. colonos"],
+  ["colonos_impuesto", "% Imp. colonos"],
+  ["colonos_mc", "MCs colonos"],
+  ["nativos", "Nativos"],
+  ["nativos_felicidad", "Fel. nativos"],
+  ["nativos_impuesto", "% Imp. nativos"],
+  ["nativos_mc", "MCs nativos"],
+  ["mc", "MCs"],
+  ["supplies", "Supplies"],
+  ["minas", "Minas"],
+  ["factorias", "Factor\u00edas"],
+  ["defensas", "Defensas"],
+  ["neutronium_superficie", "Neutronium"],
+  ["duranium_superficie", "Duranium"],
+  ["tritanium_superficie", "Tritanium"],
+  ["molybdenum_superficie", "Molybdenum"],
+];
+const EMPIRE_COLUMNS = [
+  ["colonos", "Colonos"],
+  ["nativos", "Nativos"],
+  ["mc", "MCs"],
+  ["supplies", "Supplies"],
+  ["colonos_mc", "MCs colonos"],
+  ["nativos_mc", "MCs nativos"],
+  ["minas", "Minas"],
+  ["factorias", "Factor\u00edas"],
+  ["defensas", "Defensas"],
+];
+const DIFFERENCE_COLUMNS = ["turno", "mc", "colonos", "nativos", "colonos_felicidad",
+  "nativos_felicidad", "colonos_impuesto", "nativos_impuesto"];
+// The planner chart's panels: the plan's line beside the forecast's.
+const PLAN_PANELS = [["colonos", "Colonos"], ["mc", "MCs"], ["colonos_felicidad", "Fel. colonos"]];
+
+let planner = null;  // the module, once compiled
+const planets = new Map();  // by id: { id, name, record, hasNatives, base, plan, values, view }
+const thisTurnOrders = new Map();  // by id, the planets whose plan is not empty
+
+function plannerControls(hasNatives) {
+  const number = (name, label, most) => ({ name, label, type: "number", most });
+  const box = (name, label) => ({ name, label, type: "checkbox" });
+  const groups = [
+    ["Colonos", [number("colonos_impuesto", "Impuesto (%)", 100),
+      box("colonos_estable", "Impuesto estable (su felicidad no baja)")]],
+    ["Construir cada turno", [number("factorias", "Factor\u00edas (unidades)", 32767),
+      number("minas", "Minas (unidades)", 32767), number("defensas", "Defensas (unidades)", 32767),
+      box("construir_todo", "Construir todo (hasta el m\u00e1ximo o MAXFAC, MAXMIN, MAXDEF)")]],
+    ["Vender", [number("vender_supplies", "Supplies por turno (supplies)", 2147483647),
+      box("vender_para_construir", "Vender supplies para construir")]],
+    ["Turnos", [box("solo_este_turno", "Construir y vender solo este turno")]],
+  ];
+  if (hasNatives)
+    groups.splice(1, 0, ["Nativos", [number("nativos_impuesto", "Impuesto (%)", 100),
+      box("nativos_mejor", "Mejor impuesto")]]);
+  return groups;
+}
+
+function buildControls(container, hasNatives, values, onChange) {
+  const form = makeElement("form", "plan-controles");
+  form.addEventListener("submit", (event) => event.preventDefault());
+  for (const [title, controls] of plannerControls(hasNatives)) {
+    const fieldset = makeElement("fieldset");
+    fieldset.appendChild(makeElement("legend", null, title));
+    for (const control of controls) {
+      const label = makeElement("label", control.type);
+      const input = makeElement("input");
+      input.type = control.type;
+      input.name = control.name;
+      if (control.type === "number") {
+        Object.assign(input, { min: 0, max: control.most, step: 1, inputMode: "numeric" });
+        input.value = values[control.name] || "";
+        label.append(control.label, input);
+      } else {
+        input.checked = Boolean(values[control.name]);
+        label.append(input, control.label);
+      }
+      fieldset.appendChild(label);
+    }
+    form.appendChild(fieldset);
+  }
+  const reset = makeElement("button", null, "Restablecer: como est\u00e1");
+  Object.assign(reset, { type: "button", name: "restablecer" });
+  form.appendChild(reset);
+  form.addEventListener("input", () => onChange(form));
+  form.addEventListener("change", () => onChange(form));
+  reset.addEventListener("click", () => {
+    for (const input of form.elements) {
+      if (input.type === "checkbox") input.checked = false;
+      else if (input.type === "number") input.value = "";
+    }
+    onChange(form);
+  });
+  container.appendChild(form);
+  return form;
+}
+
+// The controls' values, a refused number marked; a number the browser
+// cannot read (badInput) is refused too.
+function formValues(form) {
+  const values = {};
+  for (const input of form.elements) {
+    if (input.type === "checkbox") values[input.name] = input.checked;
+    else if (input.type === "number")
+      values[input.name] = input.validity.badInput ? "x" : input.value;
+  }
+  return values;
+}
+
+function markRefused(form, refused) {
+  for (const input of form.elements) {
+    if (input.type !== "number") continue;
+    if (refused.includes(input.name)) input.setAttribute("aria-invalid", "true");
+    else input.removeAttribute("aria-invalid");
+  }
+}
+
+function setFormValues(form, values) {
+  for (const input of form.elements) {
+    if (input.type === "checkbox") input.checked = Boolean(values[input.name]);
+    else if (input.type === "number") input.value = values[input.name] || "";
+  }
+}
+
+function tableOf(columns, rows, cellOf, className) {
+  const table = makeElement("table", className);
+  appendCells(table.createTHead().insertRow(), "th", columns.map(([, heading]) => heading));
+  const body = table.createTBody();
+  for (const row of rows) {
+    const line = body.insertRow();
+    line.setAttribute("data-turno", String(row.turn));
+    for (const [name] of columns) {
+      const { text, value } = cellOf(row, name);
+      const cell = makeElement("td", null, text);
+      cell.setAttribute("data-col", name);
+      if (value !== null) cell.setAttribute("data-value", value);
+      line.appendChild(cell);
+    }
+  }
+  const box = makeElement("div", "desp");
+  box.appendChild(table);
+  return box;
+}
+
+function plannedTable(rows) {
+  const names = planner.columns;
+  const shown = rows.map((cells) => ({ turn: Number(cells[names.indexOf("turno")].integer), cells }));
+  return tableOf(PLAN_COLUMNS, shown, (row, name) => {
+    const words = name.startsWith("nativos") ? "sin nativos" : null;
+    return plannedFigure(row.cells[names.indexOf(name)], words);
+  }, "plan");
+}
+
+const SVG = "http://www.w3.org/2000/svg";
+
+function svgElement(tag, attributes) {
+  const element = document.createElementNS(SVG, tag);
+  for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
+  return element;
+}
+
+// Three panels, each on the scale of both lines: the forecast dashed, the
+// plan solid.
+function planChart(base, plan) {
+  const width = 640, left = 110, plot = 520, panel = 56, height = 40;
+  const svg = svgElement("svg", { class: "graf plan-graf", viewBox: `0 0 ${width} ${
+    PLAN_PANELS.length * panel + 4}`, role: "img" });
+  svg.appendChild(svgElement("title", {})).textContent = "El plan frente a la previsi\u00f3n";
+  const first = base[0].turno, last = base[base.length - 1].turno;
+  const x = (turn) => (last > first ? ((turn - first) * plot) / (last - first) : plot / 2);
+  PLAN_PANELS.forEach(([column, label], index) => {
+    const values = base.concat(plan).map((row) => row[column]).filter((v) => v !== null);
+    const low = Math.min(...values), high = Math.max(...values);
+    const y = (value) => index * panel + 8 + height -
+      (high > low ? ((value - low) * height) / (high - low) : height / 2);
+    svg.appendChild(svgElement("text", { x: 0, y: index * panel + 30, class: "et" }))
+      .textContent = `${label} (${spanishFigure(low)} a ${spanishFigure(high)})`;
+    for (const [rows, className] of [[base, "linea-prev"], [plan, "linea-plan"]]) {
+      const points = rows.filter((row) => row[column] !== null)
+        .map((row) => `${Math.round(left + x(row.turno))},${Math.round(y(row[column]))}`);
+      svg.appendChild(svgElement("polyline", { class: className, points: points.join(" ") }));
+    }
+  });
+  return svg;
+}
+
+function planetTaxesNow(state) {
+  const row = state.base[0];
+  return {
+    colonistTax: row.colonos ? row.colonos_impuesto : null,
+    nativeTax: row.nativos !== null ? row.nativos_impuesto : null,
+  };
+}
+
+// This turn's orders from the module, or, from a module without its
+// export, from the plan's first row against the forecast's.
+function thisTurnOutcome(state, words) {
+  const outcome = planner.thisTurn(state.record, words);
+  if (outcome) return outcome;
+  const now = state.plan[0], then = state.base[0];
+  const built = ["factorias", "minas", "defensas"].map((name) => now[name] - then[name]);
+  const sold = then.supplies - now.supplies - built.reduce((a, b) => a + b, 0);
+  return built.concat([Math.max(sold, 0), 0, now.colonos_impuesto, now.nativos_impuesto, 0]);
+}
+
+const FIGURE_NAMES = [...new Set(DIFFERENCE_COLUMNS.concat(PLAN_COLUMNS.map(([name]) => name),
+  EMPIRE_COLUMNS.map(([name]) => name)))];
+
+// Plans one planet with its values: its rows, what this turn changes and
+// its view where it is built. False when the module refuses.
+function planPlanet(state, values) {
+  const { words } = ordersOf(values);
+  const planned = planner.rows(state.record, words);
+  if (planned.refusal !== undefined) {
+    state.refusal = planned.refusal;
+    return false;
+  }
+  state.values = values;
+  state.cells = planned.rows;
+  state.plan = planned.rows.map((cells) => rowFigures(cells, planner.columns, FIGURE_NAMES));
+  if (isEmptyPlan(words)) thisTurnOrders.delete(state.id);
+  else thisTurnOrders.set(state.id, orderAttributes(thisTurnOutcome(state, words), planetTaxesNow(state)));
+  return true;
+}
+
+function refusalText(state, refusal) {
+  if (refusal === -5)
+    return `La temperatura del planeta (${state.temperature}\u00b0) est\u00e1 fuera de 0 a 100: el planificador no lo planea.`;
+  if (refusal === -6) return "Este m\u00f3dulo del planificador a\u00fan no toma \u00f3rdenes.";
+  return `El planificador no puede planear este planeta (c\u00f3digo ${refusal}).`;
+}
+
+function showPlan(state) {
+  const view = state.view;
+  if (!view) return;
+  const horizon = state.plan.length - 1;
+  view.difference.textContent = horizonDifference(state.base[horizon], state.plan[horizon]);
+  view.chart.replaceChildren(planChart(state.base, state.plan));
+  view.table.replaceChildren(plannedTable(state.cells));
+}
+
+function recomputePlanet(state, form) {
+  const values = formValues(form);
+  const { refused } = ordersOf(values);
+  markRefused(form, refused);
+  if (refused.length) return;
+  if (!planPlanet(state, values)) {
+    state.view.difference.textContent = refusalText(state, state.refusal);
+    return;
+  }
+  showPlan(state);
+  showOrders();
+}
+
+function buildPlanner(details) {
+  const state = planets.get(details.getAttribute("data-planificador"));
+  if (!state || state.view) return;
+  const box = makeElement("div", "plan");
+  details.appendChild(box);
+  if (state.refusal !== undefined) {
+    box.appendChild(makeElement("p", "nota", refusalText(state, state.refusal)));
+    return;
+  }
+  const form = buildControls(box, state.hasNatives, state.values, (changed) =>
+    recomputePlanet(state, changed));
+  state.view = {
+    form,
+    difference: box.appendChild(makeElement("p", "plan-diferencia")),
+    chart: box.appendChild(makeElement("div", "plan-grafico")),
+    table: box.appendChild(makeElement("div", "plan-tabla")),
+  };
+  state.view.difference.setAttribute("aria-live", "polite");
+  showPlan(state);
+}
+
+function showOrders() {
+  const box = document.getElementById("ordenes");
+  const entries = [];
+  for (const [id, state] of planets)
+    if (thisTurnOrders.has(id)) entries.push({ planet: state, attributes: thisTurnOrders.get(id) });
+  box.replaceChildren();
+  if (!entries.length) {
+    box.appendChild(makeElement("p", "vacio", "Sin \u00f3rdenes: a\u00fan no hay ning\u00fan plan."));
+    return;
+  }
+  for (const entry of entries) {
+    const line = makeElement("p", null, orderText(entry.planet, entry.attributes));
+    line.setAttribute("data-planeta", entry.planet.id);
+    for (const [name, value] of Object.entries(entry.attributes)) line.setAttribute(name, value);
+    box.appendChild(line);
+  }
+}
+
+function copyOrders(button) {
+  const entries = [];
+  for (const [id, state] of planets)
+    if (thisTurnOrders.has(id)) entries.push({ planet: state, attributes: thisTurnOrders.get(id) });
+  const text = ordersPlainText(planner.turn, entries);
+  const done = () => { button.textContent = "Copiadas"; };
+  if (navigator.clipboard) navigator.clipboard.writeText(text).then(done, () => selectOrders());
+  else selectOrders();
+}
+
+// Where the clipboard is refused, the orders are selected for the player to copy.
+function selectOrders() {
+  const range = document.createRange();
+  range.selectNodeContents(document.getElementById("ordenes"));
+  getSelection().removeAllRanges();
+  getSelection().addRange(range);
+}
+
+// ---- The empire's planner ---------------------------------------------------
+
+function buildEmpirePlanner(details) {
+  if (details.querySelector(".plan")) return;
+  const box = makeElement("div", "plan");
+  details.appendChild(box);
+  box.appendChild(makeElement("p", "nota", "Da a cada planeta propio las mismas \u00f3rdenes " +
+    "(los impuestos de los nativos, donde los hay) y suma el imperio bajo ellas."));
+  const form = buildControls(box, true, {}, (changed) => markRefused(changed, ordersOf(formValues(changed)).refused));
+  const run = makeElement("button", null, "Calcular");
+  Object.assign(run, { type: "button", name: "calcular" });
+  form.appendChild(run);
+  const progress = box.appendChild(makeElement("p", "plan-progreso"));
+  progress.setAttribute("aria-live", "polite");
+  const table = box.appendChild(makeElement("div", "plan-tabla"));
+  run.addEventListener("click", () => planEmpire(details, form, progress, table));
+}
+
+function planEmpire(details, form, progress, table) {
+  const values = formValues(form);
+  const { refused } = ordersOf(values);
+  markRefused(form, refused);
+  if (refused.length) return;
+  details.removeAttribute("data-calculado");
+  const states = Array.from(planets.values());
+  let next = 0;
+  const step = () => {
+    if (next < states.length) {
+      const state = states[next++];
+      const own = Object.assign({}, values);
+      if (!state.hasNatives) { own.nativos_impuesto = ""; own.nativos_mejor = false; }
+      if (state.refusal === undefined && planPlanet(state, own) && state.view) {
+        setFormValues(state.view.form, own);
+        showPlan(state);
+      }
+      progress.textContent = `Calculando: ${next} de ${states.length} planetas`;
+      setTimeout(step, 0);
+      return;
+    }
+    const planned = states.filter((state) => state.plan && state.refusal === undefined);
+    const base = empireSums(planned.map((state) => state.base), EMPIRE_COLUMNS.map(([n]) => n));
+    const sums = empireSums(planned.map((state) => state.plan), EMPIRE_COLUMNS.map(([n]) => n));
+    const rows = sums.map((row, index) => ({ turn: row.turno, row, base: base[index] }));
+    table.replaceChildren(tableOf([["turno", "Turno"]].concat(EMPIRE_COLUMNS), rows,
+      (line, name) => ({ text: spanishFigure(line.row[name]), value: null }), "plan"));
+    const horizon = rows.length - 1;
+    progress.textContent = `Calculado sobre ${spanishFigure(planned.length)} planetas. ` +
+      `En el turno ${rows[horizon].turn}: ${signedFigure(rows[horizon].row.mc - rows[horizon].base.mc)} MCs y ` +
+      `${signedFigure(rows[horizon].row.colonos - rows[horizon].base.colonos)} clanes de colonos frente a dejarlo todo como est\u00e1.`;
+    details.setAttribute("data-calculado", "1");
+    showOrders();
+  };
+  step();
+}
+
+// Each own planet's state from its data: its record and its rows with no
+// orders.
+function readPlanets() {
+  for (const article of document.querySelectorAll("article.planeta")) {
+    const data = readJson(article.querySelector("script.datos"), {});
+    if (!data.registro) continue;
+    const id = article.id.slice(1);
+    const state = { id, name: article.querySelector(".nom").textContent.slice(id.length + 1),
+      record: base64Bytes(data.registro), values: {}, view: null };
+    const planned = planner.rows(state.record, new Array(ORDER_WORDS).fill(0));
+    if (planned.refusal !== undefined) {
+      state.refusal = planned.refusal;
+      state.temperature = (article.querySelector("h3 small").textContent.match(/(-?\d+)\u00b0/) || [])[1];
+    } else {
+      state.base = planned.rows.map((cells) => rowFigures(cells, planner.columns, FIGURE_NAMES));
+      state.plan = state.base;
+      state.cells = planned.rows;
+      state.hasNatives = state.base[0].nativos !== null;
+    }
+    planets.set(id, state);
+  }
+}
+
+function plannerUnavailable(why) {
+  const line = document.getElementById("planificador-aviso");
+  if (line) {
+    line.textContent = why;
+    line.hidden = false;
+  }
+}
+
+async function startPlanner() {
+  const data = readJson(document.getElementById("planificador"), null);
+  const module = document.getElementById("modulo-planificador");
+  if (!data || !module) return;
+  if (typeof WebAssembly !== "object") {
+    plannerUnavailable("El planificador necesita WebAssembly, que este navegador no tiene.");
+    return;
+  }
+  try {
+    const { instance } = await WebAssembly.instantiate(base64Bytes(module.textContent), {});
+    planner = makePlanner(instance.exports, data);
+    planner.turn = data.turno;
+  } catch (error) {
+    plannerUnavailable("El navegador no compila el m\u00f3dulo del planificador: " + error.message);
+    return;
+  }
+  readPlanets();
+  for (const details of document.querySelectorAll("details[data-planificador]")) details.hidden = false;
+  const orders = document.querySelector(".ordenes");
+  orders.hidden = false;
+  const copy = orders.querySelector("button[name=copiar_ordenes]");
+  copy.addEventListener("click", () => copyOrders(copy));
+  document.documentElement.setAttribute("data-planificador-listo", "1");
+}
+
+function buildOpenedPlanner(details) {
+  if (!planner || !details.hasAttribute("data-planificador")) return;
+  if (details.getAttribute("data-planificador") === "todos") buildEmpirePlanner(details);
+  else buildPlanner(details);
+}
+
 function startPage() {
   figureLabels = readJson(document.getElementById("etiquetas"), {});
   document.addEventListener(
     "toggle",
     (event) => {
       const details = event.target;
-      if (details.open && details.closest) buildPlanet(details.closest("article.planeta"));
+      if (!details.open || !details.closest) return;
+      if (details.matches("details[data-planificador]")) buildOpenedPlanner(details);
+      else buildPlanet(details.closest("article.planeta"));
     },
     true,
   );
   document.querySelectorAll("table.ord").forEach(makeSortable);
   startFilter();
   shareHeadingTitles();
+  startPlanner();
   addEventListener("beforeprint", () => {
     document.querySelectorAll("article.planeta").forEach(buildPlanet);
-    document.querySelectorAll("details").forEach((details) => {
+    document.querySelectorAll("details:not([data-planificador])").forEach((details) => {
       details.open = true;
     });
   });
@@ -360,5 +1023,17 @@ if (typeof module !== "undefined") {
     foldText,
     planetMatches,
     routesByPlanet,
+    wholeInRange,
+    ordersOf,
+    isEmptyPlan,
+    orderAttributes,
+    orderText,
+    ordersPlainText,
+    plannedFigure,
+    horizonDifference,
+    empireSums,
+    makePlanner,
+    rowFigures,
+    base64Bytes,
   };
 }

@@ -18,8 +18,10 @@ WebPageModelBuilder::WebPageModelBuilder(const rows::RowContext& context, char g
   model_.NueColClans = rules::ShownWhole(analysis::MinimumsLabelClans(context.Settings.NueCol));
   model_.MaxMin = context.Settings.MaxMin;
   model_.KeptTurns = context.Settings.HIS;
-  model_.LaterStep = LaterStep(
-      static_cast<std::size_t>(analysis::ForecastTurns(context.Settings, context.Game.TurnNumber)));
+  model_.ForecastTurns = analysis::ForecastTurns(context.Settings, context.Game.TurnNumber);
+  model_.LaterStep = LaterStep(static_cast<std::size_t>(model_.ForecastTurns));
+  model_.PlayerRace = context.PlayerRace;
+  model_.PlannerSettings = planner::ToSettingsWords(context.Settings);
 }
 
 void WebPageModelBuilder::Add(const rows::RowView& row) {
@@ -41,6 +43,7 @@ void WebPageModelBuilder::StartPlanet(const rows::RowView& row) {
   }
   own_.emplace(row.Planet.Planet, model_.Own.size());
   current_.emplace(row.Row, row.Texts, model_.LaterStep, past_);
+  currentRecord_ = row.Planet.Planet;
   past_.clear();
 }
 
@@ -54,6 +57,7 @@ void WebPageModelBuilder::AddToEmpire(const rows::RowView& row) {
 void WebPageModelBuilder::EndPlanet() {
   if (!current_) return;
   model_.Own.push_back(current_->Finish());
+  model_.Own.back().Record = record::EncodePlanetRecord(*currentRecord_);
   current_.reset();
 }
 

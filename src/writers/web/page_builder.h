@@ -33,7 +33,8 @@ class WebPageModelBuilder {
   const rows::RowContext& context_;
   WebPageModel model_;
   std::unordered_map<const record::PlanetRecord*, std::size_t> own_;  // into model_.Own
-  std::optional<OwnPlanetRows> current_;   // the own planet whose rows are coming
+  std::optional<OwnPlanetRows> current_;  // the own planet whose rows are coming
+  const record::PlanetRecord* currentRecord_ = nullptr;
   std::vector<EmpireTurn> empire_;         // every turn
   std::vector<analysis::PlanetRow> past_;  // the coming own planet's earlier turns
 };

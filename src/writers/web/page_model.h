@@ -15,6 +15,8 @@
 #include "analysis/figure_columns.h"
 #include "analysis/planet_row.h"
 #include "analysis/warnings.h"
+#include "planner/settings_words.h"
+#include "record/planet_record.h"
 #include "writers/rows/planet_texts.h"
 #include "writers/rows/turn_memory.h"
 #include "writers/rows/warning_list.h"
@@ -61,6 +63,9 @@ struct WebPlanet {
   std::optional<std::size_t> ReadyTurn;
   bool EverCandidate = false;               // a starbase's minerals on some turn
   std::vector<analysis::Warning> Warnings;  // in kind order
+  // An own planet's record of the current turn, which the page's planner
+  // plans from.
+  std::array<std::byte, record::kPlanetRecordSize> Record = {};
 
   const analysis::Cell& Cell(std::size_t column) const { return Now[column]; }
   const std::string& Text(analysis::PlanetText text) const { return rows::TextOf(Texts, text); }
@@ -85,7 +90,11 @@ struct WebPageModel {
   int16_t TurnNumber = 0;
   int64_t NueColClans = 0;  // the settings that some labels name, as the report shows them
   int16_t MaxMin = 0;
-  int16_t KeptTurns = 0;           // HIS
+  int16_t KeptTurns = 0;  // HIS
+  // What the page's planner plans with, besides each planet's record.
+  int32_t PlayerRace = 0;
+  int32_t ForecastTurns = 0;  // the horizon, in turns after the current one
+  planner::SettingsWords PlannerSettings = {};
   std::size_t LaterStep = 5;       // between the shown turns after the first ten
   std::vector<WebPlanet> Others;   // the planets of others, in the report's order
   std::vector<WebPlanet> Own;      // each own planet once, by its first block

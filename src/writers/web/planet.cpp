@@ -159,6 +159,7 @@ void AppendBuiltSections(const WebPlanet& planet, HtmlBuffer& html) {
          "</details>\n<script type=\"application/json\" class=\"datos\">";
   AppendPlanetFigures(planet, html);
   html << "</script>\n";
+  AppendPlanetPlanner(planet, html);
 }
 
 void AppendPlanet(const WebPlanet& planet, HtmlBuffer& html) {

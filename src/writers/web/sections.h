@@ -40,6 +40,14 @@ void AppendStarbaseCandidates(const WebContext& context);
 void AppendRouteTables(const WebContext& context);
 // The planets of others, in one overview table.
 void AppendOtherPlanets(const WebContext& context);
+// The planner's module and what it plans with, once, for the page's script.
+void AppendPlannerData(const WebContext& context);
+// The empire's planner and the orders of this turn, in the totals section.
+void AppendEmpirePlanner(const WebContext& context);
+// A planet's planner, which the script fills once the module is compiled.
+void AppendPlanetPlanner(const WebPlanet& planet, HtmlBuffer& html);
+// The planet's record, a key of its data for the planner.
+void AppendPlanetRecord(const WebPlanet& planet, HtmlBuffer& html);
 // Each own planet: its chart, key figures and warnings, and the data its
 // full figures and forecast table are built from.
 void AppendPlanetSections(const WebContext& context);
