@@ -37,6 +37,7 @@ import unicodedata
 SKIP = 77  # a check that cannot run here is no failure: CTest's "skipped"
 MAX_ELEMENTS = 120_000
 MAX_BYTES = 3_000_000
+MAX_BYTES_WITH_PLANNER = 3_400_000  # the module and each planet's record besides
 MAX_PRINTED_PAGES = 20
 NARROW = 390
 # The warnings, closed kinds included, fill at most three screens of a
@@ -55,6 +56,8 @@ try:
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.wait import WebDriverWait
+    from selenium.common.exceptions import TimeoutException
 except ImportError:
     webdriver = None  # the checks that need no browser still run
 
@@ -126,8 +129,9 @@ def check_size(path, driver, failures):
     size = path.stat().st_size
     elements = driver.execute_script("return document.getElementsByTagName('*').length")
     print(f"page: {size} bytes, {elements} elements at load")
-    if size > MAX_BYTES:
-        failures.append(f"the page is {size} bytes, above {MAX_BYTES}")
+    most = MAX_BYTES_WITH_PLANNER if b'id="modulo-planificador"' in path.read_bytes() else MAX_BYTES
+    if size > most:
+        failures.append(f"the page is {size} bytes, above {most}")
     if elements > MAX_ELEMENTS:
         failures.append(f"{elements} elements at load, above {MAX_ELEMENTS}")
 
@@ -542,6 +546,7 @@ def main():
                 check_charts(driver, failures)
                 check_sort_cycle(driver, failures)
                 check_built_tables(driver, failures)
+                check_planner(driver, path, failures)
                 check_print(driver, failures)
                 check_print_columns(driver, failures)
             check_narrow(driver, page, failures)
@@ -550,6 +555,129 @@ def main():
         if not large:
             check_without_scripting(off, page, failures)
     return report(args[0], failures)
+
+
+PLANNED_PLANET = "250"  # Mirenor: at its tax its colonists' happiness falls
+
+
+def spreadsheet_rows(path, planet):
+    """The planet's rows of the spreadsheet beside the page, by turn."""
+    import csv
+    with open(path.with_suffix(".CSV"), encoding="utf-8-sig", newline="") as file:
+        rows = list(csv.reader(file))
+    header = rows[0]
+    planet_at = header.index("planeta")
+    return header, {row[0]: row for row in rows[1:] if row[planet_at] == planet}
+
+
+def build_out_rows(path, planet):
+    """The planet's rows of the workbook's «Construcción» sheet, by turn."""
+    import openpyxl
+    sheet = openpyxl.load_workbook(path.with_suffix(".XLSX"), read_only=True)["Construcción"]
+    rows = list(sheet.iter_rows(values_only=True))
+    header = [str(name) for name in rows[0]]
+    planet_at = header.index("planeta")
+    shown = lambda value: "" if value is None else str(value)
+    return header, {shown(row[0]): [shown(v) for v in row] for row in rows[1:]
+                    if shown(row[planet_at]) == planet}
+
+
+def planned_cells(driver, planner):
+    """The planner table's figures as the spreadsheet writes them: by turn,
+    by column."""
+    return driver.execute_script("""
+        const rows = {};
+        for (const row of arguments[0].querySelectorAll('table.plan tr[data-turno]')) {
+          const cells = {};
+          for (const cell of row.querySelectorAll('[data-col]'))
+            cells[cell.dataset.col] = cell.hasAttribute('data-value') ? cell.dataset.value
+              : cell.textContent.replace(/\\./g, '').replace(',', '.');
+          rows[row.dataset.turno] = cells;
+        }
+        return rows;""", planner)
+
+
+def compare_rows(what, planned, header, expected, failures):
+    if sorted(planned, key=int) != sorted(expected, key=int):
+        failures.append(f"{what}: turns {sorted(planned, key=int)}, expected {sorted(expected, key=int)}")
+        return
+    wrong = [(turn, column, cells[column], expected[turn][header.index(column)])
+             for turn, cells in planned.items() for column in cells
+             if cells[column] != expected[turn][header.index(column)]]
+    if wrong:
+        failures.append(f"{what}: {len(wrong)} cells differ, first {wrong[:4]}")
+
+
+def set_control(driver, planner, name, value):
+    control = planner.find_element(By.NAME, name)
+    if control.get_attribute("type") == "checkbox":
+        if control.is_selected() != value:
+            control.send_keys(Keys.SPACE)
+    else:
+        control.clear()
+        control.send_keys(value)
+        driver.execute_script("arguments[0].dispatchEvent(new Event('change', {bubbles: true}))",
+                              control)
+
+
+def this_turn_orders(driver):
+    return driver.execute_script("""
+        return Array.from(document.querySelectorAll('#ordenes [data-planeta]'), (entry) =>
+          Object.fromEntries(Array.from(entry.attributes, (a) => [a.name, a.value])));""")
+
+
+def check_planner(driver, path, failures):
+    """Mirenor's planner: with no orders its table is the spreadsheet's
+    forecast; at a tax of 9 % its colonists' happiness no longer falls; the
+    build-out gives the «Construcción» rows; «Órdenes de este turno» lists
+    both."""
+    try:
+        WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+            "return document.documentElement.dataset.planificadorListo === '1'"))
+    except TimeoutException:
+        failures.append("the planner module is not ready after 10 s")
+        return
+    if this_turn_orders(driver):
+        failures.append("«Órdenes de este turno» lists orders before any plan")
+    details = driver.find_element(By.CSS_SELECTOR, f'details[data-planificador="{PLANNED_PLANET}"]')
+    bring_into_view(driver, details)
+    details.find_element(By.TAG_NAME, "summary").click()
+    planner = details.find_element(By.CSS_SELECTOR, ".plan")
+    header, rows = spreadsheet_rows(path, PLANNED_PLANET)
+    planned = planned_cells(driver, planner)
+    # The spreadsheet's rows from this turn on: the earlier turns kept are not planned.
+    forecast = {turn: row for turn, row in rows.items() if int(turn) >= min(map(int, planned))}
+    compare_rows("planner, no orders", planned, header, forecast, failures)
+    set_control(driver, planner, "colonos_impuesto", "9")
+    if "aún no toma órdenes" in planner.find_element(By.CSS_SELECTOR, ".plan-diferencia").text:
+        print("planner: this module takes no orders yet; the orders' checks are left out")
+        return
+    planned = planned_cells(driver, planner)
+    happiness = [int(planned[t]["colonos_felicidad"]) for t in sorted(planned, key=int)]
+    if any(later < earlier for earlier, later in zip(happiness, happiness[1:])):
+        failures.append(f"planner at 9 %: the colonists' happiness still falls: {happiness}")
+    if {cells["colonos_impuesto"] for cells in planned.values()} != {"9"}:
+        failures.append("planner at 9 %: the table's colonists' tax is not 9 every turn")
+    orders = this_turn_orders(driver)
+    if orders != [{"data-planeta": PLANNED_PLANET, "data-colonos-impuesto": "9"}]:
+        failures.append(f"orders at 9 %: {orders}")
+    set_control(driver, planner, "colonos_impuesto", "")
+    set_control(driver, planner, "construir_todo", True)
+    build_header, build_out = build_out_rows(path, PLANNED_PLANET)
+    compare_rows("planner, build-out", planned_cells(driver, planner), build_header, build_out,
+                 failures)
+    set_control(driver, planner, "colonos_impuesto", "9")
+    now = min(build_out, key=int)
+    built = {f"data-{name}": str(int(build_out[now][build_header.index(name)]) -
+                                 int(forecast[now][header.index(name)]))
+             for name in ("factorias", "minas", "defensas")}
+    expected = {"data-planeta": PLANNED_PLANET, "data-colonos-impuesto": "9",
+                **{name: count for name, count in built.items() if count != "0"}}
+    if this_turn_orders(driver) != [expected]:
+        failures.append(f"orders, build-out at 9 %: {this_turn_orders(driver)}, expected {expected}")
+    planner.find_element(By.NAME, "restablecer").send_keys(Keys.ENTER)
+    if this_turn_orders(driver):
+        failures.append(f"orders after «restablecer»: {this_turn_orders(driver)}")
 
 
 def report(page, failures):

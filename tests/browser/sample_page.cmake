@@ -8,6 +8,6 @@ foreach(turn 45 46)
     set(next --next)
   endif()
   execute_process(COMMAND "${MAKE_GAME}" ${next} "${FOLDER}" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
-  execute_process(COMMAND "${KELDRAN}" /P1 /R3 /DJPARTIDA /CSV /WEB WORKING_DIRECTORY "${FOLDER}"
+  execute_process(COMMAND "${KELDRAN}" /P1 /R3 /DJPARTIDA /CSV /XLS /WEB WORKING_DIRECTORY "${FOLDER}"
                   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
