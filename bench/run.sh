@@ -199,12 +199,16 @@ measure_web() {
   plain=$(best_run "$folder")
   with_page=$(best_run "$folder" /WEB)
   size=$(stat -c %s "$folder/KELDRAN1.HTM")
-  printf '   page %.2f MB (%s bytes; goal: at most 3 MB)\n' "$(awk -v b="$size" 'BEGIN { print b / 1e6 }')" "$size"
+  printf '   page %.2f MB (%s bytes; goal: at most 3 MB, 3.4 MB with the planner)\n' "$(awk -v b="$size" 'BEGIN { print b / 1e6 }')" "$size"
   printf '   keldran %ss without /WEB, %ss with it: the page takes %ss\n' "$(seconds "$plain")" \
     "$(seconds "$with_page")" "$(seconds $((with_page - plain)))"
   if command -v chromium >/dev/null && [ -x /usr/bin/python3 ]; then
     printf '   headless Chromium loads it in %s (goal: at most 120000 elements)\n' \
       "$(/usr/bin/python3 bench/page_load.py "$folder/KELDRAN1.HTM")"
+    if grep -q 'id="modulo-planificador"' "$folder/KELDRAN1.HTM"; then
+      printf '   planner: %s (goals: 20 ms, 3 s)\n' \
+        "$(/usr/bin/python3 bench/planner_page.py "$folder/KELDRAN1.HTM")"
+    fi
   else
     echo "   no chromium: the load time is not measured"
   fi

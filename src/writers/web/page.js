@@ -710,10 +710,9 @@ function plannedTable(rows) {
   }, "plan");
 }
 
-const SVG = "http://www.w3.org/2000/svg";
-
+// The SVG namespace, from the page's own charts: the page names no address.
 function svgElement(tag, attributes) {
-  const element = document.createElementNS(SVG, tag);
+  const element = document.createElementNS(document.querySelector("svg").namespaceURI, tag);
   for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
   return element;
 }

@@ -1,0 +1,153 @@
+// The page's planner: the controls' orders words, the orders of this turn
+// and their text; and, with the module the page embeds, each own planet's
+// embedded record and the run's settings give the spreadsheet's forecast
+// rows when no order is given.
+//   KELDRAN_SAMPLE_PAGE=<folder with KELDRAN1.HTM and KELDRAN1.CSV> node --test
+"use strict";
+
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+
+const page = require(path.join(__dirname, "../../../src/writers/web/page.js"));
+
+const NO_ORDERS = new Array(16).fill(0);
+
+function words(changes) {
+  const result = NO_ORDERS.slice();
+  for (const [word, value] of Object.entries(changes)) result[word] = value;
+  return result;
+}
+
+test("the controls give the module's orders words", () => {
+  const cases = [
+    [{}, words({})],
+    [{ colonos_impuesto: "" , factorias: "0" }, words({})],
+    [{ colonos_impuesto: "9" }, words({ 0: 1, 1: 9 })],
+    [{ colonos_impuesto: " 0 " }, words({ 0: 1, 1: 0 })],
+    [{ nativos_impuesto: "100", nativos_mejor: true }, words({ 3: 1, 4: 100, 5: 1 })],
+    [{ colonos_estable: true }, words({ 2: 1 })],
+    [{ factorias: "3", minas: "4", defensas: "32767" }, words({ 6: 3, 7: 4, 8: 32767 })],
+    [{ construir_todo: true, minas: "4" }, words({ 7: 4, 9: 1 })],
+    [{ vender_supplies: "2147483647", vender_para_construir: true }, words({ 10: 2147483647, 11: 1 })],
+    [{ solo_este_turno: true, minas: "1" }, words({ 7: 1, 12: 1 })],
+  ];
+  for (const [values, expected] of cases) {
+    const orders = page.ordersOf(values);
+    assert.deepEqual(orders.refused, [], JSON.stringify(values));
+    assert.deepEqual(orders.words, expected, JSON.stringify(values));
+  }
+});
+
+test("a value out of its range or not whole is refused and gives no word", () => {
+  const cases = [
+    ["colonos_impuesto", "101"],
+    ["colonos_impuesto", "-1"],
+    ["nativos_impuesto", "9.5"],
+    ["factorias", "32768"],
+    ["minas", "1e3"],
+    ["defensas", "diez"],
+    ["vender_supplies", "2147483648"],
+  ];
+  for (const [name, text] of cases) {
+    const orders = page.ordersOf({ [name]: text, solo_este_turno: true });
+    assert.deepEqual(orders.refused, [name], `${name}=${text}`);
+    assert.deepEqual(orders.words, words({ 12: 1 }), `${name}=${text}`);
+  }
+});
+
+test("a plan of «solo este turno» alone leaves the planet as it is", () => {
+  assert.ok(page.isEmptyPlan(words({})));
+  assert.ok(page.isEmptyPlan(words({ 12: 1 })));
+  assert.ok(!page.isEmptyPlan(words({ 0: 1, 1: 0 })));
+  assert.ok(!page.isEmptyPlan(words({ 9: 1 })));
+});
+
+test("the orders of this turn name only what changes", () => {
+  const taxes = { colonistTax: 12, nativeTax: 5 };
+  const cases = [
+    // factories, mines, defences, sold, sold to build, colonists' tax, natives' tax
+    [[0, 0, 0, 0, 0, 12, 5], taxes, {}],
+    [[0, 0, 0, 0, 0, 9, 5], taxes, { "data-colonos-impuesto": 9 }],
+    [[0, 0, 0, 0, 0, 12, 20], taxes, { "data-nativos-impuesto": 20 }],
+    [[0, 0, 0, 0, 0, 9, 20], { colonistTax: 12, nativeTax: null }, { "data-colonos-impuesto": 9 }],
+    [[2, 3, 0, 10, 4, 12, 5], taxes,
+      { "data-factorias": 2, "data-minas": 3, "data-vender": 14 }],
+    [[0, 0, 7, 0, 0, 0, 5], taxes, { "data-defensas": 7, "data-colonos-impuesto": 0 }],
+  ];
+  for (const [outcome, now, expected] of cases)
+    assert.deepEqual(page.orderAttributes(outcome.concat(0), now), expected, `${outcome}`);
+});
+
+test("the orders copy as plain text, a line per planet", () => {
+  const text = page.ordersPlainText(46, [
+    { planet: { id: "250", name: "Mirenor" },
+      attributes: { "data-colonos-impuesto": 9, "data-minas": 12000 } },
+    { planet: { id: "7", name: "Hesadia" }, attributes: {} },
+  ]);
+  assert.equal(text, "\u00d3rdenes del turno 46\n" +
+    "250 Mirenor: impuesto de los colonos 9 %; construir 12.000 minas\n" +
+    "7 Hesadia: nada cambia este turno\n");
+});
+
+test("the difference at the horizon is said in words", () => {
+  const base = { turno: 56, mc: 1000, colonos: 50, nativos: null, colonos_felicidad: 40,
+    nativos_felicidad: null };
+  const plan = { ...base, mc: 13500, colonos: 48, colonos_felicidad: 100 };
+  assert.equal(page.horizonDifference(base, plan), "En el turno 56, frente a dejarlo como " +
+    "est\u00e1: +12.500 MCs, -2 clanes de colonos, felicidad de los colonos +60.");
+  const natives = { ...base, nativos: 10, nativos_felicidad: 70 };
+  assert.match(page.horizonDifference(natives, { ...natives, nativos: 12 }),
+    /\+2 clanes de nativos, felicidad de los colonos 0, de los nativos 0\.$/);
+});
+
+test("planned cells show as the page writes figures, words with their field", () => {
+  assert.deepEqual(page.plannedFigure({ kind: "integer", integer: 46661n }), { text: "46.661", value: null });
+  assert.deepEqual(page.plannedFigure({ kind: "real", real: 1.675 }), { text: "1,68", value: null });
+  assert.deepEqual(page.plannedFigure({ kind: "empty" }, "sin nativos"), { text: "sin nativos", value: "" });
+});
+
+test("the empire's sums add every planet's turn, a missing figure as none", () => {
+  const sums = page.empireSums([
+    [{ turno: 46, mc: 10, nativos: null }, { turno: 47, mc: 12, nativos: null }],
+    [{ turno: 46, mc: 5, nativos: 3 }, { turno: 47, mc: 6, nativos: 4 }],
+  ], ["mc", "nativos"]);
+  assert.deepEqual(sums, [{ turno: 46, mc: 15, nativos: 3 }, { turno: 47, mc: 18, nativos: 4 }]);
+});
+
+const sampleFolder = process.env.KELDRAN_SAMPLE_PAGE;
+
+test("with no orders the page's module gives the spreadsheet's forecast rows",
+  { skip: !sampleFolder && "KELDRAN_SAMPLE_PAGE is not set" }, async () => {
+    const { parseSpreadsheet, cellText } =
+      await import(path.join(__dirname, "../../planner/spreadsheet_text.mjs"));
+    const html = fs.readFileSync(path.join(sampleFolder, "KELDRAN1.HTM"), "utf8");
+    const between = (start) => html.slice(html.indexOf(start) + start.length).split("</script>")[0];
+    const data = JSON.parse(between('<script type="application/json" id="planificador">'));
+    const module = page.base64Bytes(between('id="modulo-planificador">'));
+    const { instance } = await WebAssembly.instantiate(module, {});
+    const planner = page.makePlanner(instance.exports, data);
+    const sheet = parseSpreadsheet(fs.readFileSync(path.join(sampleFolder, "KELDRAN1.CSV"), "utf8"));
+    assert.deepEqual(sheet.header, data.columnas);
+    const records = [...html.matchAll(/"registro":"([^"]+)"/g)].map((m) => page.base64Bytes(m[1]));
+    assert.ok(records.length > 10, `${records.length} planets`);
+    let compared = 0;
+    for (const record of records) {
+      const planned = planner.rows(record, NO_ORDERS);
+      assert.equal(planned.refusal, undefined);
+      assert.equal(planned.rows.length, data.turnos + 1);
+      for (const cells of planned.rows) {
+        const key = (row) => `${row[0]}/${row[1]}`;
+        const id = `${cells[0].integer}/${cells[1].integer}`;
+        const row = sheet.rows.find((r) => key(r) === id);
+        assert.ok(row, `no spreadsheet row ${id}`);
+        cells.forEach((cell, column) => {
+          const text = cellText(cell);
+          if (text !== null) assert.equal(text, row[column], `${id} ${data.columnas[column]}`);
+        });
+        ++compared;
+      }
+    }
+    assert.equal(compared, records.length * (data.turnos + 1));
+  });
