@@ -5,7 +5,7 @@
 # from Debian's /usr/bin/python3: tests/browser/check_page.py), unless
 # --after-tests says that the suite has just run; its markup checked with
 # tidy. Then the benchmark game's page (500 own planets, 100 turns): at
-# most 3 MB and 120,000 elements at load, its warnings at most three screens
+# most 3.4 MB (with the planner) and 120,000 elements at load, its warnings at most three screens
 # tall at 1366 x 768.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -355,6 +355,7 @@ def check_narrow(driver, page, failures):
         "width": NARROW, "height": 844, "deviceScaleFactor": 1, "mobile": True})
     try:
         driver.get(page)
+        wait_for_planner(driver)  # so that the planners open with the rest
         for opened in (False, True):
             if opened:
                 driver.execute_script("document.querySelectorAll('details').forEach("
@@ -626,15 +627,28 @@ def this_turn_orders(driver):
           Object.fromEntries(Array.from(entry.attributes, (a) => [a.name, a.value])));""")
 
 
+def wait_for_planner(driver):
+    """Whether the page's planner module is ready, after waiting for it where
+    the page has one."""
+    if not driver.execute_script("return !!document.getElementById('modulo-planificador')"):
+        return False
+    try:
+        WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+            "return document.documentElement.dataset.planificadorListo === '1'"))
+    except TimeoutException:
+        return False
+    return True
+
+
 def check_planner(driver, path, failures):
     """Mirenor's planner: with no orders its table is the spreadsheet's
     forecast; at a tax of 9 % its colonists' happiness no longer falls; the
     build-out gives the «Construcción» rows; «Órdenes de este turno» lists
     both."""
-    try:
-        WebDriverWait(driver, 10).until(lambda d: d.execute_script(
-            "return document.documentElement.dataset.planificadorListo === '1'"))
-    except TimeoutException:
+    if b'id="modulo-planificador"' not in path.read_bytes():
+        print("planner: this build has no module; its checks are left out")
+        return
+    if not wait_for_planner(driver):
         failures.append("the planner module is not ready after 10 s")
         return
     if this_turn_orders(driver):

@@ -976,6 +976,8 @@ async function startPlanner() {
   const copy = orders.querySelector("button[name=copiar_ordenes]");
   copy.addEventListener("click", () => copyOrders(copy));
   document.documentElement.setAttribute("data-planificador-listo", "1");
+  for (const details of document.querySelectorAll("details[data-planificador][open]"))
+    buildOpenedPlanner(details);
 }
 
 function buildOpenedPlanner(details) {
