@@ -548,6 +548,8 @@ def main():
                 check_sort_cycle(driver, failures)
                 check_built_tables(driver, failures)
                 check_planner(driver, path, failures)
+                if wait_for_planner(driver):
+                    check_empire_planner(driver, path, failures)
                 check_print(driver, failures)
                 check_print_columns(driver, failures)
             check_narrow(driver, page, failures)
@@ -692,6 +694,45 @@ def check_planner(driver, path, failures):
     planner.find_element(By.NAME, "restablecer").send_keys(Keys.ENTER)
     if this_turn_orders(driver):
         failures.append(f"orders after «restablecer»: {this_turn_orders(driver)}")
+
+
+def check_empire_planner(driver, path, failures):
+    """The empire's plan with no orders: each turn's sums are those of the
+    own planets' forecast rows in the spreadsheet."""
+    import csv
+    details = driver.find_element(By.CSS_SELECTOR, 'details[data-planificador="todos"]')
+    bring_into_view(driver, details)
+    details.find_element(By.TAG_NAME, "summary").click()
+    details.find_element(By.NAME, "restablecer").send_keys(Keys.ENTER)
+    details.find_element(By.NAME, "calcular").send_keys(Keys.ENTER)
+    try:
+        WebDriverWait(driver, 20).until(
+            lambda d: details.get_attribute("data-calculado") == "1")
+    except TimeoutException:
+        failures.append("the empire's plan is not complete after 20 s")
+        return
+    with open(path.with_suffix(".CSV"), encoding="utf-8-sig", newline="") as file:
+        rows = list(csv.reader(file))
+    header = rows[0]
+    turn, planet = header.index("turno"), header.index("planeta")
+    planned = planned_cells(driver, details)
+    if not planned:
+        failures.append("the empire's plan shows no turn")
+        return
+    # Own planets have forecast rows: rows after the current turn.
+    now = min(map(int, planned))
+    own = {row[planet] for row in rows[1:] if int(row[turn]) > now}
+    for shown_turn, cells in planned.items():
+        # A planet a route lists twice has one row a turn that counts.
+        once = {row[planet]: row for row in rows[1:] if row[turn] == shown_turn and row[planet] in own}
+        for column, shown in cells.items():
+            if column == "turno":
+                continue
+            expected = sum(int(row[header.index(column)] or 0) for row in once.values())
+            if int(shown) != expected:
+                failures.append(f"empire's plan, turn {shown_turn}, {column}: {shown}, the "
+                                f"spreadsheet's own planets {expected}")
+                return
 
 
 def report(page, failures):

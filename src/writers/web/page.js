@@ -277,32 +277,55 @@ function makePlanner(exports, data) {
     new Int32Array(memory, blocks.settings, data.ajustes.length).set(data.ajustes);
     new Int32Array(memory, blocks.orders, ORDER_WORDS).set(words);
   };
-  const readRows = (count) => {
-    const view = new DataView(exports.memory.buffer, blocks.cells, count * columns * cellSize);
-    const rows = [];
-    for (let row = 0; row < count; ++row) {
-      const cells = [];
-      for (let column = 0; column < columns; ++column) {
-        const at = (row * columns + column) * cellSize;
-        cells.push({
-          kind: CELL_KINDS[view.getUint8(at)],
-          text: view.getUint8(at + 1),
-          integer: view.getBigInt64(at + 8, true),
-          real: view.getFloat64(at + 16, true),
-        });
-      }
-      rows.push(cells);
-    }
-    return rows;
+  const cellView = (count) =>
+    new DataView(exports.memory.buffer, blocks.cells, count * columns * cellSize);
+  const readCell = (view, row, column) => {
+    const at = (row * columns + column) * cellSize;
+    return {
+      kind: CELL_KINDS[view.getUint8(at)],
+      text: view.getUint8(at + 1),
+      integer: view.getBigInt64(at + 8, true),
+      real: view.getFloat64(at + 16, true),
+    };
+  };
+  const compute = (record, words) => {
+    fill(record, words);
+    return exports.keldran_planner_rows(blocks.record, blocks.settings, data.raza, data.turno,
+      data.turnos, blocks.orders, blocks.cells, capacity);
   };
   return {
     columns: data.columnas,
-    // { rows } or { refusal } (the module's negative result).
+    // { rows } (each row its cells) or { refusal } (the module's negative result).
     rows(record, words) {
-      fill(record, words);
-      const count = exports.keldran_planner_rows(blocks.record, blocks.settings, data.raza,
-        data.turno, data.turnos, blocks.orders, blocks.cells, capacity);
-      return count < 0 ? { refusal: count } : { rows: readRows(count) };
+      const count = compute(record, words);
+      if (count < 0) return { refusal: count };
+      const view = cellView(count);
+      const rows = [];
+      for (let row = 0; row < count; ++row) {
+        const cells = [];
+        for (let column = 0; column < columns; ++column) cells.push(readCell(view, row, column));
+        rows.push(cells);
+      }
+      return { rows };
+    },
+    // { figures } (each row the whole figures of the named columns, null
+    // where a cell holds none) or { refusal }: what sums and differences
+    // need, read without the other cells.
+    figures(record, words, names) {
+      const count = compute(record, words);
+      if (count < 0) return { refusal: count };
+      const view = cellView(count);
+      const wanted = names.map((name) => [name, data.columnas.indexOf(name)]);
+      const figures = [];
+      for (let row = 0; row < count; ++row) {
+        const line = {};
+        for (const [name, column] of wanted) {
+          const at = (row * columns + column) * cellSize;
+          line[name] = view.getUint8(at) === 1 ? Number(view.getBigInt64(at + 8, true)) : null;
+        }
+        figures.push(line);
+      }
+      return { figures };
     },
     // The module's eight words of this turn's orders, or null without them.
     thisTurn(record, words) {
@@ -764,21 +787,23 @@ function thisTurnOutcome(state, words) {
 const FIGURE_NAMES = [...new Set(DIFFERENCE_COLUMNS.concat(PLAN_COLUMNS.map(([name]) => name),
   EMPIRE_COLUMNS.map(([name]) => name)))];
 
-// Plans one planet with its values: its rows, what this turn changes and
-// its view where it is built. False when the module refuses.
+// Plans one planet with its values: its rows and what this turn changes.
+// Null, or the module's refusal of these orders (the planet keeps its last
+// plan).
 function planPlanet(state, values) {
   const { words } = ordersOf(values);
-  const planned = planner.rows(state.record, words);
-  if (planned.refusal !== undefined) {
-    state.refusal = planned.refusal;
-    return false;
-  }
+  // The cells only for a planner on show; the sums need the figures alone.
+  const planned = state.view
+    ? planner.rows(state.record, words)
+    : planner.figures(state.record, words, FIGURE_NAMES);
+  if (planned.refusal !== undefined) return planned.refusal;
   state.values = values;
-  state.cells = planned.rows;
-  state.plan = planned.rows.map((cells) => rowFigures(cells, planner.columns, FIGURE_NAMES));
+  state.cells = planned.rows || null;
+  state.plan = planned.figures ||
+    planned.rows.map((cells) => rowFigures(cells, planner.columns, FIGURE_NAMES));
   if (isEmptyPlan(words)) thisTurnOrders.delete(state.id);
   else thisTurnOrders.set(state.id, orderAttributes(thisTurnOutcome(state, words), planetTaxesNow(state)));
-  return true;
+  return null;
 }
 
 function refusalText(state, refusal) {
@@ -794,6 +819,7 @@ function showPlan(state) {
   const horizon = state.plan.length - 1;
   view.difference.textContent = horizonDifference(state.base[horizon], state.plan[horizon]);
   view.chart.replaceChildren(planChart(state.base, state.plan));
+  if (!state.cells) state.cells = planner.rows(state.record, ordersOf(state.values).words).rows;
   view.table.replaceChildren(plannedTable(state.cells));
 }
 
@@ -802,8 +828,9 @@ function recomputePlanet(state, form) {
   const { refused } = ordersOf(values);
   markRefused(form, refused);
   if (refused.length) return;
-  if (!planPlanet(state, values)) {
-    state.view.difference.textContent = refusalText(state, state.refusal);
+  const refusal = planPlanet(state, values);
+  if (refusal !== null) {
+    state.view.difference.textContent = refusalText(state, refusal);
     return;
   }
   showPlan(state);
@@ -815,7 +842,7 @@ function buildPlanner(details) {
   if (!state || state.view) return;
   const box = makeElement("div", "plan");
   details.appendChild(box);
-  if (state.refusal !== undefined) {
+  if (!ensureBase(state)) {
     box.appendChild(makeElement("p", "nota", refusalText(state, state.refusal)));
     return;
   }
@@ -885,6 +912,39 @@ function buildEmpirePlanner(details) {
   run.addEventListener("click", () => planEmpire(details, form, progress, table));
 }
 
+// Runs `next` once the browser has had control back: a message, which no
+// timer's minimum delay holds back (nested timeouts wait 4 ms each).
+const yielding = typeof MessageChannel === "function" ? new MessageChannel() : null;
+function handBack(next) {
+  if (!yielding) {
+    setTimeout(next, 0);
+    return;
+  }
+  yielding.port1.onmessage = () => next();
+  yielding.port2.postMessage(null);
+}
+
+const SLICE_MS = 12;
+
+// The sums under the plan turn by turn, and at the horizon against the
+// empire left as it is.
+function showEmpirePlan(planned, table, progress) {
+  const columns = EMPIRE_COLUMNS.map(([name]) => name);
+  const base = empireSums(planned.map((state) => state.base), columns);
+  const rows = empireSums(planned.map((state) => state.plan), columns)
+    .map((row, index) => ({ turn: row.turno, row, base: base[index] }));
+  table.replaceChildren(tableOf([["turno", "Turno"]].concat(EMPIRE_COLUMNS), rows,
+    (line, name) => ({ text: spanishFigure(line.row[name]), value: null }), "plan"));
+  const last = rows[rows.length - 1];
+  progress.textContent = !last ? "Ning\u00fan planeta que planear." :
+    `Calculado sobre ${spanishFigure(planned.length)} planetas. En el turno ${last.turn}: ` +
+    `${signedFigure(last.row.mc - last.base.mc)} MCs y ` +
+    `${signedFigure(last.row.colonos - last.base.colonos)} clanes de colonos frente a dejarlo ` +
+    "todo como est\u00e1.";
+}
+
+// Every own planet given the empire's orders (the natives' only where it
+// has natives), planet by planet, the browser's turn between slices.
 function planEmpire(details, form, progress, table) {
   const values = formValues(form);
   const { refused } = ordersOf(values);
@@ -893,56 +953,57 @@ function planEmpire(details, form, progress, table) {
   details.removeAttribute("data-calculado");
   const states = Array.from(planets.values());
   let next = 0;
+  const planOne = (state) => {
+    const own = Object.assign({}, values);
+    const planned = ensureBase(state);
+    if (!state.hasNatives) Object.assign(own, { nativos_impuesto: "", nativos_mejor: false });
+    if (planned && planPlanet(state, own) === null && state.view) {
+      setFormValues(state.view.form, own);
+      showPlan(state);
+    }
+  };
   const step = () => {
+    const until = performance.now() + SLICE_MS;
+    do planOne(states[next++]);
+    while (next < states.length && performance.now() < until);
     if (next < states.length) {
-      const state = states[next++];
-      const own = Object.assign({}, values);
-      if (!state.hasNatives) { own.nativos_impuesto = ""; own.nativos_mejor = false; }
-      if (state.refusal === undefined && planPlanet(state, own) && state.view) {
-        setFormValues(state.view.form, own);
-        showPlan(state);
-      }
       progress.textContent = `Calculando: ${next} de ${states.length} planetas`;
-      setTimeout(step, 0);
+      handBack(step);
       return;
     }
-    const planned = states.filter((state) => state.plan && state.refusal === undefined);
-    const base = empireSums(planned.map((state) => state.base), EMPIRE_COLUMNS.map(([n]) => n));
-    const sums = empireSums(planned.map((state) => state.plan), EMPIRE_COLUMNS.map(([n]) => n));
-    const rows = sums.map((row, index) => ({ turn: row.turno, row, base: base[index] }));
-    table.replaceChildren(tableOf([["turno", "Turno"]].concat(EMPIRE_COLUMNS), rows,
-      (line, name) => ({ text: spanishFigure(line.row[name]), value: null }), "plan"));
-    const horizon = rows.length - 1;
-    progress.textContent = `Calculado sobre ${spanishFigure(planned.length)} planetas. ` +
-      `En el turno ${rows[horizon].turn}: ${signedFigure(rows[horizon].row.mc - rows[horizon].base.mc)} MCs y ` +
-      `${signedFigure(rows[horizon].row.colonos - rows[horizon].base.colonos)} clanes de colonos frente a dejarlo todo como est\u00e1.`;
+    showEmpirePlan(states.filter((state) => state.plan), table, progress);
     details.setAttribute("data-calculado", "1");
     showOrders();
   };
-  step();
+  if (states.length) step();
 }
 
-// Each own planet's state from its data: its record and its rows with no
-// orders.
+// Each own planet's state from its data: its record; its rows with no
+// orders are computed when first needed (ensureBase), not at load.
 function readPlanets() {
   for (const article of document.querySelectorAll("article.planeta")) {
     const data = readJson(article.querySelector("script.datos"), {});
     if (!data.registro) continue;
     const id = article.id.slice(1);
-    const state = { id, name: article.querySelector(".nom").textContent.slice(id.length + 1),
-      record: base64Bytes(data.registro), values: {}, view: null };
-    const planned = planner.rows(state.record, new Array(ORDER_WORDS).fill(0));
-    if (planned.refusal !== undefined) {
-      state.refusal = planned.refusal;
-      state.temperature = (article.querySelector("h3 small").textContent.match(/(-?\d+)\u00b0/) || [])[1];
-    } else {
-      state.base = planned.rows.map((cells) => rowFigures(cells, planner.columns, FIGURE_NAMES));
-      state.plan = state.base;
-      state.cells = planned.rows;
-      state.hasNatives = state.base[0].nativos !== null;
-    }
-    planets.set(id, state);
+    const temperature = (article.querySelector("h3 small").textContent.match(/(-?\d+)\u00b0/) ||
+      [])[1];
+    planets.set(id, { id, name: article.querySelector(".nom").textContent.slice(id.length + 1),
+      record: base64Bytes(data.registro), temperature, values: {}, view: null });
   }
+}
+
+// The planet's rows with no orders; false when the module refuses it.
+function ensureBase(state) {
+  if (state.base || state.refusal !== undefined) return state.refusal === undefined;
+  const planned = planner.figures(state.record, new Array(ORDER_WORDS).fill(0), FIGURE_NAMES);
+  if (planned.refusal !== undefined) {
+    state.refusal = planned.refusal;
+    return false;
+  }
+  state.base = planned.figures;
+  state.plan = state.base;
+  state.hasNatives = state.base[0].nativos !== null;
+  return true;
 }
 
 function plannerUnavailable(why) {
