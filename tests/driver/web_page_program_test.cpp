@@ -11,6 +11,8 @@
 #include "support/game_folder.h"
 #include "support/page_reader.h"
 #include "tools/sample_game.h"
+#include "writers/web/base64.h"
+#include "writers/web/planner_module_file.h"
 
 namespace keldran::testing {
 namespace {
@@ -155,6 +157,29 @@ TEST_F(SampleGamePageTest, PageIsUtf8AndAsksForNothingOutside) {
   // comments hold "//" too.
   for (const char* outside : {"src=", "http:", "https:", "\"//", "'//", "url(", "@import"})
     EXPECT_EQ(page_.find(outside), std::string::npos) << outside;
+}
+
+// The planner's module once, as the build made it, and a record for each
+// own planet; the policy lets WebAssembly compile only where there is one.
+TEST_F(SampleGamePageTest, ThePlannerModuleIsEmbeddedOnceWithEachOwnPlanetsRecord) {
+  const auto count = [](std::string_view text) {
+    std::size_t found = 0;
+    for (std::size_t at = page_.find(text); at != std::string::npos; at = page_.find(text, at + 1))
+      ++found;
+    return found;
+  };
+  if (!writers::web::HasPlannerModule()) {
+    EXPECT_EQ(count("'wasm-unsafe-eval'"), 0u);
+    EXPECT_EQ(count("El planificador no est\xC3\xA1 en esta versi\xC3\xB3n"), 1u);
+    return;
+  }
+  std::string module = ">";
+  writers::web::AppendBase64(writers::web::kPlannerModule, module);
+  EXPECT_EQ(count(module + "</script>"), 1u);
+  EXPECT_EQ(count("'wasm-unsafe-eval'"), 1u);
+  EXPECT_EQ(count("\"registro\":\""), count("<article class=\"planeta\""));
+  EXPECT_EQ(count("<details class=\"planificador\" data-planificador=\""),
+            count("<article class=\"planeta\"") + 1);
 }
 
 // The page says «supplies» wherever it names them; «suplies» is the text
