@@ -349,6 +349,17 @@ def check_warnings_height(driver, page, failures):
         driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
+# Every section open; of the planners, the empire's and the first planet's:
+# each is built as it opens, and all of them would be large.
+OPEN_SECTIONS = """
+    const planets = 'details[data-planificador]:not([data-planificador=todos])';
+    document.querySelectorAll('details').forEach((d) => {
+      if (!d.matches(planets)) d.open = true;
+    });
+    const first = document.querySelector(planets);
+    if (first) first.open = true;"""
+
+
 def check_narrow(driver, page, failures):
     # Headless Chromium keeps its window 500 px wide at least: emulate a phone.
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
@@ -358,8 +369,7 @@ def check_narrow(driver, page, failures):
         wait_for_planner(driver)  # so that the planners open with the rest
         for opened in (False, True):
             if opened:
-                driver.execute_script("document.querySelectorAll('details').forEach("
-                                      "d => d.open = true)")
+                driver.execute_script(OPEN_SECTIONS)
             widths = driver.execute_script(
                 "return [document.documentElement.scrollWidth, window.innerWidth]")
             if widths[0] > widths[1]:
@@ -418,7 +428,7 @@ TABLE_FIT = """
 
 def table_fit(driver, open_sections):
     if open_sections:
-        driver.execute_script("document.querySelectorAll('details').forEach(d => d.open = true)")
+        driver.execute_script(OPEN_SECTIONS)
     return driver.execute_async_script(TABLE_FIT)
 
 
