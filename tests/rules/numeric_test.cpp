@@ -20,9 +20,19 @@ struct ConversionCase {
 
 TEST(NumericTest, RealToIntegerConversions) {
   const ConversionCase cases[] = {
-      {2.5, 2, 3, 2},          {3.5, 4, 4, 3},           {-2.5, -2, -3, -2}, {-0.5, 0, -1, 0},
-      {0.4999999999, 0, 0, 0}, {-1.4999999, -1, -1, -1}, {1.5, 2, 2, 1},     {0.0, 0, 0, 0},
-      {12.5, 12, 13, 12},      {-3.7, -4, -4, -3},
+      {2.5, 2, 3, 2},
+      {3.5, 4, 4, 3},
+      {-2.5, -2, -3, -2},
+      {-0.5, 0, -1, 0},
+      {0.4999999999, 0, 0, 0},
+      {-1.4999999, -1, -1, -1},
+      {1.5, 2, 2, 1},
+      {0.0, 0, 0, 0},
+      {12.5, 12, 13, 12},
+      {-3.7, -4, -4, -3},
+      // The largest extended value below one half, either sign.
+      {Extended(0.5) - Extended(0x1p-65), 0, 0, 0},
+      {Extended(0x1p-65) - Extended(0.5), 0, 0, 0},
   };
   for (const ConversionCase& c : cases) {
     EXPECT_EQ(RoundToInt32(c.value), c.nearestEven) << static_cast<double>(c.value);
