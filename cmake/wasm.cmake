@@ -10,6 +10,8 @@
 # built (no clang-14 or lld-14, or the packages cannot be had): the build
 # then goes on without it and says so.
 
+include(${CMAKE_CURRENT_LIST_DIR}/debian-apt.cmake)
+
 option(KELDRAN_PLANNER_MODULE "Build the planner's WebAssembly module" ON)
 set(KELDRAN_PLANNER_WASM "")
 set(KELDRAN_WASM_DIR ${CMAKE_BINARY_DIR}/_deps/wasm)
