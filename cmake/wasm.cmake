@@ -169,8 +169,9 @@ function(keldran_planner_tests)
     return()
   endif()
   set(support ${CMAKE_SOURCE_DIR}/tests/support)
-  add_executable(planner_cases tools/planner_cases.cpp ${support}/game_folder.cpp
-                               ${support}/random_planets.cpp ${support}/program_runner.cpp)
+  add_executable(planner_cases tools/planner_cases.cpp tools/planner_native_orders.cpp
+                               ${support}/game_folder.cpp ${support}/random_planets.cpp
+                               ${support}/program_runner.cpp ${support}/workbook_reader.cpp)
   target_include_directories(planner_cases PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(planner_cases PRIVATE keldran_core keldran_sample_game)
   # The scratch folders of the test support sit beside its runner of the program.
