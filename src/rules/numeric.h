@@ -16,6 +16,15 @@
 
 namespace keldran::rules {
 
+// The hardware's nearest integer, halves away from zero, from its integer
+// part: MinGW's roundl gives 1 for the largest value below a half. The
+// fraction x - trunc(x) is exact.
+inline long double RoundHalfAway(long double x) {
+  const long double whole = std::trunc(x);
+  if (!(std::fabs(x - whole) >= 0.5L)) return whole;
+  return x < 0 ? whole - 1 : whole + 1;
+}
+
 // Extended precision: the 64-bit significand of the x87 format, the
 // hardware's own or, where the hardware lacks it, the same in software.
 #if KELDRAN_SOFT_EXTENDED
@@ -26,7 +35,7 @@ inline bool IsNaN(Extended x) { return std::isnan(x); }
 inline Extended Fabs(Extended x) { return std::fabs(x); }
 inline Extended Sqrt(Extended x) { return std::sqrt(x); }
 inline Extended Rint(Extended x) { return std::rint(x); }
-inline Extended Round(Extended x) { return std::round(x); }
+inline Extended Round(Extended x) { return RoundHalfAway(x); }
 inline Extended Trunc(Extended x) { return std::trunc(x); }
 #endif
 

@@ -52,17 +52,23 @@ float SineGrowthRate(int16_t temperature, float divisor, int16_t tax, float fact
 
 #if !KELDRAN_SOFT_EXTENDED
 // The sines of the temperatures a valid record holds, 0 to 100, for both
-// divisors: filled once by DirectSineOfTemperature itself, so a look-up
-// gives the same bits.
+// divisors: the constants' bits, which are glibc's, so that a build over
+// another C library (MinGW's sinl differs in the last bit at some of them)
+// gives the same figures.
 struct SineTable {
   static constexpr int16_t kHottest = kHottestExactSine;
   std::array<Extended, kHottest + 1> By100;
   std::array<Extended, kHottest + 1> By200;
 
   SineTable() {
-    for (int16_t t = 0; t <= kHottest; ++t) {
-      By100[static_cast<std::size_t>(t)] = DirectSineOfTemperature(t, 100.0f);
-      By200[static_cast<std::size_t>(t)] = DirectSineOfTemperature(t, 200.0f);
+    for (std::size_t t = 0; t <= kHottest; ++t) {
+#if KELDRAN_HARDWARE_EXTENDED
+      By100[t] = ToHardware(SoftExtended::FromBits(kTemperatureSinesBy100[t]));
+      By200[t] = ToHardware(SoftExtended::FromBits(kTemperatureSinesBy200[t]));
+#else
+      By100[t] = DirectSineOfTemperature(static_cast<int16_t>(t), 100.0f);
+      By200[t] = DirectSineOfTemperature(static_cast<int16_t>(t), 200.0f);
+#endif
     }
   }
 };

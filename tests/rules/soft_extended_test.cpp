@@ -276,7 +276,7 @@ TEST(SoftExtendedTest, ToIntegralValues) {
         return Integrals{Rint(a), Round(a), Trunc(a)};
       },
       [](long double a) {
-        return Integrals{ToSoft(std::rint(a)), ToSoft(std::round(a)), ToSoft(std::trunc(a))};
+        return Integrals{ToSoft(std::rint(a)), ToSoft(RoundHalfAway(a)), ToSoft(std::trunc(a))};
       });
 }
 
