@@ -149,6 +149,8 @@ function(keldran_planner_module)
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${build}/keldran_planner.wasm)
+  # The page embeds the module: it is there whenever the program is built.
+  add_dependencies(keldran_writers keldran_planner_module)
   set(KELDRAN_PLANNER_WASM ${build}/keldran_planner.wasm PARENT_SCOPE)
   message(STATUS "planner module: ${build}/keldran_planner.wasm")
 endfunction()
