@@ -20,19 +20,9 @@ struct ConversionCase {
 
 TEST(NumericTest, RealToIntegerConversions) {
   const ConversionCase cases[] = {
-      {2.5, 2, 3, 2},
-      {3.5, 4, 4, 3},
-      {-2.5, -2, -3, -2},
-      {-0.5, 0, -1, 0},
-      {0.4999999999, 0, 0, 0},
-      {-1.4999999, -1, -1, -1},
-      {1.5, 2, 2, 1},
-      {0.0, 0, 0, 0},
-      {12.5, 12, 13, 12},
-      {-3.7, -4, -4, -3},
-      // The largest extended value below one half, either sign.
-      {Extended(0.5) - Extended(0x1p-65), 0, 0, 0},
-      {Extended(0x1p-65) - Extended(0.5), 0, 0, 0},
+      {2.5, 2, 3, 2},          {3.5, 4, 4, 3},           {-2.5, -2, -3, -2}, {-0.5, 0, -1, 0},
+      {0.4999999999, 0, 0, 0}, {-1.4999999, -1, -1, -1}, {1.5, 2, 2, 1},     {0.0, 0, 0, 0},
+      {12.5, 12, 13, 12},      {-3.7, -4, -4, -3},
   };
   for (const ConversionCase& c : cases) {
     EXPECT_EQ(RoundToInt32(c.value), c.nearestEven) << static_cast<double>(c.value);
@@ -68,6 +58,37 @@ TEST(NumericTest, TruncatedWholeAsTheLibraryTruncates) {
                              std::nextafter(whole, -kInfinity)})
       expectAsTrunc(near);
   }
+}
+
+// Halves away from zero, the values next to a half included, whatever the C
+// library's roundl gives.
+TEST(NumericTest, RoundIsHalvesAwayAtTheHalves) {
+  constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
+  const long double belowHalf = std::nextafter(0.5L, 0.0L);
+  struct Case {
+    long double value, expected;
+  };
+  const Case cases[] = {
+      {belowHalf, 0.0L},
+      {-belowHalf, -0.0L},
+      {0.5L, 1.0L},
+      {-0.5L, -1.0L},
+      {2.5L, 3.0L},
+      {-2.5L, -3.0L},
+      {-0.25L, -0.0L},
+      {0.0L, 0.0L},
+      {std::nextafter(2.5L, 0.0L), 2.0L},
+      {0x1p63L + 2, 0x1p63L + 2},
+      {0x1p62L + 0.5L, 0x1p62L + 1},
+      {kInfinity, kInfinity},
+      {-kInfinity, -kInfinity},
+  };
+  for (const Case& c : cases) {
+    const long double got = AsHardware(Round(AsExtended(c.value)));
+    EXPECT_EQ(got, c.expected) << static_cast<double>(c.value);
+    EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << static_cast<double>(c.value);
+  }
+  EXPECT_TRUE(IsNaN(Round(AsExtended(std::numeric_limits<long double>::quiet_NaN()))));
 }
 
 struct SaturationCase {
