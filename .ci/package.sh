@@ -89,7 +89,8 @@ expect_report() {
 }
 
 deb_package() {
-  quietly have_packages dpkg-dev file || fail "cannot install dpkg-dev and file"
+  quietly have_packages dpkg-dev file clang-14 lld-14 ||
+    fail "cannot install dpkg-dev, file, clang-14 and lld-14"
   quietly cmake --workflow --preset package
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)
   deb=build/release/keldran_${version}_$(dpkg --print-architecture).deb
@@ -157,6 +158,9 @@ zip_package() {
   quietly cmake --workflow --preset package-windows
   zip=build/windows/keldran_${version}_win64.zip
   [ -f "$zip" ] || fail "$zip was not built"
+  cmp build/release/planner-module/keldran_planner.wasm \
+    build/windows/planner-module/keldran_planner.wasm ||
+    fail "the zip's planner module differs from the .deb's"
   mkdir "$work/zip"
   (cd "$work/zip" && cmake -E tar xf "$repo/$zip")
   local names

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build: cross-compiles keldran.exe and the tests with MinGW-w64,
 # runs the whole test suite under Wine, and checks that keldran.exe writes the
-# sample game's report byte for byte as the Linux build does.
+# sample game's report, workbook and page byte for byte as the Linux build
+# does, with the same planner module in both.
 #
 # Installs what it needs when run as root; without root and with a package
 # missing, it says so and skips. Wine runs quietly in a fresh prefix in a
@@ -13,8 +14,10 @@ cd "$(dirname "$0")/.."
 # few thousand fails ("failed to map the shared user data"). The workbook
 # library is built from Debian's source, which the configure fetches with
 # apt and unpacks with dpkg-source, against the static zlib of
-# libz-mingw-w64-dev.
-packages=(g++-mingw-w64-x86-64-posix wine64 wine64-preloader googletest libz-mingw-w64-dev dpkg-dev)
+# libz-mingw-w64-dev. The planner's module is built with the host's clang
+# and lld in both builds.
+packages=(g++-mingw-w64-x86-64-posix wine64 wine64-preloader googletest libz-mingw-w64-dev dpkg-dev
+  clang-14 lld-14)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
@@ -64,7 +67,16 @@ done
 
 echo "== windows: sample game, keldran.exe against keldran"
 cmake --preset debug >/dev/null
-cmake --build --preset debug --target keldran make_sample_game >/dev/null
+cmake --build --preset debug --target keldran make_sample_game keldran_planner_module >/dev/null
+
+# Both programs embed the same planner module.
+module=planner-module/keldran_planner.wasm
+if ! cmp build/windows/$module build/debug/$module; then
+  echo "the MinGW build's planner module differs from the Linux build's" >&2
+  exit 1
+fi
+echo "planner module: identical, $(stat -c %s build/windows/$module) bytes"
+
 compare=$PWD/build/windows/compare
 rm -rf "$compare"
 mkdir -p "$compare/game" "$compare/game-windows"

@@ -149,6 +149,8 @@ function(keldran_planner_module)
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${build}/keldran_planner.wasm)
+  # The page embeds the module: it is there whenever the program is built.
+  add_dependencies(keldran_writers keldran_planner_module)
   set(KELDRAN_PLANNER_WASM ${build}/keldran_planner.wasm PARENT_SCOPE)
   message(STATUS "planner module: ${build}/keldran_planner.wasm")
 endfunction()
@@ -169,8 +171,9 @@ function(keldran_planner_tests)
     return()
   endif()
   set(support ${CMAKE_SOURCE_DIR}/tests/support)
-  add_executable(planner_cases tools/planner_cases.cpp ${support}/game_folder.cpp
-                               ${support}/random_planets.cpp ${support}/program_runner.cpp)
+  add_executable(planner_cases tools/planner_cases.cpp tools/planner_native_orders.cpp
+                               ${support}/game_folder.cpp ${support}/random_planets.cpp
+                               ${support}/program_runner.cpp ${support}/workbook_reader.cpp)
   target_include_directories(planner_cases PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(planner_cases PRIVATE keldran_core keldran_sample_game)
   # The scratch folders of the test support sit beside its runner of the program.

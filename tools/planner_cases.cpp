@@ -7,7 +7,10 @@
 // settings, player's race and turn; the last one near the last turn a
 // forecast reaches). For each: the player's race, the turn, the forecast's
 // turns, the settings as the module's words, each own planet's record as the
-// program loaded it (hex) and the spreadsheet file the program wrote for it.
+// program loaded it (hex) and the spreadsheet file the program wrote for it;
+// for each planet random orders with the native build's rows and this
+// turn's outcome under them (planner_native_orders.h); and the rows of the
+// workbook's sheet «Construcción».
 
 #include <cstdio>
 #include <fstream>
@@ -24,6 +27,8 @@
 #include "platform/console.h"
 #include "support/game_folder.h"
 #include "support/random_planets.h"
+#include "support/workbook_reader.h"
+#include "tools/planner_native_orders.h"
 #include "tools/sample_game.h"
 
 namespace {
@@ -38,6 +43,7 @@ struct Game {
   keldran::rules::Settings Settings;
   std::vector<PlanetRecord> OwnPlanets;
   std::string Spreadsheet;
+  std::string BuildOutRows;  // one line a row (SheetRowCodes)
 };
 
 std::string Hex(const PlanetRecord& planet) {
@@ -78,23 +84,32 @@ std::string GameJson(const Game& game) {
   }
   json += "],\"planets\":[";
   separator = "";
+  const int turns = keldran::analysis::ForecastTurns(game.Settings, game.Turn);
   for (const PlanetRecord& planet : game.OwnPlanets) {
-    json += separator + std::string("{\"id\":") + std::to_string(planet.PlanetId) +
-            ",\"record\":\"" + Hex(planet) + "\"}";
+    std::mt19937 random(static_cast<unsigned>(planet.PlanetId * 7919 + game.Turn + game.Race));
+    const keldran::tools::PlanetCall call{planet, game.Settings, game.Race, game.Turn, turns};
+    json +=
+        separator + std::string("{\"id\":") + std::to_string(planet.PlanetId) + ",\"record\":\"" +
+        Hex(planet) + "\"" +
+        keldran::tools::NativeOrdersJson(call, keldran::tools::RandomOrderWords(random, planet)) +
+        "}";
     separator = ",";
   }
-  return json + "],\"spreadsheet\":" + Quoted(game.Spreadsheet) + "}";
+  return json + "],\"spreadsheet\":" + Quoted(game.Spreadsheet) +
+         ",\"buildOut\":" + Quoted(game.BuildOutRows) + "}";
 }
 
 // Runs the program on the folder's game with /CSV, and reads back what it
 // read: the settings and the planet records.
 std::optional<Game> RunGame(const GameFolder& folder, std::string name, const std::string& dir) {
-  Game game{std::move(name), folder.Options().race, folder.Options().turn, {}, {}, {}};
+  Game game{std::move(name), folder.Options().race, folder.Options().turn, {}, {}, {}, {}};
   const std::string race = std::to_string(game.Race);
   const keldran::testing::RunResult run =
-      folder.Run("/P1 /R" + race + (dir.empty() ? "" : " /DJ" + dir) + " /CSV");
+      folder.Run("/P1 /R" + race + (dir.empty() ? "" : " /DJ" + dir) + " /CSV /XLS");
   if (run.exitStatus != 0 || run.spreadsheet.empty()) return std::nullopt;
   game.Spreadsheet = run.spreadsheet;
+  game.BuildOutRows =
+      keldran::testing::SheetRowCodes(folder.Path() / "KELDRAN1.XLSX", "Construcción");
   keldran::driver::RunOptions options;
   options.GameId = '1';
   game.Settings = keldran::rules::DefaultSettings(game.Race);

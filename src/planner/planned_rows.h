@@ -8,6 +8,7 @@
 #include <span>
 
 #include "analysis/planet_row.h"
+#include "planner/order_words.h"
 #include "record/planet_record.h"
 #include "rules/settings.h"
 
@@ -26,10 +27,6 @@ struct PlannedCell {
 static_assert(sizeof(PlannedCell) == 24 && offsetof(PlannedCell, Integer) == 8 &&
               offsetof(PlannedCell, Real) == 16);
 
-// The orders' words, reserved: all zero gives the rows of the planet left as
-// it is.
-inline constexpr std::size_t kOrderWords = 16;
-
 struct PlanRequest {
   std::span<const std::byte, record::kPlanetRecordSize> Record;
   rules::Settings Settings;
@@ -46,12 +43,21 @@ enum class PlanRefusal : int32_t {
   BadRace = -3,             // not 1 to 11
   BadTurns = -4,            // a turn out of 0..32,767, or more turns than a forecast has
   TemperatureOutside = -5,  // outside 0..100: no planner for it
-  OrdersNotYetTaken = -6,   // an order given: the module plans without them so far
+  BadOrders = -6,           // an order word out of its range (order_words.h)
   NoRoom = -7,              // fewer cells than the rows need
 };
 
 // Writes Turns + 1 rows of analysis::kFigureColumnCount cells into cells and
 // returns how many rows, or the refusal's (negative) value.
 int32_t WritePlannedRows(const PlanRequest& request, std::span<PlannedCell> cells);
+
+// What this turn's orders do at the request's turn, for the orders the
+// player gives in the game's client: factories, mines and defences built,
+// supplies sold by the sale and to build, the colonist and the native tax
+// after the orders, and a 0. Turns is not read.
+inline constexpr std::size_t kThisTurnWords = 8;
+
+// Writes the words and returns 0, or the refusal's (negative) value.
+int32_t WriteThisTurn(const PlanRequest& request, std::span<int32_t, kThisTurnWords> outcome);
 
 }  // namespace keldran::planner

@@ -8,10 +8,28 @@
 
 namespace {
 
-using keldran::planner::PlannedCell;
-using keldran::planner::PlanRefusal;
+namespace planner = keldran::planner;
+using planner::PlannedCell;
+using planner::PlanRefusal;
 
 int32_t Refused(PlanRefusal refusal) { return static_cast<int32_t>(refusal); }
+
+std::optional<keldran::rules::Settings> DecodeSettings(const int32_t* settings) {
+  planner::SettingsWords words;
+  std::copy(settings, settings + planner::kSettingsWords, words.begin());
+  return planner::FromSettingsWords(words);
+}
+
+planner::PlanRequest Request(const uint8_t* record, const keldran::rules::Settings& settings,
+                             int32_t race, int32_t turn, int32_t turns, const int32_t* orders) {
+  return {std::span<const std::byte, keldran::record::kPlanetRecordSize>(
+              reinterpret_cast<const std::byte*>(record), keldran::record::kPlanetRecordSize),
+          settings,
+          race,
+          turn,
+          turns,
+          planner::OrderWords(orders, planner::kOrderWords)};
+}
 
 }  // namespace
 
@@ -32,21 +50,21 @@ void keldran_planner_free(void* block) { std::free(block); }
 int32_t keldran_planner_rows(const uint8_t* record, const int32_t* settings, int32_t race,
                              int32_t turn, int32_t turns, const int32_t* orders, PlannedCell* cells,
                              int32_t capacity) {
-  namespace planner = keldran::planner;
   if (!record || !settings || !orders || !cells || capacity < 0)
     return Refused(PlanRefusal::MissingBlock);
-  planner::SettingsWords words;
-  std::copy(settings, settings + planner::kSettingsWords, words.begin());
-  const std::optional<keldran::rules::Settings> decoded = planner::FromSettingsWords(words);
+  const std::optional<keldran::rules::Settings> decoded = DecodeSettings(settings);
   if (!decoded) return Refused(PlanRefusal::BadSettings);
-  const planner::PlanRequest request{
-      std::span<const std::byte, keldran::record::kPlanetRecordSize>(
-          reinterpret_cast<const std::byte*>(record), keldran::record::kPlanetRecordSize),
-      *decoded,
-      race,
-      turn,
-      turns,
-      std::span<const int32_t, planner::kOrderWords>(orders, planner::kOrderWords)};
-  return planner::WritePlannedRows(request, {cells, static_cast<std::size_t>(capacity)});
+  return planner::WritePlannedRows(Request(record, *decoded, race, turn, turns, orders),
+                                   {cells, static_cast<std::size_t>(capacity)});
+}
+
+int32_t keldran_planner_this_turn(const uint8_t* record, const int32_t* settings, int32_t race,
+                                  int32_t turn, const int32_t* orders, int32_t* outcome) {
+  if (!record || !settings || !orders || !outcome) return Refused(PlanRefusal::MissingBlock);
+  const std::optional<keldran::rules::Settings> decoded = DecodeSettings(settings);
+  if (!decoded) return Refused(PlanRefusal::BadSettings);
+  return planner::WriteThisTurn(
+      Request(record, *decoded, race, turn, 0, orders),
+      std::span<int32_t, planner::kThisTurnWords>(outcome, planner::kThisTurnWords));
 }
 }

@@ -26,4 +26,10 @@ void keldran_planner_free(void* block);
 int32_t keldran_planner_rows(const uint8_t* record, const int32_t* settings, int32_t race,
                              int32_t turn, int32_t turns, const int32_t* orders,
                              keldran::planner::PlannedCell* cells, int32_t capacity);
+
+// What the orders do to the planet at turn `turn`: writes the
+// planner::kThisTurnWords words of planner::WriteThisTurn into `outcome` and
+// returns 0, or a planner::PlanRefusal (negative).
+int32_t keldran_planner_this_turn(const uint8_t* record, const int32_t* settings, int32_t race,
+                                  int32_t turn, const int32_t* orders, int32_t* outcome);
 }

@@ -26,7 +26,15 @@ inline bool IsNaN(Extended x) { return std::isnan(x); }
 inline Extended Fabs(Extended x) { return std::fabs(x); }
 inline Extended Sqrt(Extended x) { return std::sqrt(x); }
 inline Extended Rint(Extended x) { return std::rint(x); }
-inline Extended Round(Extended x) { return std::round(x); }
+// Halves away from zero, from the integer part and the exact rest: the C
+// library's roundl of MinGW-w64 rounds 0.5 - 2^-65 up to 1.
+inline Extended Round(Extended x) {
+  const Extended whole = std::trunc(x);
+  const Extended rest = x - whole;
+  if (rest >= 0.5) return whole + 1;
+  if (rest <= -0.5) return whole - 1;
+  return whole;
+}
 inline Extended Trunc(Extended x) { return std::trunc(x); }
 #endif
 

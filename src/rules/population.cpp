@@ -50,23 +50,14 @@ float SineGrowthRate(int16_t temperature, float divisor, int16_t tax, float fact
   return StoreSingle(SineOfTemperature(temperature, divisor) / taxDivisor * factor);
 }
 
-#if !KELDRAN_SOFT_EXTENDED
-// The sines of the temperatures a valid record holds, 0 to 100, for both
-// divisors: filled once by DirectSineOfTemperature itself, so a look-up
-// gives the same bits.
-struct SineTable {
-  static constexpr int16_t kHottest = kHottestExactSine;
-  std::array<Extended, kHottest + 1> By100;
-  std::array<Extended, kHottest + 1> By200;
-
-  SineTable() {
-    for (int16_t t = 0; t <= kHottest; ++t) {
-      By100[static_cast<std::size_t>(t)] = DirectSineOfTemperature(t, 100.0f);
-      By200[static_cast<std::size_t>(t)] = DirectSineOfTemperature(t, 200.0f);
-    }
-  }
-};
+// A sine of the table, as the build's extended type.
+Extended TableSine(ExtendedBits bits) {
+#if KELDRAN_SOFT_EXTENDED
+  return SoftExtended::FromBits(bits);
+#else
+  return ToHardware(SoftExtended::FromBits(bits));
 #endif
+}
 
 }  // namespace
 
@@ -74,47 +65,32 @@ bool TemperatureHasExactSine(int16_t temperature) {
   return temperature >= 0 && temperature <= kHottestExactSine;
 }
 
-#if KELDRAN_SOFT_EXTENDED
-
-// The sine itself comes from the hardware where there is one; without it a
+// The expression itself, where the hardware has the x87 format; without it a
 // corrupt temperature has no sine.
 Extended DirectSineOfTemperature(int16_t temperature, float divisor) {
-#if KELDRAN_HARDWARE_EXTENDED
+#if KELDRAN_SOFT_EXTENDED && KELDRAN_HARDWARE_EXTENDED
   return ToSoft(std::sin(ToHardware(Extended(temperature) * kPi / divisor)));
-#else
+#elif KELDRAN_SOFT_EXTENDED
   (void)temperature;
   (void)divisor;
   return std::numeric_limits<Extended>::quiet_NaN();
+#else
+  return std::sin(Extended(temperature) * kPi / divisor);
 #endif
 }
 
+// The temperatures a valid record holds take their sines from the table, in
+// every build: it holds the GNU C library's bits, which MinGW-w64's sinl
+// misses in the last bit for some temperatures, and WebAssembly has no x87.
+// A corrupt temperature code can give any 16-bit temperature.
 Extended SineOfTemperature(int16_t temperature, float divisor) {
   if (TemperatureHasExactSine(temperature)) {
     const auto index = static_cast<std::size_t>(temperature);
-    if (divisor == 100.0f) return SoftExtended::FromBits(kTemperatureSinesBy100[index]);
-    if (divisor == 200.0f) return SoftExtended::FromBits(kTemperatureSinesBy200[index]);
+    if (divisor == 100.0f) return TableSine(kTemperatureSinesBy100[index]);
+    if (divisor == 200.0f) return TableSine(kTemperatureSinesBy200[index]);
   }
   return DirectSineOfTemperature(temperature, divisor);
 }
-
-#else
-
-Extended DirectSineOfTemperature(int16_t temperature, float divisor) {
-  return std::sin(Extended(temperature) * kPi / divisor);
-}
-
-Extended SineOfTemperature(int16_t temperature, float divisor) {
-  static const SineTable table;
-  if (temperature >= 0 && temperature <= SineTable::kHottest) {
-    const auto index = static_cast<std::size_t>(temperature);
-    if (divisor == 100.0f) return table.By100[index];
-    if (divisor == 200.0f) return table.By200[index];
-  }
-  // A corrupt temperature code can give any 16-bit temperature.
-  return DirectSineOfTemperature(temperature, divisor);
-}
-
-#endif
 
 int32_t MaxColonists(int16_t race, int16_t temperature, const Settings& settings) {
   int32_t max = ClimateMaxColonists(temperature, settings);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -211,6 +212,24 @@ TEST(SettingWarningRunTest, ASettingThatIsNotANumberIsTheFirstWarning) {
   const std::string book = ReadWorkbook(typed.Path() / "KELDRAN1.XLSX");
   EXPECT_NE(book.find("n 45 0 | None | None | s 'ajuste' General | s 'El ajuste RATIOIMP=1OO"),
             std::string::npos);
+}
+
+// Two mistyped settings are two warnings of no planet: each element of the
+// page keeps an id of its own, so that a link finds the one it names.
+TEST(SettingWarningRunTest, TwoSettingsThatAreNotNumbersKeepTheirIdsApart) {
+  GameFolder game;
+  ASSERT_TRUE(tools::WriteSampleGame(game.Path()));
+  AppendSetting(game, "\r\nRATIOIMP=1OO\r\nCDR=x\r\nHIS=0\r\n");
+  ASSERT_EQ(game.Run("/P1 /R3 /DJPARTIDA /WEB").exitStatus, 0);
+  const std::string page = FileBytes(game.Path() / "KELDRAN1.HTM");
+  const std::vector<PageWarning> warnings = PageWarnings(page);
+  ASSERT_GE(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0].Kind, "ajuste");
+  EXPECT_EQ(warnings[1].Kind, "ajuste");
+  static const std::regex id(" id=\"([^\"]+)\"");
+  std::set<std::string> seen;
+  for (std::sregex_iterator at(page.begin(), page.end(), id), end; at != end; ++at)
+    EXPECT_TRUE(seen.insert((*at)[1]).second) << "id twice: " << (*at)[1];
 }
 
 }  // namespace

@@ -148,6 +148,9 @@ TEST_F(TurnStoreTest, ANamedPipeForEitherCopyIsLeftOut) {
 // Names that differ only in case: the exact name is read, else the first of
 // them in byte order ("PData" before "pdata"), for either copy.
 TEST_F(TurnStoreTest, OfSeveralCaseVariantsTheExactNameElseTheFirstInByteOrderIsRead) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a Windows folder holds one name of each spelling";
+#endif
   struct Case {
     const char* what;
     std::vector<std::pair<std::string, int16_t>> planetCopies;  // name, the planet it holds

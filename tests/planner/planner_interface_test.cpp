@@ -80,6 +80,31 @@ TEST(PlannerInterface, RowsAreTheSpreadsheetsForecastRows) {
   }
 }
 
+// Five factories and a sale of 10 at a new colonist tax of 12, at T only:
+// row T shows them, the turn after builds and sells nothing more, and this
+// turn's outcome names them.
+TEST(PlannerInterface, OrdersReachTheRowsAndThisTurnsOutcome) {
+  Call call;
+  call.Orders = {1, 12, 0, 0, 0, 0, 5, 0, 0, 0, 10, 0, 1};
+  ASSERT_EQ(call.Rows(), 11);
+  auto cell = [&call](std::size_t row, std::size_t column) {
+    return call.Cells[row * kColumns + column].Integer;
+  };
+  constexpr std::size_t factories = analysis::FigureColumn("factorias");
+  constexpr std::size_t tax = analysis::FigureColumn("colonos_impuesto");
+  constexpr std::size_t supplies = analysis::FigureColumn("supplies");
+  EXPECT_EQ(cell(0, factories), 25);
+  EXPECT_EQ(cell(1, factories), 25);
+  EXPECT_EQ(cell(10, tax), 12);
+  EXPECT_EQ(cell(0, supplies), 100 - 10 - 5);
+  std::array<int32_t, planner::kThisTurnWords> outcome{};
+  EXPECT_EQ(
+      keldran_planner_this_turn(reinterpret_cast<const uint8_t*>(call.Record.data()),
+                                call.Settings.data(), 3, 45, call.Orders.data(), outcome.data()),
+      0);
+  EXPECT_EQ(outcome, (std::array<int32_t, 8>{5, 0, 0, 10, 0, 12, 0, 0}));
+}
+
 TEST(PlannerInterface, SettingsWordsCarryEveryField) {
   rules::Settings settings{2, 3, 4, 5, 6, 7, 0, 0, 11, 12, 13, 14, 'A'};
   EXPECT_EQ(planner::FromSettingsWords(planner::ToSettingsWords(settings)), settings);
@@ -117,8 +142,9 @@ TEST(PlannerInterface, RefusesWhatItCannotPlan) {
        static_cast<int32_t>(PlanRefusal::TemperatureOutside)},
       {"a temperature of -1", [](Call& c) { c.Record[81] = std::byte{101}; },
        static_cast<int32_t>(PlanRefusal::TemperatureOutside)},
-      {"an order", [](Call& c) { c.Orders[15] = 1; },
-       static_cast<int32_t>(PlanRefusal::OrdersNotYetTaken)},
+      {"an order", [](Call& c) { c.Orders[6] = 3; }, 11},
+      {"a reserved order word", [](Call& c) { c.Orders[15] = 1; },
+       static_cast<int32_t>(PlanRefusal::BadOrders)},
       {"one cell short", [](Call& c) { c.Cells.resize(11 * kColumns - 1); },
        static_cast<int32_t>(PlanRefusal::NoRoom)},
   };

@@ -7,6 +7,7 @@ const RECORD_BYTES = 85;
 const SETTINGS_WORDS = 13;
 const ORDER_WORDS = 16;
 const MOST_TURNS = 100;
+const THIS_TURN_WORDS = 8;
 
 export async function loadPlannerModule(path) {
   const bytes = readFileSync(path);
@@ -21,20 +22,27 @@ export async function loadPlannerModule(path) {
     settings: exports.keldran_planner_alloc(SETTINGS_WORDS * 4),
     orders: exports.keldran_planner_alloc(ORDER_WORDS * 4),
     cells: exports.keldran_planner_alloc(capacity * cellSize),
+    outcome: exports.keldran_planner_alloc(THIS_TURN_WORDS * 4),
   };
   return { bytes, module, exports, columns, cellSize, capacity, blocks };
 }
 
 // The rows of a planet, each an array of { kind, integer, real, text }; or
 // the module's (negative) refusal as { refusal }.
+// The record, the settings and the orders (none: all zero) into their blocks.
+function fillBlocks({ exports, blocks }, { record, settings, orders }) {
+  const memory = exports.memory.buffer;
+  new Uint8Array(memory, blocks.record, RECORD_BYTES).set(record);
+  new Int32Array(memory, blocks.settings, SETTINGS_WORDS).set(settings);
+  const orderWords = new Int32Array(memory, blocks.orders, ORDER_WORDS);
+  orderWords.fill(0);
+  if (orders) orderWords.set(orders);
+}
+
 export function plannedRows(planner, { record, settings, race, turn, turns, orders }) {
   const { exports, blocks, columns, cellSize, capacity } = planner;
   const memory = () => exports.memory.buffer;
-  new Uint8Array(memory(), blocks.record, RECORD_BYTES).set(record);
-  new Int32Array(memory(), blocks.settings, SETTINGS_WORDS).set(settings);
-  const orderWords = new Int32Array(memory(), blocks.orders, ORDER_WORDS);
-  orderWords.fill(0);
-  if (orders) orderWords.set(orders);
+  fillBlocks(planner, { record, settings, orders });
   const count = exports.keldran_planner_rows(blocks.record, blocks.settings, race, turn, turns,
                                              blocks.orders, blocks.cells, capacity);
   if (count < 0) return { refusal: count };
@@ -49,9 +57,20 @@ export function plannedRows(planner, { record, settings, race, turn, turns, orde
         text: view.getUint8(at + 1),
         integer: view.getBigInt64(at + 8, true),
         real: view.getFloat64(at + 16, true),
+        realBits: view.getBigUint64(at + 16, true),
       });
     }
     rows.push(cells);
   }
   return { rows };
+}
+
+// What this turn's orders do, as the module's 8 words; or { refusal }.
+export function thisTurn(planner, { record, settings, race, turn, orders }) {
+  const { exports, blocks } = planner;
+  fillBlocks(planner, { record, settings, orders });
+  const result = exports.keldran_planner_this_turn(blocks.record, blocks.settings, race, turn,
+                                                   blocks.orders, blocks.outcome);
+  if (result < 0) return { refusal: result };
+  return { outcome: [...new Int32Array(exports.memory.buffer, blocks.outcome, THIS_TURN_WORDS)] };
 }

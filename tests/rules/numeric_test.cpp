@@ -60,6 +60,37 @@ TEST(NumericTest, TruncatedWholeAsTheLibraryTruncates) {
   }
 }
 
+// Halves away from zero, the values next to a half included, whatever the C
+// library's roundl gives.
+TEST(NumericTest, RoundIsHalvesAwayAtTheHalves) {
+  constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
+  const long double belowHalf = std::nextafter(0.5L, 0.0L);
+  struct Case {
+    long double value, expected;
+  };
+  const Case cases[] = {
+      {belowHalf, 0.0L},
+      {-belowHalf, -0.0L},
+      {0.5L, 1.0L},
+      {-0.5L, -1.0L},
+      {2.5L, 3.0L},
+      {-2.5L, -3.0L},
+      {-0.25L, -0.0L},
+      {0.0L, 0.0L},
+      {std::nextafter(2.5L, 0.0L), 2.0L},
+      {0x1p63L + 2, 0x1p63L + 2},
+      {0x1p62L + 0.5L, 0x1p62L + 1},
+      {kInfinity, kInfinity},
+      {-kInfinity, -kInfinity},
+  };
+  for (const Case& c : cases) {
+    const long double got = AsHardware(Round(AsExtended(c.value)));
+    EXPECT_EQ(got, c.expected) << static_cast<double>(c.value);
+    EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << static_cast<double>(c.value);
+  }
+  EXPECT_TRUE(IsNaN(Round(AsExtended(std::numeric_limits<long double>::quiet_NaN()))));
+}
+
 struct SaturationCase {
   long double value;
   int16_t nearest16, away16, truncated16;

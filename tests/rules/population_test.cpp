@@ -24,23 +24,30 @@ Settings WithClimate(int16_t clp, int16_t cld, int16_t cdr) {
   return settings;
 }
 
-// The look-up of the valid temperatures must give the very bits of the
-// expression, and every other temperature (a corrupt record) the expression.
-TEST(PopulationTest, SineOfEveryTemperatureIsTheExpressionBitForBit) {
+// The valid temperatures take the table's bits, every other temperature (a
+// corrupt record) the expression.
+TEST(PopulationTest, SineOfEveryTemperatureIsTheTableOrTheExpression) {
   for (int t = std::numeric_limits<int16_t>::min(); t <= std::numeric_limits<int16_t>::max(); ++t)
     for (float divisor : {100.0f, 200.0f}) {
-      const long double expected =
-          AsHardware(DirectSineOfTemperature(static_cast<int16_t>(t), divisor));
-      const long double got = AsHardware(SineOfTemperature(static_cast<int16_t>(t), divisor));
+      const auto temperature = static_cast<int16_t>(t);
+      const auto index = static_cast<std::size_t>(t);
+      const long double expected = !TemperatureHasExactSine(temperature)
+                                       ? AsHardware(DirectSineOfTemperature(temperature, divisor))
+                                       : ToHardware(SoftExtended::FromBits(
+                                             divisor == 100.0f ? kTemperatureSinesBy100[index]
+                                                               : kTemperatureSinesBy200[index]));
+      const long double got = AsHardware(SineOfTemperature(temperature, divisor));
       ASSERT_EQ(std::memcmp(&got, &expected, 10), 0) << t << " / " << divisor;
     }
-  // The expression itself: pi as the single 3.14159.
-  EXPECT_EQ(AsHardware(SineOfTemperature(50, 100.0f)),
-            std::sin(static_cast<long double>(3.14159f) / 2));
 }
 
-// The constants of the sines are the hardware's own, recomputed here.
+// The table holds the bits of the expression (pi as the single 3.14159) as
+// the GNU C library's sinl gives them. MinGW-w64's sinl misses some in the
+// last bit, which is why every build takes the table.
 TEST(PopulationTest, TemperatureSinesAreTheHardwareBits) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the table holds the GNU C library's sines";
+#endif
   for (int16_t t = 0; t <= kHottestExactSine; ++t) {
     const auto index = static_cast<std::size_t>(t);
     const long double pi = 3.14159f;

@@ -200,6 +200,14 @@ template <typename Expected, typename Got>
          << "gave " << BitsOf(got) << ", the hardware " << BitsOf(expected);
 }
 
+// Halves away from zero on the hardware: the integer part and the exact
+// rest, since MinGW-w64's roundl rounds 0.5 - 2^-65 up to 1.
+long double ExactRound(long double a) {
+  const long double whole = std::trunc(a);
+  const long double rest = a - whole;
+  return rest >= 0.5L ? whole + 1 : rest <= -0.5L ? whole - 1 : whole;
+}
+
 // soft(a) against hard(a) on the edges and the random operands.
 template <typename Soft, typename Hard>
 void SweepUnary(const char* operation, uint64_t seed, Soft soft, Hard hard) {
@@ -276,7 +284,7 @@ TEST(SoftExtendedTest, ToIntegralValues) {
         return Integrals{Rint(a), Round(a), Trunc(a)};
       },
       [](long double a) {
-        return Integrals{ToSoft(std::rint(a)), ToSoft(std::round(a)), ToSoft(std::trunc(a))};
+        return Integrals{ToSoft(std::rint(a)), ToSoft(ExactRound(a)), ToSoft(std::trunc(a))};
       });
 }
 

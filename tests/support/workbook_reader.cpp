@@ -52,6 +52,20 @@ for r in range(1, len(rows)):
 print("same", len(rows) - 1)
 )";
 
+// A sheet's rows, its header left out, as SheetRowCodes gives them.
+constexpr const char* kRowCodesScript = R"(
+import sys, openpyxl
+def code(c):
+    if c.value is None:
+        return ""
+    if c.data_type == "s":
+        return "s"
+    return "%.2f" % c.value if c.number_format == "0.00" else str(int(c.value))
+sheet = openpyxl.load_workbook(sys.argv[1], read_only=True)[sys.argv[2]]
+for row in sheet.iter_rows(min_row=2):
+    print(",".join(code(c) for c in row))
+)";
+
 std::string Output(const std::string& command) {
   std::string output;
   std::FILE* pipe = popen(command.c_str(), "r");
@@ -85,6 +99,11 @@ std::string CompareWithSpreadsheet(const std::filesystem::path& workbook,
   return Output("/usr/bin/python3 -c '" + std::string(kCompareScript) + "' '" + workbook.string() +
                 "' '" + spreadsheet.string() + "' '" + textColumns + "' '" + realColumns +
                 "' 2>&1");
+}
+
+std::string SheetRowCodes(const std::filesystem::path& workbook, const std::string& sheet) {
+  return Output("/usr/bin/python3 -c '" + std::string(kRowCodesScript) + "' '" + workbook.string() +
+                "' '" + sheet + "' 2>&1");
 }
 
 }  // namespace keldran::testing

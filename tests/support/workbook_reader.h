@@ -24,4 +24,9 @@ std::string CompareWithSpreadsheet(const std::filesystem::path& workbook,
                                    const std::filesystem::path& spreadsheet,
                                    const std::string& textColumns, const std::string& realColumns);
 
+// The rows of the named sheet but its header, one line each, its cells
+// separated by commas: "" for an empty cell, a whole figure's digits, a
+// two-decimal figure with its two decimals ("%.2f"), "s" for a text.
+std::string SheetRowCodes(const std::filesystem::path& workbook, const std::string& sheet);
+
 }  // namespace keldran::testing

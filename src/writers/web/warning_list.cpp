@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "rules/text_trim.h"
 #include "writers/rows/warning_text.h"
 #include "writers/web/sections.h"
 
@@ -134,9 +135,14 @@ void AppendGroup(const WebContext& context, const GroupHeading& group) {
 }  // namespace
 
 void AppendWarningAnchor(const analysis::Warning& warning, HtmlBuffer& html) {
+  html << "a" << warning.PlanetId << "-" << static_cast<int64_t>(warning.Kind()) << "-";
+  // Several settings share planet 0 and their kind: the key tells them apart.
+  if (const auto* setting = std::get_if<analysis::Setting>(&warning.Figures)) {
+    html << rules::UpperCaseLetters(setting->Key);
+    return;
+  }
   const auto* depletion = std::get_if<analysis::Depletion>(&warning.Figures);
-  html << "a" << warning.PlanetId << "-" << static_cast<int64_t>(warning.Kind()) << "-"
-       << static_cast<int64_t>(depletion ? depletion->Mineral : 0);
+  html << static_cast<int64_t>(depletion ? depletion->Mineral : 0);
 }
 
 void AppendWarningCount(std::size_t count, HtmlBuffer& html) {

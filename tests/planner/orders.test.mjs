@@ -1,0 +1,133 @@
+// The planner module under orders, against the native build: with random
+// orders its cells equal the native rows bit for bit and this turn's
+// outcome the analysis's, and under the build-out its rows equal the
+// workbook's sheet «Construcción», on the sample game and the random games.
+//
+//   KELDRAN_PLANNER_WASM=<module> KELDRAN_PLANNER_CASES=<games> node --test tests/planner
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { before, describe, test } from 'node:test';
+
+import { loadPlannerModule, plannedRows, thisTurn } from './planner_module.mjs';
+import { parseSpreadsheet, twoDecimals } from './spreadsheet_text.mjs';
+
+const modulePath = process.env.KELDRAN_PLANNER_WASM;
+const casesPath = process.env.KELDRAN_PLANNER_CASES;
+const games = casesPath ? JSON.parse(readFileSync(casesPath, 'utf8')) : [];
+const BUILD_OUT = [0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0];
+
+function recordBytes(hex) {
+  return Uint8Array.from(hex.match(/../g), (pair) => parseInt(pair, 16));
+}
+
+function request(game, planet, orders) {
+  return { record: recordBytes(planet.record), settings: game.settings, race: game.race,
+           turn: game.turn, turns: game.turns, orders };
+}
+
+// A cell as the native side codes it (planner_native_orders.h).
+function nativeCode(cell) {
+  switch (cell.kind) {
+    case 'empty': return '';
+    case 'integer': return String(cell.integer);
+    case 'real': return `r${cell.realBits.toString(16).padStart(16, '0')}`;
+    default: return `t${cell.text}`;
+  }
+}
+
+// A cell as the workbook's reader codes it; null for a text, which the
+// page has and the module does not.
+function sheetCode(cell) {
+  switch (cell.kind) {
+    case 'empty': return '';
+    case 'integer': return String(cell.integer);
+    case 'real': return twoDecimals(cell.real);
+    default: return null;
+  }
+}
+
+// The sheet «Construcción» as rows by planet id and turn.
+function buildOutRows(game) {
+  const { header } = parseSpreadsheet(game.spreadsheet);
+  const planet = header.indexOf('planeta');
+  const turn = header.indexOf('turno');
+  const rows = new Map();
+  for (const line of game.buildOut.split('\n').filter((text) => text !== '')) {
+    const cells = line.split(',');
+    const key = `${cells[planet]}/${cells[turn]}`;
+    if (!rows.has(key)) rows.set(key, cells);
+  }
+  return { header, rows };
+}
+
+function plannedDifferences(planner, game, planet) {
+  const planned = plannedRows(planner, request(game, planet, planet.orders));
+  if (typeof planet.planned === 'number') {
+    assert.equal(planned.refusal, planet.planned, `planet ${planet.id}: ${planet.orders}`);
+    return [];
+  }
+  assert.equal(planned.refusal, undefined, `planet ${planet.id}: refused ${planet.orders}`);
+  assert.equal(planned.rows.length, planet.planned.length, `planet ${planet.id}`);
+  const found = [];
+  planned.rows.forEach((cells, ahead) => {
+    const native = planet.planned[ahead].split(',');
+    cells.forEach((cell, column) => {
+      if (nativeCode(cell) !== native[column])
+        found.push({ planet: planet.id, orders: planet.orders, turn: game.turn + ahead, column,
+                     module: nativeCode(cell), native: native[column] });
+    });
+  });
+  return found;
+}
+
+function buildOutDifferences(planner, game, planet, sheet) {
+  const planned = plannedRows(planner, request(game, planet, BUILD_OUT));
+  assert.equal(planned.refusal, undefined, `planet ${planet.id}: refused`);
+  const found = [];
+  planned.rows.forEach((cells, ahead) => {
+    const row = sheet.rows.get(`${planet.id}/${game.turn + ahead}`);
+    assert.ok(row, `planet ${planet.id}: no «Construcción» row at turn ${game.turn + ahead}`);
+    cells.forEach((cell, column) => {
+      const code = sheetCode(cell);
+      if (code !== null && code !== (row[column] ?? ''))
+        found.push({ planet: planet.id, turn: game.turn + ahead, column: sheet.header[column],
+                     module: code, sheet: row[column] });
+    });
+  });
+  return found;
+}
+
+describe('planner module under orders',
+         { skip: !modulePath && 'KELDRAN_PLANNER_WASM is not set' }, () => {
+  let planner;
+  before(async () => { planner = await loadPlannerModule(modulePath); });
+
+  test('the cases hold orders of every kind, refused ones and the sheet', () => {
+    const planets = games.flatMap((game) => game.planets);
+    assert.ok(games.length >= 51 && games.every((game) => game.buildOut !== ''));
+    const refused = planets.filter((planet) => typeof planet.planned === 'number');
+    assert.ok(refused.length > 0 && refused.length < planets.length / 5);
+    for (let word = 0; word <= 12; ++word)
+      assert.ok(planets.some((planet) => planet.orders[word] > 0), `word ${word} never given`);
+  });
+
+  for (const game of games) {
+    test(`equals the native rows and this turn under random orders: ${game.name}`, () => {
+      const found = game.planets.flatMap((planet) => plannedDifferences(planner, game, planet));
+      assert.deepEqual(found.slice(0, 5), [], `${found.length} cells differ`);
+      for (const planet of game.planets) {
+        const outcome = thisTurn(planner, request(game, planet, planet.orders));
+        const expected = typeof planet.thisTurn === 'number'
+          ? { refusal: planet.thisTurn } : { outcome: planet.thisTurn };
+        assert.deepEqual(outcome, expected, `planet ${planet.id}: ${planet.orders}`);
+      }
+    });
+
+    test(`equals «Construcción» under the build-out: ${game.name}`, () => {
+      const sheet = buildOutRows(game);
+      const found = game.planets.flatMap((planet) =>
+        buildOutDifferences(planner, game, planet, sheet));
+      assert.deepEqual(found.slice(0, 5), [], `${found.length} cells differ`);
+    });
+  }
+});

@@ -1,0 +1,135 @@
+#include "tools/planner_native_orders.h"
+
+#include <bit>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "analysis/figure_columns.h"
+#include "analysis/orders.h"
+#include "planner/planner_interface.h"
+#include "planner/settings_words.h"
+
+namespace keldran::tools {
+namespace {
+
+using planner::PlannedCell;
+
+int32_t Pick(std::mt19937& random, int32_t low, int32_t high) {
+  return std::uniform_int_distribution<int32_t>(low, high)(random);
+}
+
+bool Chance(std::mt19937& random, int percent) { return Pick(random, 0, 99) < percent; }
+
+// None, a few, many, or the most a word takes.
+int32_t RandomCount(std::mt19937& random) {
+  switch (Pick(random, 0, 3)) {
+    case 0:
+      return 0;
+    case 1:
+      return Pick(random, 1, 20);
+    case 2:
+      return Pick(random, 21, 2000);
+    default:
+      return std::numeric_limits<int16_t>::max();
+  }
+}
+
+int32_t RandomSale(std::mt19937& random, int32_t supplies) {
+  const int32_t held = std::max(supplies, 0);
+  switch (Pick(random, 0, 3)) {
+    case 0:
+      return 0;
+    case 1:
+      return Pick(random, 0, held);
+    case 2:
+      return held + Pick(random, 1, 1000);
+    default:
+      return std::numeric_limits<int32_t>::max();
+  }
+}
+
+std::string Words(const int32_t* words, std::size_t count) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < count; ++i) json += (i == 0 ? "" : ",") + std::to_string(words[i]);
+  return json + "]";
+}
+
+std::string CellCode(const PlannedCell& cell) {
+  switch (static_cast<analysis::CellKind>(cell.Kind)) {
+    case analysis::CellKind::Empty:
+      return "";
+    case analysis::CellKind::Integer:
+      return std::to_string(cell.Integer);
+    case analysis::CellKind::Real: {
+      char bits[20];
+      std::snprintf(bits, sizeof bits, "r%016llx",
+                    static_cast<unsigned long long>(std::bit_cast<uint64_t>(cell.Real)));
+      return bits;
+    }
+    case analysis::CellKind::Text:
+      return "t" + std::to_string(cell.Text);
+  }
+  return "?";
+}
+
+std::string PlannedJson(const PlanetCall& call, const OrderWordArray& orders) {
+  const auto record = record::EncodePlanetRecord(call.Planet);
+  const planner::SettingsWords settings = planner::ToSettingsWords(call.Settings);
+  constexpr std::size_t columns = analysis::kFigureColumnCount;
+  std::vector<PlannedCell> cells(static_cast<std::size_t>(call.Turns + 1) * columns);
+  const int32_t rows = keldran_planner_rows(
+      reinterpret_cast<const uint8_t*>(record.data()), settings.data(), call.Race, call.Turn,
+      call.Turns, orders.data(), cells.data(), static_cast<int32_t>(cells.size()));
+  if (rows < 0) return std::to_string(rows);
+  std::string json = "[";
+  for (std::size_t row = 0; row < static_cast<std::size_t>(rows); ++row) {
+    std::string codes;
+    for (std::size_t column = 0; column < columns; ++column)
+      codes += (column == 0 ? "" : ",") + CellCode(cells[row * columns + column]);
+    json += (row == 0 ? "\"" : ",\"") + codes + "\"";
+  }
+  return json + "]";
+}
+
+// From the analysis itself, not the interface: the module's export is
+// checked against the function it stands for.
+std::string ThisTurnJson(const PlanetCall& call, const OrderWordArray& words) {
+  const std::optional<analysis::Orders> orders = planner::FromOrderWords(words);
+  if (!orders) return std::to_string(static_cast<int32_t>(planner::PlanRefusal::BadOrders));
+  const analysis::OrdersOutcome applied =
+      analysis::ApplyTurnOrders(call.Planet, *orders, call.Settings, true);
+  const int32_t outcome[] = {applied.FactoriesBuilt,      applied.MinesBuilt,
+                             applied.DefensesBuilt,       applied.SuppliesSold,
+                             applied.SuppliesSoldToBuild, applied.Planet.ColonistTax,
+                             applied.Planet.NativeTax,    0};
+  return Words(outcome, std::size(outcome));
+}
+
+}  // namespace
+
+OrderWordArray RandomOrderWords(std::mt19937& random, const record::PlanetRecord& planet) {
+  OrderWordArray words{};
+  words[0] = Chance(random, 60);
+  words[1] = Pick(random, 0, 100);  // read only when given
+  words[2] = Chance(random, 20);
+  words[3] = Chance(random, 60);
+  words[4] = Pick(random, 0, 100);
+  words[5] = Chance(random, 20);
+  for (std::size_t count = 6; count <= 8; ++count) words[count] = RandomCount(random);
+  words[9] = Chance(random, 15);
+  words[10] = RandomSale(random, planet.Supplies);
+  words[11] = Chance(random, 40);
+  words[12] = Chance(random, 30);
+  if (Chance(random, 5)) words[static_cast<std::size_t>(Pick(random, 0, 15))] = -1;
+  return words;
+}
+
+std::string NativeOrdersJson(const PlanetCall& call, const OrderWordArray& orders) {
+  return ",\"orders\":" + Words(orders.data(), orders.size()) +
+         ",\"planned\":" + PlannedJson(call, orders) +
+         ",\"thisTurn\":" + ThisTurnJson(call, orders);
+}
+
+}  // namespace keldran::tools

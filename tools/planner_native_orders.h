@@ -1,0 +1,39 @@
+// The native side of the planner module's checks under orders: random
+// orders for a planet, and what the native build makes of them (its rows
+// through the same C interface, this turn's outcome straight from the
+// analysis), as JSON fields for the module's harness (tests/planner).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "planner/order_words.h"
+#include "record/planet_record.h"
+#include "rules/settings.h"
+
+namespace keldran::tools {
+
+using OrderWordArray = std::array<int32_t, planner::kOrderWords>;
+
+// Orders of every kind and flag: rates given or not, counts from none to
+// 32,767, sales within, past and far past the supplies; one in twenty with
+// a word out of its range.
+OrderWordArray RandomOrderWords(std::mt19937& random, const record::PlanetRecord& planet);
+
+struct PlanetCall {
+  const record::PlanetRecord& Planet;
+  const rules::Settings& Settings;
+  int16_t Race;
+  int16_t Turn;
+  int Turns;
+};
+
+// ,"orders":[...],"planned":ROWS or a refusal,"thisTurn":[8 words] or a
+// refusal. A row is its cells' codes joined by commas: "" empty, the digits
+// of an integer, "r" and the 16 hex digits of a real's bits, "t" and a
+// text's slot.
+std::string NativeOrdersJson(const PlanetCall& call, const OrderWordArray& orders);
+
+}  // namespace keldran::tools
