@@ -674,17 +674,16 @@ def check_planner(driver, path, failures):
     # The spreadsheet's rows from this turn on: the earlier turns kept are not planned.
     forecast = {turn: row for turn, row in rows.items() if int(turn) >= min(map(int, planned))}
     compare_rows("planner, no orders", planned, header, forecast, failures)
-    # A tax out of its range is refused where it is given, and changes nothing.
-    set_control(driver, planner, "colonos_impuesto", "101")
+    # A tax out of its range is refused where it is given, and changes
+    # nothing (given at once: typed, "1" and "10" would plan first).
     tax = planner.find_element(By.NAME, "colonos_impuesto")
+    driver.execute_script("arguments[0].value = '101';"
+                          "arguments[0].dispatchEvent(new Event('input', {bubbles: true}))", tax)
     if tax.get_attribute("aria-invalid") != "true" or planned_cells(driver, planner) != planned:
         failures.append("planner: a tax of 101 % is not refused, or changes the plan")
     set_control(driver, planner, "colonos_impuesto", "9")
     if tax.get_attribute("aria-invalid") is not None:
         failures.append("planner: a tax of 9 % is still marked refused")
-    if "aún no toma órdenes" in planner.find_element(By.CSS_SELECTOR, ".plan-diferencia").text:
-        print("planner: this module takes no orders yet; the orders' checks are left out")
-        return
     planned = planned_cells(driver, planner)
     happiness = [int(planned[t]["colonos_felicidad"]) for t in sorted(planned, key=int)]
     if any(later < earlier for earlier, later in zip(happiness, happiness[1:])):

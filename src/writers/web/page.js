@@ -809,7 +809,7 @@ function planPlanet(state, values) {
 function refusalText(state, refusal) {
   if (refusal === -5)
     return `La temperatura del planeta (${state.temperature}\u00b0) est\u00e1 fuera de 0 a 100: el planificador no lo planea.`;
-  if (refusal === -6) return "Este m\u00f3dulo del planificador a\u00fan no toma \u00f3rdenes.";
+  if (refusal === -6) return "Una orden est\u00e1 fuera de su rango: el plan no cambia.";
   return `El planificador no puede planear este planeta (c\u00f3digo ${refusal}).`;
 }
 
