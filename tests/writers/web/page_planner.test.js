@@ -117,20 +117,50 @@ test("the empire's sums add every planet's turn, a missing figure as none", () =
 });
 
 const sampleFolder = process.env.KELDRAN_SAMPLE_PAGE;
+const noSample = !sampleFolder && "KELDRAN_SAMPLE_PAGE is not set";
+
+// The sample page's module, what it plans with and its planets' records.
+async function samplePlanner() {
+  const html = fs.readFileSync(path.join(sampleFolder, "KELDRAN1.HTM"), "utf8");
+  const between = (start) => html.slice(html.indexOf(start) + start.length).split("</script>")[0];
+  const data = JSON.parse(between('<script type="application/json" id="planificador">'));
+  const module = page.base64Bytes(between('id="modulo-planificador">'));
+  const { instance } = await WebAssembly.instantiate(module, {});
+  const records = [...html.matchAll(/"registro":"([^"]+)"/g)].map((m) => page.base64Bytes(m[1]));
+  return { data, records, planner: page.makePlanner(instance.exports, data) };
+}
+
+test("the controls' orders are the module's: taken, and this turn's as given", { skip: noSample },
+  async () => {
+    const { planner, records } = await samplePlanner();
+    const cases = [
+      { colonos_impuesto: "9" },
+      { nativos_impuesto: "100", nativos_mejor: true },
+      { colonos_estable: true, factorias: "3", minas: "4", defensas: "32767" },
+      { construir_todo: true, vender_para_construir: true, solo_este_turno: true },
+      { vender_supplies: "2147483647" },
+    ];
+    for (const values of cases) {
+      const { words } = page.ordersOf(values);
+      for (const record of records) {
+        assert.equal(planner.rows(record, words).refusal, undefined, JSON.stringify(values));
+        const outcome = planner.thisTurn(record, words);
+        assert.equal(outcome.length, 8);
+        if (values.colonos_impuesto && !values.colonos_estable) {
+          const figures = planner.figures(record, words, ["colonos", "colonos_impuesto"]).figures;
+          if (figures[0].colonos) assert.equal(outcome[5], 9);
+        }
+      }
+    }
+  });
 
 test("with no orders the page's module gives the spreadsheet's forecast rows",
-  { skip: !sampleFolder && "KELDRAN_SAMPLE_PAGE is not set" }, async () => {
+  { skip: noSample }, async () => {
     const { parseSpreadsheet, cellText } =
       await import(path.join(__dirname, "../../planner/spreadsheet_text.mjs"));
-    const html = fs.readFileSync(path.join(sampleFolder, "KELDRAN1.HTM"), "utf8");
-    const between = (start) => html.slice(html.indexOf(start) + start.length).split("</script>")[0];
-    const data = JSON.parse(between('<script type="application/json" id="planificador">'));
-    const module = page.base64Bytes(between('id="modulo-planificador">'));
-    const { instance } = await WebAssembly.instantiate(module, {});
-    const planner = page.makePlanner(instance.exports, data);
+    const { data, records, planner } = await samplePlanner();
     const sheet = parseSpreadsheet(fs.readFileSync(path.join(sampleFolder, "KELDRAN1.CSV"), "utf8"));
     assert.deepEqual(sheet.header, data.columnas);
-    const records = [...html.matchAll(/"registro":"([^"]+)"/g)].map((m) => page.base64Bytes(m[1]));
     assert.ok(records.length > 10, `${records.length} planets`);
     let compared = 0;
     for (const record of records) {
