@@ -638,27 +638,30 @@ function plannerControls(hasNatives) {
   return groups;
 }
 
+// A labelled control: its label names its unit; a number's text as given.
+function makeControl(control, values) {
+  const label = makeElement("label", control.type);
+  const input = makeElement("input");
+  input.type = control.type;
+  input.name = control.name;
+  if (control.type === "number") {
+    Object.assign(input, { min: 0, max: control.most, step: 1, inputMode: "numeric" });
+    input.value = values[control.name] || "";
+    label.append(control.label, input);
+  } else {
+    input.checked = Boolean(values[control.name]);
+    label.append(input, control.label);
+  }
+  return label;
+}
+
 function buildControls(container, hasNatives, values, onChange) {
   const form = makeElement("form", "plan-controles");
   form.addEventListener("submit", (event) => event.preventDefault());
   for (const [title, controls] of plannerControls(hasNatives)) {
     const fieldset = makeElement("fieldset");
     fieldset.appendChild(makeElement("legend", null, title));
-    for (const control of controls) {
-      const label = makeElement("label", control.type);
-      const input = makeElement("input");
-      input.type = control.type;
-      input.name = control.name;
-      if (control.type === "number") {
-        Object.assign(input, { min: 0, max: control.most, step: 1, inputMode: "numeric" });
-        input.value = values[control.name] || "";
-        label.append(control.label, input);
-      } else {
-        input.checked = Boolean(values[control.name]);
-        label.append(input, control.label);
-      }
-      fieldset.appendChild(label);
-    }
+    for (const control of controls) fieldset.appendChild(makeControl(control, values));
     form.appendChild(fieldset);
   }
   const reset = makeElement("button", null, "Restablecer: como est\u00e1");
@@ -728,7 +731,7 @@ function plannedTable(rows) {
   const names = planner.columns;
   const shown = rows.map((cells) => ({ turn: Number(cells[names.indexOf("turno")].integer), cells }));
   return tableOf(PLAN_COLUMNS, shown, (row, name) => {
-    const words = name.startsWith("nativos") ? "sin nativos" : null;
+    const words = name === "nativos" ? "sin nativos" : null;
     return plannedFigure(row.cells[names.indexOf(name)], words);
   }, "plan");
 }
@@ -743,7 +746,7 @@ function svgElement(tag, attributes) {
 // Three panels, each on the scale of both lines: the forecast dashed, the
 // plan solid.
 function planChart(base, plan) {
-  const width = 640, left = 110, plot = 520, panel = 56, height = 40;
+  const width = 640, left = 170, plot = 460, panel = 56, height = 40;
   const svg = svgElement("svg", { class: "graf plan-graf", viewBox: `0 0 ${width} ${
     PLAN_PANELS.length * panel + 4}`, role: "img" });
   svg.appendChild(svgElement("title", {})).textContent = "El plan frente a la previsi\u00f3n";
@@ -755,7 +758,7 @@ function planChart(base, plan) {
     const y = (value) => index * panel + 8 + height -
       (high > low ? ((value - low) * height) / (high - low) : height / 2);
     svg.appendChild(svgElement("text", { x: 0, y: index * panel + 30, class: "et" }))
-      .textContent = `${label} (${spanishFigure(low)} a ${spanishFigure(high)})`;
+      .textContent = `${label}: ${spanishFigure(low)}` + (high > low ? ` a ${spanishFigure(high)}` : "");
     for (const [rows, className] of [[base, "linea-prev"], [plan, "linea-plan"]]) {
       const points = rows.filter((row) => row[column] !== null)
         .map((row) => `${Math.round(left + x(row.turno))},${Math.round(y(row[column]))}`);
@@ -852,6 +855,8 @@ function buildPlanner(details) {
     form,
     difference: box.appendChild(makeElement("p", "plan-diferencia")),
     chart: box.appendChild(makeElement("div", "plan-grafico")),
+    legend: box.appendChild(makeElement("p", "nota", "En el gr\u00e1fico: el plan en l\u00ednea " +
+      "continua, el planeta como est\u00e1 en l\u00ednea discontinua.")),
     table: box.appendChild(makeElement("div", "plan-tabla")),
   };
   state.view.difference.setAttribute("aria-live", "polite");
