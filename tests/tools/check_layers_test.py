@@ -6,9 +6,9 @@ import tempfile
 import unittest
 
 CHECK = pathlib.Path(__file__).resolve().parents[2] / "tools" / "check_layers.py"
-spec = importlib.util.spec_from_file_location("check_layers", CHECK)
-check_layers = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_layers)
+found = importlib.util.spec_from_file_location("check_layers", CHECK)
+check_layers = importlib.util.module_from_spec(found)
+found.loader.exec_module(check_layers)
 
 
 def include(*names):
