@@ -12,8 +12,6 @@ import { loadPlannerModule, plannedRows } from './planner_module.mjs';
 import { cellText, parseSpreadsheet } from './spreadsheet_text.mjs';
 
 const MOST_MODULE_BYTES = 150 * 1024;
-// "0" while the module's extended type is not yet the x87 format's: the
-// differences are then listed, as a test to do, without failing the run.
 
 const modulePath = process.env.KELDRAN_PLANNER_WASM;
 const casesPath = process.env.KELDRAN_PLANNER_CASES;

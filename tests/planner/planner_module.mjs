@@ -27,8 +27,6 @@ export async function loadPlannerModule(path) {
   return { bytes, module, exports, columns, cellSize, capacity, blocks };
 }
 
-// The rows of a planet, each an array of { kind, integer, real, text }; or
-// the module's (negative) refusal as { refusal }.
 // The record, the settings and the orders (none: all zero) into their blocks.
 function fillBlocks({ exports, blocks }, { record, settings, orders }) {
   const memory = exports.memory.buffer;
@@ -39,6 +37,8 @@ function fillBlocks({ exports, blocks }, { record, settings, orders }) {
   if (orders) orderWords.set(orders);
 }
 
+// The rows of a planet, each an array of { kind, text, integer, real, realBits };
+// or the module's (negative) refusal as { refusal }.
 export function plannedRows(planner, { record, settings, race, turn, turns, orders }) {
   const { exports, blocks, columns, cellSize, capacity } = planner;
   const memory = () => exports.memory.buffer;
