@@ -8,8 +8,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { before, describe, test } from 'node:test';
 
-import { loadPlannerModule, plannedRows } from './planner_module.mjs';
-import { cellText, parseSpreadsheet } from './spreadsheet_text.mjs';
+import { loadPlannerModule, planRequest, plannedRows } from './planner_module.mjs';
+import { cellText, parseSpreadsheet, rowsByPlanetTurn } from './spreadsheet_text.mjs';
 
 const MOST_MODULE_BYTES = 150 * 1024;
 
@@ -17,36 +17,19 @@ const modulePath = process.env.KELDRAN_PLANNER_WASM;
 const casesPath = process.env.KELDRAN_PLANNER_CASES;
 const games = casesPath ? JSON.parse(readFileSync(casesPath, 'utf8')) : [];
 
-function recordBytes(hex) {
-  return Uint8Array.from(hex.match(/../g), (pair) => parseInt(pair, 16));
-}
-
-// For each planet id, its rows by turn (the first where a route lists it twice).
 function spreadsheetRows(text) {
   const { header, rows } = parseSpreadsheet(text);
-  const planet = header.indexOf('planeta');
-  const turn = header.indexOf('turno');
-  const byPlanet = new Map();
-  for (const row of rows) {
-    if (!byPlanet.has(row[planet])) byPlanet.set(row[planet], new Map());
-    const turns = byPlanet.get(row[planet]);
-    if (!turns.has(row[turn])) turns.set(row[turn], row);
-  }
-  return { header, byPlanet };
+  return { header, rows: rowsByPlanetTurn(header, rows) };
 }
 
 // Every cell of the planet's rows that differs from the spreadsheet's.
 function differences(planner, game, planet, sheet) {
-  const planned = plannedRows(planner, {
-    record: recordBytes(planet.record), settings: game.settings, race: game.race,
-    turn: game.turn, turns: game.turns,
-  });
+  const planned = plannedRows(planner, planRequest(game, planet));
   assert.equal(planned.refusal, undefined, `planet ${planet.id}: refused`);
   assert.equal(planned.rows.length, game.turns + 1);
   const found = [];
-  const expected = sheet.byPlanet.get(String(planet.id));
   planned.rows.forEach((cells, ahead) => {
-    const row = expected?.get(String(game.turn + ahead));
+    const row = sheet.rows.get(`${planet.id}/${game.turn + ahead}`);
     assert.ok(row, `planet ${planet.id}: no spreadsheet row at turn ${game.turn + ahead}`);
     cells.forEach((cell, column) => {
       const text = cellText(cell);

@@ -8,22 +8,13 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { before, describe, test } from 'node:test';
 
-import { loadPlannerModule, plannedRows, thisTurn } from './planner_module.mjs';
-import { parseSpreadsheet, twoDecimals } from './spreadsheet_text.mjs';
+import { loadPlannerModule, planRequest, plannedRows, thisTurn } from './planner_module.mjs';
+import { cellText, parseSpreadsheet, rowsByPlanetTurn } from './spreadsheet_text.mjs';
 
 const modulePath = process.env.KELDRAN_PLANNER_WASM;
 const casesPath = process.env.KELDRAN_PLANNER_CASES;
 const games = casesPath ? JSON.parse(readFileSync(casesPath, 'utf8')) : [];
 const BUILD_OUT = [0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0];
-
-function recordBytes(hex) {
-  return Uint8Array.from(hex.match(/../g), (pair) => parseInt(pair, 16));
-}
-
-function request(game, planet, orders) {
-  return { record: recordBytes(planet.record), settings: game.settings, race: game.race,
-           turn: game.turn, turns: game.turns, orders };
-}
 
 // A cell as the native side codes it (planner_native_orders.h).
 function nativeCode(cell) {
@@ -35,33 +26,15 @@ function nativeCode(cell) {
   }
 }
 
-// A cell as the workbook's reader codes it; null for a text, which the
-// page has and the module does not.
-function sheetCode(cell) {
-  switch (cell.kind) {
-    case 'empty': return '';
-    case 'integer': return String(cell.integer);
-    case 'real': return twoDecimals(cell.real);
-    default: return null;
-  }
-}
-
 // The sheet «Construcción» as rows by planet id and turn.
 function buildOutRows(game) {
   const { header } = parseSpreadsheet(game.spreadsheet);
-  const planet = header.indexOf('planeta');
-  const turn = header.indexOf('turno');
-  const rows = new Map();
-  for (const line of game.buildOut.split('\n').filter((text) => text !== '')) {
-    const cells = line.split(',');
-    const key = `${cells[planet]}/${cells[turn]}`;
-    if (!rows.has(key)) rows.set(key, cells);
-  }
-  return { header, rows };
+  const lines = game.buildOut.split('\n').filter((text) => text !== '');
+  return { header, rows: rowsByPlanetTurn(header, lines.map((line) => line.split(','))) };
 }
 
 function plannedDifferences(planner, game, planet) {
-  const planned = plannedRows(planner, request(game, planet, planet.orders));
+  const planned = plannedRows(planner, planRequest(game, planet, planet.orders));
   if (typeof planet.planned === 'number') {
     assert.equal(planned.refusal, planet.planned, `planet ${planet.id}: ${planet.orders}`);
     return [];
@@ -81,14 +54,14 @@ function plannedDifferences(planner, game, planet) {
 }
 
 function buildOutDifferences(planner, game, planet, sheet) {
-  const planned = plannedRows(planner, request(game, planet, BUILD_OUT));
+  const planned = plannedRows(planner, planRequest(game, planet, BUILD_OUT));
   assert.equal(planned.refusal, undefined, `planet ${planet.id}: refused`);
   const found = [];
   planned.rows.forEach((cells, ahead) => {
     const row = sheet.rows.get(`${planet.id}/${game.turn + ahead}`);
     assert.ok(row, `planet ${planet.id}: no «Construcción» row at turn ${game.turn + ahead}`);
     cells.forEach((cell, column) => {
-      const code = sheetCode(cell);
+      const code = cellText(cell);  // the workbook's reader writes a cell as the spreadsheet
       if (code !== null && code !== (row[column] ?? ''))
         found.push({ planet: planet.id, turn: game.turn + ahead, column: sheet.header[column],
                      module: code, sheet: row[column] });
@@ -116,7 +89,7 @@ describe('planner module under orders',
       const found = game.planets.flatMap((planet) => plannedDifferences(planner, game, planet));
       assert.deepEqual(found.slice(0, 5), [], `${found.length} cells differ`);
       for (const planet of game.planets) {
-        const outcome = thisTurn(planner, request(game, planet, planet.orders));
+        const outcome = thisTurn(planner, planRequest(game, planet, planet.orders));
         const expected = typeof planet.thisTurn === 'number'
           ? { refusal: planet.thisTurn } : { outcome: planet.thisTurn };
         assert.deepEqual(outcome, expected, `planet ${planet.id}: ${planet.orders}`);

@@ -27,6 +27,14 @@ export async function loadPlannerModule(path) {
   return { bytes, module, exports, columns, cellSize, capacity, blocks };
 }
 
+// What plannedRows and thisTurn take for a planet of a game of the cases
+// (planner_cases): its record from hex, the game's settings, race and turns.
+export function planRequest(game, planet, orders) {
+  const record = Uint8Array.from(planet.record.match(/../g), (pair) => parseInt(pair, 16));
+  return { record, settings: game.settings, race: game.race, turn: game.turn, turns: game.turns,
+           orders };
+}
+
 // The record, the settings and the orders (none: all zero) into their blocks.
 function fillBlocks({ exports, blocks }, { record, settings, orders }) {
   const memory = exports.memory.buffer;

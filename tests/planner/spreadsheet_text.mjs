@@ -31,6 +31,18 @@ export function parseSpreadsheet(text) {
   return { header: rows[0], rows: rows.slice(1) };
 }
 
+// The rows by "planet/turn", the first where a route lists a planet twice.
+export function rowsByPlanetTurn(header, rows) {
+  const planet = header.indexOf('planeta');
+  const turn = header.indexOf('turno');
+  const byKey = new Map();
+  for (const row of rows) {
+    const key = `${row[planet]}/${row[turn]}`;
+    if (!byKey.has(key)) byKey.set(key, row);
+  }
+  return byKey;
+}
+
 // A real with two decimals as the program writes it: its 16 significant
 // digits, then halves away from zero; never "-0.00".
 export function twoDecimals(value) {
