@@ -3,14 +3,9 @@
 // turn from the current one to the forecast's horizon.
 #pragma once
 
-#include <functional>
-
 #include "writers/rows/row_walk.h"
 
 namespace keldran::writers::rows {
-
-// A walk over rows, handing each to the visitor given.
-using RowWalk = std::function<void(const RowVisitor&)>;
 
 // The player's planets in the order of ForEachRow, each with its planned
 // rows from the current turn (Turn 0) on; no earlier turns, and no planets

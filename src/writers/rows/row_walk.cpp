@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "analysis/analysis_context.h"
 #include "analysis/forecast.h"
 #include "analysis/turn_comparison.h"
 
@@ -37,19 +36,29 @@ void VisitEarlierRows(const RowContext& context, const std::vector<OwnById>& ear
 
 }  // namespace
 
+analysis::AnalysisContext CurrentTurnContext(const RowContext& context) {
+  return {context.Settings, context.PlayerRace, context.Game.TurnNumber};
+}
+
+void VisitForecastRows(const RowContext& context, const RowPlanet& entry,
+                       const std::vector<analysis::PlanetAnalysis>& forecast,
+                       const RowVisitor& visit) {
+  const Utf8Texts texts =
+      ConvertTexts(MakePlanetTexts(*entry.Planet, context.Game, entry.RouteName));
+  int turn = 0;
+  for (const analysis::PlanetAnalysis& block : forecast)
+    visit({entry, texts, turn++, analysis::MakePlanetRow(block)});
+}
+
 void ForEachRow(const RowContext& context, const RowVisitor& visit) {
-  const analysis::AnalysisContext analysisContext{context.Settings, context.PlayerRace,
-                                                  context.Game.TurnNumber};
+  const analysis::AnalysisContext analysisContext = CurrentTurnContext(context);
   const int turns = analysis::ForecastTurns(context.Settings, context.Game.TurnNumber);
   const std::vector<OwnById> earlierOwn = OwnAtEarlierTurns(context);
   for (const RowPlanet& entry : RowPlanets(context.Routes, context.Game, context.PlayerRace)) {
     if (entry.Own) VisitEarlierRows(context, earlierOwn, entry, visit);
-    const Utf8Texts texts =
-        ConvertTexts(MakePlanetTexts(*entry.Planet, context.Game, entry.RouteName));
-    int turn = 0;
-    for (const analysis::PlanetAnalysis& block :
-         analysis::ForecastPlanet(*entry.Planet, analysisContext, entry.Own ? turns : 0))
-      visit({entry, texts, turn++, analysis::MakePlanetRow(block)});
+    VisitForecastRows(
+        context, entry,
+        analysis::ForecastPlanet(*entry.Planet, analysisContext, entry.Own ? turns : 0), visit);
   }
 }
 

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
+#include "analysis/analysis_context.h"
+#include "analysis/planet_analysis.h"
 #include "analysis/planet_row.h"
 #include "gamedata/game_data.h"
 #include "gamedata/routes.h"
@@ -41,6 +44,18 @@ struct RowView {
 };
 
 using RowVisitor = std::function<void(const RowView&)>;
+
+// A walk over rows, handing each to the visitor given.
+using RowWalk = std::function<void(const RowVisitor&)>;
+
+// The analysis context of the game's current turn.
+analysis::AnalysisContext CurrentTurnContext(const RowContext& context);
+
+// The planet's rows from the current turn (Turn 0) on, one per analysis of
+// its forecast.
+void VisitForecastRows(const RowContext& context, const RowPlanet& entry,
+                       const std::vector<analysis::PlanetAnalysis>& forecast,
+                       const RowVisitor& visit);
 
 // Every planet that gets a full block, once (see RowPlanets); each of the
 // player's with first its rows of the earlier turns at which it was the
