@@ -22,30 +22,11 @@ using Cells = std::vector<std::string>;
 // ("n 128 0", "s 'Norte'", "None"), without the looks of a row ("bold",
 // "grey"), which only «Planetas» has.
 std::vector<Cells> SheetRows(const std::string& book, const std::string& sheet) {
-  std::vector<Cells> rows;
-  std::istringstream lines(book);
-  std::string line;
-  bool inSheet = false;
-  int skip = 0;
-  while (std::getline(lines, line)) {
-    if (line.rfind("sheet ", 0) == 0) {
-      inSheet = line.rfind("sheet " + sheet + " ", 0) == 0;
-      skip = 2;  // its widths, its header
-      continue;
-    }
-    if (!inSheet || skip-- > 0) continue;
-    Cells cells;
-    for (std::size_t start = 0;;) {
-      const std::size_t end = line.find(" | ", start);
-      std::string cell = line.substr(start, end - start);
+  std::vector<Cells> rows = SheetCells(book, sheet);
+  for (Cells& cells : rows)
+    for (std::string& cell : cells)
       for (const std::string look : {" grey", " bold"})
         if (cell.ends_with(look)) cell.resize(cell.size() - look.size());
-      cells.push_back(cell);
-      if (end == std::string::npos) break;
-      start = end + 3;
-    }
-    rows.push_back(cells);
-  }
   return rows;
 }
 

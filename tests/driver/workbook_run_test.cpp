@@ -71,28 +71,6 @@ TEST(WorkbookRunTest, TextsStayTextsWhateverTheyLookLike) {
     EXPECT_NE(book.find(text), std::string::npos) << text;
 }
 
-// The «Planetas» rows of planets 1 and 2, each row's cells as the reader
-// gives them.
-std::vector<std::vector<std::string>> PlanetCells(const std::string& book) {
-  std::vector<std::vector<std::string>> rows;
-  std::size_t start = book.find("sheet Planetas");
-  const std::size_t end = book.find("sheet Avisos");
-  for (std::size_t line = book.find('\n', start) + 1; line < end;
-       line = book.find('\n', line) + 1) {
-    std::vector<std::string> cells;
-    const std::string text = book.substr(line, book.find('\n', line) - line);
-    for (std::size_t from = 0; from != std::string::npos;) {
-      const std::size_t bar = text.find(" | ", from);
-      cells.push_back(text.substr(from, bar == std::string::npos ? bar : bar - from));
-      from = bar == std::string::npos ? bar : bar + 3;
-    }
-    if (cells.size() > 1 &&
-        (cells[1] == "n 1 0" || cells[1].starts_with("n 1 0 ") || cells[1].starts_with("n 2 0 ")))
-      rows.push_back(cells);
-  }
-  return rows;
-}
-
 // An earlier turn's row is grey, the current turn's bold (a planet of others'
 // too), the forecast plain; the cells keep their values and formats.
 TEST(WorkbookRunTest, PlanetRowsAreStyledByWhatTheyAre) {
@@ -104,7 +82,7 @@ TEST(WorkbookRunTest, PlanetRowsAreStyledByWhatTheyAre) {
   game.WriteGameStatus(46);
   ASSERT_EQ(game.Run("/P1 /R3 /CSV /XLS").exitStatus, 0);
   EXPECT_EQ(CompareWithTheSpreadsheet(game), "same 13\n");
-  const auto rows = PlanetCells(ReadWorkbook(game.Path() / "KELDRAN1.XLSX"));
+  const auto rows = SheetCells(ReadWorkbook(game.Path() / "KELDRAN1.XLSX"), "Planetas");
   ASSERT_EQ(rows.size(), 13u);  // planet 2 at 46, then planet 1 at 45, 46 and ten ahead
   struct Case {
     std::size_t row;

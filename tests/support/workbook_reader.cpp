@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 namespace keldran::testing {
 namespace {
@@ -99,6 +100,32 @@ std::string CompareWithSpreadsheet(const std::filesystem::path& workbook,
   return Output("/usr/bin/python3 -c '" + std::string(kCompareScript) + "' '" + workbook.string() +
                 "' '" + spreadsheet.string() + "' '" + textColumns + "' '" + realColumns +
                 "' 2>&1");
+}
+
+std::vector<std::vector<std::string>> SheetCells(const std::string& book,
+                                                 const std::string& sheet) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(book);
+  std::string line;
+  bool inSheet = false;
+  int skip = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("sheet ", 0) == 0) {
+      inSheet = line.rfind("sheet " + sheet + " ", 0) == 0;
+      skip = 2;  // its widths, its header
+      continue;
+    }
+    if (!inSheet || skip-- > 0) continue;
+    std::vector<std::string> cells;
+    for (std::size_t start = 0;;) {
+      const std::size_t end = line.find(" | ", start);
+      cells.push_back(line.substr(start, end - start));
+      if (end == std::string::npos) break;
+      start = end + 3;
+    }
+    rows.push_back(cells);
+  }
+  return rows;
 }
 
 std::string SheetRowCodes(const std::filesystem::path& workbook, const std::string& sheet) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace keldran::testing {
 
@@ -16,6 +17,10 @@ std::string WorkbookReaderMissing();
 // number format, with "bold" for a bold font and "grey" for a grey one. First a line "created
 // TIME".
 std::string ReadWorkbook(const std::filesystem::path& path);
+
+// Of what ReadWorkbook gives, the rows after the header of the sheet named,
+// each its cells as read back ("n 128 0 bold", "s 'Norte'", "None").
+std::vector<std::vector<std::string>> SheetCells(const std::string& book, const std::string& sheet);
 
 // The workbook's first sheet against a spreadsheet file, cell for cell, the
 // named columns (comma-separated) holding texts and two-decimal figures:
