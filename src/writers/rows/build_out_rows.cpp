@@ -6,7 +6,7 @@
 namespace keldran::writers::rows {
 
 void ForEachBuildOutRow(const RowContext& context, const RowVisitor& visit) {
-  const analysis::AnalysisContext analysisContext = CurrentTurnContext(context);
+  const analysis::AnalysisContext analysisContext = AnalysisAt(context, context.Game.TurnNumber);
   const int turns = analysis::ForecastTurns(context.Settings, context.Game.TurnNumber);
   for (const RowPlanet& entry : RowPlanets(context.Routes, context.Game, context.PlayerRace))
     if (entry.Own)

@@ -28,7 +28,7 @@ void VisitEarlierRows(const RowContext& context, const std::vector<OwnById>& ear
     const int16_t turn = context.Earlier[i].TurnNumber;
     const Utf8Texts texts =
         ConvertTexts(MakePlanetTexts(*found->second, context.Game, entry.RouteName));
-    const analysis::AnalysisContext at{context.Settings, context.PlayerRace, turn};
+    const analysis::AnalysisContext at = AnalysisAt(context, turn);
     visit({entry, texts, turn - context.Game.TurnNumber,
            analysis::MakePlanetRow(analysis::AnalyseBlock(*found->second, at))});
   }
@@ -36,8 +36,8 @@ void VisitEarlierRows(const RowContext& context, const std::vector<OwnById>& ear
 
 }  // namespace
 
-analysis::AnalysisContext CurrentTurnContext(const RowContext& context) {
-  return {context.Settings, context.PlayerRace, context.Game.TurnNumber};
+analysis::AnalysisContext AnalysisAt(const RowContext& context, int16_t turn) {
+  return {context.Settings, context.PlayerRace, turn};
 }
 
 void VisitForecastRows(const RowContext& context, const RowPlanet& entry,
@@ -51,7 +51,7 @@ void VisitForecastRows(const RowContext& context, const RowPlanet& entry,
 }
 
 void ForEachRow(const RowContext& context, const RowVisitor& visit) {
-  const analysis::AnalysisContext analysisContext = CurrentTurnContext(context);
+  const analysis::AnalysisContext analysisContext = AnalysisAt(context, context.Game.TurnNumber);
   const int turns = analysis::ForecastTurns(context.Settings, context.Game.TurnNumber);
   const std::vector<OwnById> earlierOwn = OwnAtEarlierTurns(context);
   for (const RowPlanet& entry : RowPlanets(context.Routes, context.Game, context.PlayerRace)) {

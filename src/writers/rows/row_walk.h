@@ -48,8 +48,8 @@ using RowVisitor = std::function<void(const RowView&)>;
 // A walk over rows, handing each to the visitor given.
 using RowWalk = std::function<void(const RowVisitor&)>;
 
-// The analysis context of the game's current turn.
-analysis::AnalysisContext CurrentTurnContext(const RowContext& context);
+// The run's settings and player at the turn given.
+analysis::AnalysisContext AnalysisAt(const RowContext& context, int16_t turn);
 
 // The planet's rows from the current turn (Turn 0) on, one per analysis of
 // its forecast.

@@ -26,7 +26,7 @@ struct OwnRow {
 
 std::vector<OwnRow> OwnRowsAt(std::span<const PlanetRecord> table, int16_t turn,
                               const RowContext& context) {
-  const analysis::AnalysisContext at{context.Settings, context.PlayerRace, turn};
+  const analysis::AnalysisContext at = AnalysisAt(context, turn);
   std::vector<OwnRow> rows;
   for (const PlanetRecord* planet : analysis::OwnPlanets(table, context.PlayerRace))
     rows.push_back(
@@ -114,7 +114,7 @@ std::vector<PlanetChange> ChangesOf(const std::vector<OwnRow>& before,
 // Each planet own at both turns: its forecast from P against its record now.
 void CheckForecast(const EarlierTurn& earlier, const RowContext& context, TurnMemoryView& view) {
   const analysis::OwnById before = analysis::OwnPlanetsById(earlier.Planets, context.PlayerRace);
-  const analysis::AnalysisContext at{context.Settings, context.PlayerRace, earlier.TurnNumber};
+  const analysis::AnalysisContext at = AnalysisAt(context, earlier.TurnNumber);
   for (const PlanetRecord* planet :
        analysis::OwnPlanets(context.Game.PlanetTable, context.PlayerRace)) {
     auto found = before.find(planet->PlanetId);

@@ -25,7 +25,7 @@ WarnedKinds WarningsAtEarlierTurn(const RowContext& context) {
   WarnedKinds warned;
   if (context.Earlier.empty()) return warned;
   const EarlierTurn& earlier = context.Earlier.back();  // the newest
-  const analysis::AnalysisContext at{context.Settings, context.PlayerRace, earlier.TurnNumber};
+  const analysis::AnalysisContext at = AnalysisAt(context, earlier.TurnNumber);
   for (const auto& [id, planet] : analysis::OwnPlanetsById(earlier.Planets, context.PlayerRace))
     for (const analysis::Warning& warning : WarningsOf(*planet, at))
       warned.insert({id, warning.Kind()});
@@ -40,9 +40,8 @@ void WarningCollector::Add(const RowView& row) {
   if (!row.Planet.Own || row.Turn < 0) return;
   if (row.Turn == 0) {
     EndPlanet();
-    const analysis::AnalysisContext at{context_.Settings, context_.PlayerRace,
-                                       context_.Game.TurnNumber};
-    scan_.emplace(row.Row, *row.Planet.Planet, at, forecastTurns_);
+    scan_.emplace(row.Row, *row.Planet.Planet, AnalysisAt(context_, context_.Game.TurnNumber),
+                  forecastTurns_);
     planetName_ = TextOf(row.Texts, analysis::PlanetText::Name);
     return;
   }
