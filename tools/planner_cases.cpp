@@ -73,10 +73,10 @@ std::string Quoted(const std::string& text) {
 }
 
 std::string GameJson(const Game& game) {
+  const int turns = keldran::analysis::ForecastTurns(game.Settings, game.Turn);
   std::string json = "{\"name\":" + Quoted(game.Name) + ",\"race\":" + std::to_string(game.Race) +
-                     ",\"turn\":" + std::to_string(game.Turn) + ",\"turns\":" +
-                     std::to_string(keldran::analysis::ForecastTurns(game.Settings, game.Turn)) +
-                     ",\"settings\":[";
+                     ",\"turn\":" + std::to_string(game.Turn) +
+                     ",\"turns\":" + std::to_string(turns) + ",\"settings\":[";
   const char* separator = "";
   for (int32_t word : keldran::planner::ToSettingsWords(game.Settings)) {
     json += separator + std::to_string(word);
@@ -84,7 +84,6 @@ std::string GameJson(const Game& game) {
   }
   json += "],\"planets\":[";
   separator = "";
-  const int turns = keldran::analysis::ForecastTurns(game.Settings, game.Turn);
   for (const PlanetRecord& planet : game.OwnPlanets) {
     std::mt19937 random(static_cast<unsigned>(planet.PlanetId * 7919 + game.Turn + game.Race));
     const keldran::tools::PlanetCall call{planet, game.Settings, game.Race, game.Turn, turns};
