@@ -5,8 +5,8 @@
 // and a line says why.
 #include <string>
 
+#include "analysis/figure_columns.h"
 #include "writers/web/base64.h"
-#include "writers/web/full_figures.h"
 #include "writers/web/planner_module_file.h"
 #include "writers/web/sections.h"
 
