@@ -2,6 +2,7 @@
 // warning linked to its planet's section. Each group opens with a line per
 // kind; a kind shows its first few warnings and keeps the rest closed, so
 // that a game of hundreds of planets still reads in a few screens.
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -96,15 +97,20 @@ void AppendKindLine(const KindRun& run, HtmlBuffer& html) {
   html << "</li>\n";
 }
 
-void AppendKindList(const KindRun& run, const WebPageModel& model, HtmlBuffer& html) {
-  const std::size_t open =
-      analysis::GroupOf(run.Kind) == analysis::WarningGroup::Gain ? kOpenGains : kOpenOthers;
+void AppendWarningItems(std::span<const ListedWarning> warnings, const WebPageModel& model,
+                        HtmlBuffer& html) {
   html << "<ul class=\"avisos\">\n";
-  for (const ListedWarning& listed : run.Warnings.first(std::min(open, run.Warnings.size()))) {
+  for (const ListedWarning& listed : warnings) {
     AppendWarning(listed, model, html);
     html.Pass();
   }
   html << "</ul>\n";
+}
+
+void AppendKindList(const KindRun& run, const WebPageModel& model, HtmlBuffer& html) {
+  const std::size_t open =
+      analysis::GroupOf(run.Kind) == analysis::WarningGroup::Gain ? kOpenGains : kOpenOthers;
+  AppendWarningItems(run.Warnings.first(std::min(open, run.Warnings.size())), model, html);
   if (run.Warnings.size() <= open) return;
   const std::size_t rest = run.Warnings.size() - open;
   html << "<details class=\"avisos-resto\"><summary>";
@@ -114,12 +120,9 @@ void AppendKindList(const KindRun& run, const WebPageModel& model, HtmlBuffer& h
     html << "Ver los ";
     html.Figure(static_cast<int64_t>(rest)) << " restantes";
   }
-  html << "</summary>\n<ul class=\"avisos\">\n";
-  for (const ListedWarning& listed : run.Warnings.subspan(open)) {
-    AppendWarning(listed, model, html);
-    html.Pass();
-  }
-  html << "</ul>\n</details>\n";
+  html << "</summary>\n";
+  AppendWarningItems(run.Warnings.subspan(open), model, html);
+  html << "</details>\n";
 }
 
 void AppendGroup(const WebContext& context, const GroupHeading& group) {
