@@ -573,14 +573,19 @@ def main():
 PLANNED_PLANET = "250"  # Mirenor: at its tax its colonists' happiness falls
 
 
-def spreadsheet_rows(path, planet):
-    """The planet's rows of the spreadsheet beside the page, by turn."""
+def spreadsheet(path):
+    """The spreadsheet beside the page: its header and its rows."""
     import csv
     with open(path.with_suffix(".CSV"), encoding="utf-8-sig", newline="") as file:
         rows = list(csv.reader(file))
-    header = rows[0]
+    return rows[0], rows[1:]
+
+
+def spreadsheet_rows(path, planet):
+    """The planet's rows of the spreadsheet beside the page, by turn."""
+    header, rows = spreadsheet(path)
     planet_at = header.index("planeta")
-    return header, {row[0]: row for row in rows[1:] if row[planet_at] == planet}
+    return header, {row[0]: row for row in rows if row[planet_at] == planet}
 
 
 def build_out_rows(path, planet):
@@ -715,7 +720,6 @@ def check_planner(driver, path, failures):
 def check_empire_planner(driver, path, failures):
     """The empire's plan with no orders: each turn's sums are those of the
     own planets' forecast rows in the spreadsheet."""
-    import csv
     details = driver.find_element(By.CSS_SELECTOR, 'details[data-planificador="todos"]')
     bring_into_view(driver, details)
     details.find_element(By.TAG_NAME, "summary").click()
@@ -727,9 +731,7 @@ def check_empire_planner(driver, path, failures):
     except TimeoutException:
         failures.append("the empire's plan is not complete after 20 s")
         return
-    with open(path.with_suffix(".CSV"), encoding="utf-8-sig", newline="") as file:
-        rows = list(csv.reader(file))
-    header = rows[0]
+    header, rows = spreadsheet(path)
     turn, planet = header.index("turno"), header.index("planeta")
     planned = planned_cells(driver, details)
     if not planned:
@@ -737,10 +739,10 @@ def check_empire_planner(driver, path, failures):
         return
     # Own planets have forecast rows: rows after the current turn.
     now = min(map(int, planned))
-    own = {row[planet] for row in rows[1:] if int(row[turn]) > now}
+    own = {row[planet] for row in rows if int(row[turn]) > now}
     for shown_turn, cells in planned.items():
         # A planet a route lists twice has one row a turn that counts.
-        once = {row[planet]: row for row in rows[1:] if row[turn] == shown_turn and row[planet] in own}
+        once = {row[planet]: row for row in rows if row[turn] == shown_turn and row[planet] in own}
         for column, shown in cells.items():
             if column == "turno":
                 continue
