@@ -156,11 +156,13 @@ test("the controls' orders are the module's: taken, and this turn's as given", {
 
 test("with no orders the page's module gives the spreadsheet's forecast rows",
   { skip: noSample }, async () => {
-    const { parseSpreadsheet, cellText } =
+    const { parseSpreadsheet, rowsByPlanetTurn, cellText } =
       await import(path.join(__dirname, "../../planner/spreadsheet_text.mjs"));
     const { data, records, planner } = await samplePlanner();
     const sheet = parseSpreadsheet(fs.readFileSync(path.join(sampleFolder, "KELDRAN1.CSV"), "utf8"));
     assert.deepEqual(sheet.header, data.columnas);
+    const sheetRows = rowsByPlanetTurn(sheet.header, sheet.rows);
+    const [planetAt, turnAt] = ["planeta", "turno"].map((name) => data.columnas.indexOf(name));
     assert.ok(records.length > 10, `${records.length} planets`);
     let compared = 0;
     for (const record of records) {
@@ -168,9 +170,8 @@ test("with no orders the page's module gives the spreadsheet's forecast rows",
       assert.equal(planned.refusal, undefined);
       assert.equal(planned.rows.length, data.turnos + 1);
       for (const cells of planned.rows) {
-        const key = (row) => `${row[0]}/${row[1]}`;
-        const id = `${cells[0].integer}/${cells[1].integer}`;
-        const row = sheet.rows.find((r) => key(r) === id);
+        const id = `${cells[planetAt].integer}/${cells[turnAt].integer}`;
+        const row = sheetRows.get(id);
         assert.ok(row, `no spreadsheet row ${id}`);
         cells.forEach((cell, column) => {
           const text = cellText(cell);
