@@ -31,13 +31,6 @@ std::map<std::string, std::vector<std::string>> RowsOfTurn(const CsvTable& table
   return rows;
 }
 
-// The section of the page with the id given, from its start tag to its end.
-std::string Section(const std::string& page, std::string_view id) {
-  const std::size_t start = page.find("<section id=\"" + std::string(id) + "\"");
-  if (start == std::string::npos) return {};
-  return page.substr(start, page.find("</section>", start) - start);
-}
-
 // A run at turn T, then one at T + 1 on the planets given: the later run's
 // rows of turn T are the earlier run's current rows, for every planet the
 // player held at both turns, and come right before the planet's current row;
@@ -74,7 +67,7 @@ void ExpectEarlierRowsAreTheEarlierRun(GameFolder& game, const std::vector<Plane
                 later.Field(row, "planeta") + "/46");
     }
   }
-  const std::string check = Section(FileBytes(game.Path() / "KELDRAN1.HTM"), "prevision");
+  const std::string check = PageSection(FileBytes(game.Path() / "KELDRAN1.HTM"), "prevision");
   std::vector<std::string> found;
   for (const PageRow& row : PlanetRows(check)) found.push_back(row.Planet);
   EXPECT_EQ(found, misses);
@@ -139,14 +132,14 @@ TEST(TurnMemoryRunTest, TheSampleGamesPageShowsWhatChangedAndTheForecastsMisses)
   ASSERT_TRUE(tools::WriteSampleGameTurn(game.Path()));
   ASSERT_EQ(game.Run("/P1 /R3 /DJPARTIDA /WEB").exitStatus, 0);
   const std::string page = FileBytes(game.Path() / "KELDRAN1.HTM");
-  const std::string changes = Section(page, "cambios");
+  const std::string changes = PageSection(page, "cambios");
   EXPECT_NE(changes.find("<h2>Cambios desde el turno 45</h2>"), std::string::npos);
   EXPECT_NE(changes.find("<li data-planeta=\"320\" data-cambio=\"nuevo\">"), std::string::npos);
   EXPECT_NE(changes.find("<li data-planeta=\"7\" data-cambio=\"perdido\">"), std::string::npos);
   EXPECT_NE(changes.find("<th class=\"t\">Minas</th><td>1626</td><td>1676</td><td>+50</td>"),
             std::string::npos)
       << changes;
-  const std::string check = Section(page, "prevision");
+  const std::string check = PageSection(page, "prevision");
   EXPECT_NE(check.find("data-coinciden=\"20\""), std::string::npos);
   std::vector<PageRow> misses = PlanetRows(check);
   for (PageRow& row : misses)  // each field's label stands in a cell of its own
@@ -191,7 +184,7 @@ TEST(TurnMemoryRunTest, ThreeEarlierTurnsTheNewestIsComparedAndRowsComeOldestFir
   game.WritePlanets({planet(1, 3, 700), planet(2, 5, 500), planet(3, 0, 700), planet(5, 7, 700)});
   const RunResult run = game.Run("/P1 /R3 /CSV /WEB");
   ASSERT_EQ(run.exitStatus, 0) << run.console;
-  const std::string changes = Section(FileBytes(game.Path() / "KELDRAN1.HTM"), "cambios");
+  const std::string changes = PageSection(FileBytes(game.Path() / "KELDRAN1.HTM"), "cambios");
   EXPECT_NE(changes.find("<h2>Cambios desde el turno 45</h2>"), std::string::npos) << changes;
   EXPECT_EQ(changes.find("data-planeta=\"2\" data-cambio"), std::string::npos) << changes;
   for (const char* lost : {"data-planeta=\"3\" data-cambio=\"perdido\">3 Planet 3 \xE2\x80\x94 "
@@ -233,7 +226,7 @@ TEST(TurnMemoryRunTest, TheReadyTurnCountsFromNowWithEarlierTurnsShown) {
   const std::string page = FileBytes(game.Path() / "KELDRAN1.HTM");
   const CsvTable table = ReadCsv(run.spreadsheet);
   std::size_t later = 0;
-  for (const PageRow& row : PlanetRows(Section(page, "starbases"))) {
+  for (const PageRow& row : PlanetRows(PageSection(page, "starbases"))) {
     std::string ready;
     for (std::size_t r : table.RowsWhere("planeta", row.Planet)) {
       if (std::stoi(table.Field(r, "turno")) < 46 || !ready.empty()) continue;
@@ -264,8 +257,8 @@ TEST(TurnMemoryRunTest, ThePageSaysWhatItCannotCompare) {
   ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
   std::string page = FileBytes(game.Path() / "KELDRAN1.HTM");
   for (std::string_view id : {"cambios", "prevision"})
-    EXPECT_NE(Section(page, id).find("No hay ning\xC3\xBAn turno anterior guardado (carpeta "
-                                     "KELDRAN1.HIS, ajuste HIS)"),
+    EXPECT_NE(PageSection(page, id).find("No hay ning\xC3\xBAn turno anterior guardado (carpeta "
+                                         "KELDRAN1.HIS, ajuste HIS)"),
               std::string::npos)
         << id;
   fs::rename(game.Path() / "KELDRAN1.HIS" / "PDATA3.00045",
@@ -277,18 +270,20 @@ TEST(TurnMemoryRunTest, ThePageSaysWhatItCannotCompare) {
   game.WriteGameStatus(145);
   ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
   page = FileBytes(game.Path() / "KELDRAN1.HTM");
-  EXPECT_NE(Section(page, "cambios")
+  EXPECT_NE(PageSection(page, "cambios")
                 .find("KELDRAN1.HIS/PDATA3.00043 no se pudo leer entero: se deja fuera."),
             std::string::npos);
-  EXPECT_NE(Section(page, "cambios").find("<h2>Cambios desde el turno 44</h2>"), std::string::npos);
-  EXPECT_NE(Section(page, "cambios").find("Se compara con el turno 44"), std::string::npos);
-  EXPECT_NE(Section(page, "prevision").find("queda a m\xC3\xA1s de 100 turnos"), std::string::npos);
-  EXPECT_EQ(Section(page, "prevision").find("data-coinciden"), std::string::npos);
+  EXPECT_NE(PageSection(page, "cambios").find("<h2>Cambios desde el turno 44</h2>"),
+            std::string::npos);
+  EXPECT_NE(PageSection(page, "cambios").find("Se compara con el turno 44"), std::string::npos);
+  EXPECT_NE(PageSection(page, "prevision").find("queda a m\xC3\xA1s de 100 turnos"),
+            std::string::npos);
+  EXPECT_EQ(PageSection(page, "prevision").find("data-coinciden"), std::string::npos);
   game.WriteSettings("HIS=0\r\n");  // no turn kept: none will be
   ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
   page = FileBytes(game.Path() / "KELDRAN1.HTM");
   for (std::string_view id : {"cambios", "prevision"})
-    EXPECT_NE(Section(page, id).find("No se guardan turnos anteriores (ajuste HIS=0)."),
+    EXPECT_NE(PageSection(page, id).find("No se guardan turnos anteriores (ajuste HIS=0)."),
               std::string::npos)
         << id;
 }
@@ -302,16 +297,16 @@ TEST(TurnMemoryRunTest, ADamagedOnlySnapshotIsNamedAndNoOtherTurnRead) {
   game.WriteFile("KELDRAN1.HIS/BDATA3.00044", "");
   ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
   const std::string page = FileBytes(game.Path() / "KELDRAN1.HTM");
-  const std::string changes = Section(page, "cambios");
+  const std::string changes = PageSection(page, "cambios");
   EXPECT_NE(changes.find("KELDRAN1.HIS/PDATA3.00044 no se pudo leer entero: se deja fuera."),
             std::string::npos)
       << changes;
   for (std::string_view id : {"cambios", "prevision"}) {
-    EXPECT_NE(Section(page, id).find("No se pudo leer ning\xC3\xBAn otro turno anterior"),
+    EXPECT_NE(PageSection(page, id).find("No se pudo leer ning\xC3\xBAn otro turno anterior"),
               std::string::npos)
         << id;
-    EXPECT_EQ(Section(page, id).find("No hay ning"), std::string::npos) << id;
-    EXPECT_EQ(Section(page, id).find("Se compara"), std::string::npos) << id;
+    EXPECT_EQ(PageSection(page, id).find("No hay ning"), std::string::npos) << id;
+    EXPECT_EQ(PageSection(page, id).find("Se compara"), std::string::npos) << id;
   }
 }
 
@@ -353,7 +348,7 @@ TEST(TurnMemoryRunTest, AGameWithoutARecordIsReadAgainstTheStoreButNotKept) {
              game.Path() / "KELDRAN1.HIS" / "BDATA3.00044");
   game.WritePlanets({});
   ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
-  const std::string changes = Section(FileBytes(game.Path() / "KELDRAN1.HTM"), "cambios");
+  const std::string changes = PageSection(FileBytes(game.Path() / "KELDRAN1.HTM"), "cambios");
   EXPECT_NE(changes.find("<h2>Cambios desde el turno 44</h2>"), std::string::npos);
   EXPECT_NE(changes.find("<li data-planeta=\"1\" data-cambio=\"perdido\">"), std::string::npos);
   EXPECT_EQ(std::distance(fs::directory_iterator(game.Path() / "KELDRAN1.HIS"), {}), 2);

@@ -13,6 +13,7 @@
 
 #include "support/file_bytes.h"
 #include "support/game_folder.h"
+#include "support/page_reader.h"
 #include "support/random_planets.h"
 #include "support/workbook_reader.h"
 #include "tools/sample_game.h"
@@ -27,11 +28,6 @@ struct PageWarning {
   bool operator==(const PageWarning&) const = default;
 };
 
-std::string AvisosSection(const std::string& page) {
-  const std::size_t start = page.find("<section id=\"avisos\">");
-  return page.substr(start, page.find("</section>", start) - start);
-}
-
 // Every warning element of the page, in its order, its text without tags.
 std::vector<PageWarning> PageWarnings(const std::string& page) {
   static const std::regex item(
@@ -39,7 +35,7 @@ std::vector<PageWarning> PageWarnings(const std::string& page) {
       "data-nuevo=\"1\")?>(.*?)</li>");
   static const std::regex tag("<[^>]*>");
   std::vector<PageWarning> found;
-  const std::string section = AvisosSection(page);
+  const std::string section = PageSection(page, "avisos");
   for (std::sregex_iterator at(section.begin(), section.end(), item), end; at != end; ++at)
     found.push_back(
         {(*at)[1], (*at)[2], std::regex_replace((*at)[4].str(), tag, ""), (*at)[3].matched});
@@ -145,7 +141,7 @@ TEST(WarningsRunTest, RandomGamesWithAndWithoutTheTurnKept) {
 
 // Each kind shows its first few; the rest wait in a closed box.
 TEST_F(SampleWarningsTest, EachKindOpensItsFirstFew) {
-  const std::string section = AvisosSection(page_);
+  const std::string section = PageSection(page_, "avisos");
   EXPECT_EQ(section.find("<details open"), std::string::npos);
   const std::size_t gains = section.find("Ganancias posibles");
   const std::size_t taxes = section.find("data-aviso=\"impuesto-colonos\"", gains);

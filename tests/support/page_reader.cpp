@@ -105,6 +105,12 @@ SheetByPlanet SheetRows(const std::string& csv) {
   return sheet;
 }
 
+std::string PageSection(const std::string& page, std::string_view id) {
+  const std::size_t start = page.find("<section id=\"" + std::string(id) + "\"");
+  if (start == std::string::npos) return {};
+  return page.substr(start, page.find("</section>", start) - start);
+}
+
 std::string PlainText(const std::string& markup) {
   std::string text;
   for (std::size_t at = 0; at < markup.size(); ++at) {

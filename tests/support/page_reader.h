@@ -17,6 +17,10 @@ using SheetByPlanet =
     std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>>;
 SheetByPlanet SheetRows(const std::string& csv);
 
+// The section of the page with the id given, from its start tag to its end;
+// "" where the page has none.
+std::string PageSection(const std::string& page, std::string_view id);
+
 // The text of a piece of markup: tags dropped, entities read.
 std::string PlainText(const std::string& markup);
 
