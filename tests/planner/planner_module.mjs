@@ -2,7 +2,7 @@
 // blocks allocated once, one planet's rows read back as typed cells.
 import { readFileSync } from 'node:fs';
 
-export const CELL_KINDS = ['empty', 'integer', 'real', 'text'];
+const CELL_KINDS = ['empty', 'integer', 'real', 'text'];
 const RECORD_BYTES = 85;
 const SETTINGS_WORDS = 13;
 const ORDER_WORDS = 16;

@@ -45,7 +45,7 @@ export function rowsByPlanetTurn(header, rows) {
 
 // A real with two decimals as the program writes it: its 16 significant
 // digits, then halves away from zero; never "-0.00".
-export function twoDecimals(value) {
+function twoDecimals(value) {
   const [mantissa, exponent] = Math.abs(value).toExponential(15).split('e');
   const digits = BigInt(mantissa.replace('.', ''));
   const shift = Number(exponent) - 15 + 2;  // digits x 10^shift hundredths
