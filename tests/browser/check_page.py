@@ -468,6 +468,13 @@ def check_print_columns(driver, failures):
         for kind in ("overflowingCells", "overPage", "cut", "scrolling"):
             if fit[kind]:
                 failures.append(f"printed on A4, tables lose columns ({kind}): {fit[kind][:5]}")
+        # Paper cannot press a button: none prints (a sorting heading's is its text).
+        controls = driver.execute_script("""
+            return [...document.querySelectorAll('button, input, select, textarea')]
+              .filter(e => e.getClientRects().length && !e.closest('th'))
+              .map(e => e.name || e.textContent.trim())""")
+        if controls:
+            failures.append(f"printed, controls show: {controls[:5]}")
     finally:
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
         driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})

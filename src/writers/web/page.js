@@ -183,19 +183,34 @@ function orderAttributes(outcome, now) {
 
 // One planet's orders as a line of plain text.
 function orderText(planet, attributes) {
-  const parts = [];
-  const say = {
-    "data-colonos-impuesto": (n) => `impuesto de los colonos ${n} %`,
-    "data-nativos-impuesto": (n) => `impuesto de los nativos ${n} %`,
-    "data-factorias": (n) => `construir ${spanishFigure(n)} factor\u00edas`,
-    "data-minas": (n) => `construir ${spanishFigure(n)} minas`,
-    "data-defensas": (n) => `construir ${spanishFigure(n)} defensas`,
-    "data-vender": (n) => `vender ${spanishFigure(n)} supplies`,
-  };
-  for (const [name, text] of Object.entries(say))
-    if (attributes[name] !== undefined) parts.push(text(attributes[name]));
+  const said = (words) =>
+    Object.entries(words)
+      .filter(([name]) => attributes[name] !== undefined)
+      .map(([name, text]) => text(attributes[name]));
+  const parts = said({
+    "data-colonos-impuesto": (n) => `impuesto de los colonos al ${n} %`,
+    "data-nativos-impuesto": (n) => `impuesto de los nativos al ${n} %`,
+  });
+  // One verb for the three structures, as a player would say it.
+  const built = said({
+    "data-factorias": (n) => counted(n, "factor\u00eda", "factor\u00edas"),
+    "data-minas": (n) => counted(n, "mina", "minas"),
+    "data-defensas": (n) => counted(n, "defensa", "defensas"),
+  });
+  if (built.length) parts.push(`construir ${joinedWithY(built)}`);
+  parts.push(...said({ "data-vender": (n) => `vender ${counted(n, "supply", "supplies")}` }));
   const orders = parts.length ? parts.join("; ") : "nada cambia este turno";
   return `${planet.id} ${planet.name}: ${orders}`;
+}
+
+function counted(count, one, many) {
+  return `${spanishFigure(count)} ${count === 1 ? one : many}`;
+}
+
+// «a», «a y b», «a, b y c».
+function joinedWithY(parts) {
+  if (parts.length < 2) return parts.join("");
+  return `${parts.slice(0, -1).join(", ")} y ${parts[parts.length - 1]}`;
 }
 
 // Every planet's line, in the page's order, under a heading with the turn.
@@ -619,7 +634,17 @@ let planner = null;  // the module, once compiled
 const planets = new Map();  // by id: { id, name, record, hasNatives, base, plan, values, view }
 const thisTurnOrders = new Map();  // by id, the planets whose plan is not empty
 
-function plannerControls(hasNatives) {
+// The build-out's label gives each target with its setting, as this run read it.
+function buildOutLabel(settings) {
+  const target = (word, what, key) => `${spanishFigure(settings[word])} ${what} (${key})`;
+  return (
+    "Construir todo (cada estructura hasta su m\u00e1ximo, sin pasar de " +
+    `${target(4, "factor\u00edas", "MAXFAC")}, ${target(3, "minas", "MAXMIN")} ni ` +
+    `${target(5, "defensas", "MAXDEF")})`
+  );
+}
+
+function plannerControls(hasNatives, settings) {
   const number = (name, label, most) => ({ name, label, type: "number", most });
   const box = (name, label) => ({ name, label, type: "checkbox" });
   const groups = [
@@ -627,8 +652,8 @@ function plannerControls(hasNatives) {
       box("colonos_estable", "Impuesto estable (su felicidad no baja)")]],
     ["Construir cada turno", [number("factorias", "Factor\u00edas (unidades)", 32767),
       number("minas", "Minas (unidades)", 32767), number("defensas", "Defensas (unidades)", 32767),
-      box("construir_todo", "Construir todo (hasta el m\u00e1ximo o MAXFAC, MAXMIN, MAXDEF)")]],
-    ["Vender", [number("vender_supplies", "Supplies por turno (supplies)", 2147483647),
+      box("construir_todo", buildOutLabel(settings))]],
+    ["Vender", [number("vender_supplies", "Supplies a vender por turno", 2147483647),
       box("vender_para_construir", "Vender supplies para construir")]],
     ["Turnos", [box("solo_este_turno", "Construir y vender solo este turno")]],
   ];
@@ -658,7 +683,7 @@ function makeControl(control, values) {
 function buildControls(container, hasNatives, values, onChange) {
   const form = makeElement("form", "plan-controles");
   form.addEventListener("submit", (event) => event.preventDefault());
-  for (const [title, controls] of plannerControls(hasNatives)) {
+  for (const [title, controls] of plannerControls(hasNatives, planner.settings)) {
     const fieldset = makeElement("fieldset");
     fieldset.appendChild(makeElement("legend", null, title));
     for (const control of controls) fieldset.appendChild(makeControl(control, values));
@@ -1031,6 +1056,7 @@ async function startPlanner() {
     const { instance } = await WebAssembly.instantiate(base64Bytes(module.textContent), {});
     planner = makePlanner(instance.exports, data);
     planner.turn = data.turno;
+    planner.settings = data.ajustes;
   } catch (error) {
     plannerUnavailable("El navegador no compila el m\u00f3dulo del planificador: " + error.message);
     return;
@@ -1095,6 +1121,7 @@ if (typeof module !== "undefined") {
     isEmptyPlan,
     orderAttributes,
     orderText,
+    buildOutLabel,
     ordersPlainText,
     plannedFigure,
     horizonDifference,

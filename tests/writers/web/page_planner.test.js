@@ -87,8 +87,30 @@ test("the orders copy as plain text, a line per planet", () => {
     { planet: { id: "7", name: "Hesadia" }, attributes: {} },
   ]);
   assert.equal(text, "\u00d3rdenes del turno 46\n" +
-    "250 Mirenor: impuesto de los colonos 9 %; construir 12.000 minas\n" +
+    "250 Mirenor: impuesto de los colonos al 9 %; construir 12.000 minas\n" +
     "7 Hesadia: nada cambia este turno\n");
+});
+
+test("a planet's builds share one verb, taxes before and the sale after", () => {
+  const planet = { id: "214", name: "Kalaudia" };
+  const cases = [
+    [{ "data-factorias": 9, "data-defensas": 89 }, "construir 9 factor\u00edas y 89 defensas"],
+    [{ "data-factorias": 9, "data-minas": 49, "data-defensas": 89, "data-vender": 5 },
+      "construir 9 factor\u00edas, 49 minas y 89 defensas; vender 5 supplies"],
+    [{ "data-vender": 74, "data-nativos-impuesto": 32, "data-minas": 1 },
+      "impuesto de los nativos al 32 %; construir 1 mina; vender 74 supplies"],
+    [{ "data-factorias": 1, "data-defensas": 1, "data-vender": 1 },
+      "construir 1 factor\u00eda y 1 defensa; vender 1 supply"],
+  ];
+  for (const [attributes, expected] of cases)
+    assert.equal(page.orderText(planet, attributes), `214 Kalaudia: ${expected}`);
+});
+
+test("the build-out's label gives each target with its setting", () => {
+  const settings = [2, 100, 100, 250, 12000, 40, 1, 1, 10, 100, 5, 10, 0];
+  assert.equal(page.buildOutLabel(settings), "Construir todo (cada estructura hasta su " +
+    "m\u00e1ximo, sin pasar de 12.000 factor\u00edas (MAXFAC), 250 minas (MAXMIN) ni " +
+    "40 defensas (MAXDEF))");
 });
 
 test("the difference at the horizon is said in words", () => {
