@@ -717,6 +717,14 @@ def check_planner(driver, path, failures):
     planner.find_element(By.NAME, "restablecer").send_keys(Keys.ENTER)
     if this_turn_orders(driver):
         failures.append(f"orders after «restablecer»: {this_turn_orders(driver)}")
+    # Mirenor is over its factories' limit: a count it cannot build says so.
+    set_control(driver, planner, "factorias", "5")
+    short = planner.find_element(By.CSS_SELECTOR, ".plan-corto")
+    if not short.is_displayed() or "0 de 5 factorías" not in short.text:
+        failures.append(f"planner, 5 factories over the limit: {short.text!r}")
+    planner.find_element(By.NAME, "restablecer").send_keys(Keys.ENTER)
+    if short.is_displayed():
+        failures.append(f"planner after «restablecer» still says: {short.text!r}")
 
 
 def check_empire_planner(driver, path, failures):

@@ -192,16 +192,19 @@ function orderText(planet, attributes) {
     "data-nativos-impuesto": (n) => `impuesto de los nativos al ${n} %`,
   });
   // One verb for the three structures, as a player would say it.
-  const built = said({
-    "data-factorias": (n) => counted(n, "factor\u00eda", "factor\u00edas"),
-    "data-minas": (n) => counted(n, "mina", "minas"),
-    "data-defensas": (n) => counted(n, "defensa", "defensas"),
-  });
+  const built = said(Object.fromEntries(STRUCTURES.map(([name, one, many]) =>
+    [`data-${name}`, (n) => counted(n, one, many)])));
   if (built.length) parts.push(`construir ${joinedWithY(built)}`);
   parts.push(...said({ "data-vender": (n) => `vender ${counted(n, "supply", "supplies")}` }));
   const orders = parts.length ? parts.join("; ") : "nada cambia este turno";
   return `${planet.id} ${planet.name}: ${orders}`;
 }
+
+const STRUCTURES = [
+  ["factorias", "factor\u00eda", "factor\u00edas"],
+  ["minas", "mina", "minas"],
+  ["defensas", "defensa", "defensas"],
+];
 
 function counted(count, one, many) {
   return `${spanishFigure(count)} ${count === 1 ? one : many}`;
@@ -813,7 +816,7 @@ function thisTurnOutcome(state, words) {
 }
 
 const FIGURE_NAMES = [...new Set(DIFFERENCE_COLUMNS.concat(PLAN_COLUMNS.map(([name]) => name),
-  EMPIRE_COLUMNS.map(([name]) => name)))];
+  EMPIRE_COLUMNS.map(([name]) => name), ["factorias_max", "minas_max", "defensas_max"]))];
 
 // Plans one planet with its values: its rows and what this turn changes.
 // Null, or the module's refusal of these orders (the planet keeps its last
@@ -829,9 +832,28 @@ function planPlanet(state, values) {
   state.cells = planned.rows || null;
   state.plan = planned.figures ||
     planned.rows.map((cells) => rowFigures(cells, planner.columns, FIGURE_NAMES));
-  if (isEmptyPlan(words)) thisTurnOrders.delete(state.id);
-  else thisTurnOrders.set(state.id, orderAttributes(thisTurnOutcome(state, words), planetTaxesNow(state)));
+  state.outcome = isEmptyPlan(words) ? null : thisTurnOutcome(state, words);
+  if (!state.outcome) thisTurnOrders.delete(state.id);
+  else thisTurnOrders.set(state.id, orderAttributes(state.outcome, planetTaxesNow(state)));
   return null;
+}
+
+// The counts given that this turn cannot build in full, and why: `words`
+// the orders, `outcome` the module's (null for no orders), `row` the planet
+// as it is now, with its limits. Empty when every count is built.
+function shortBuilds(words, outcome, row) {
+  if (!outcome || words[9]) return "";
+  const parts = [];
+  STRUCTURES.forEach(([name, one, many], i) => {
+    const asked = words[6 + i], built = outcome[i];
+    if (!(asked > built)) return;
+    const most = row[`${name}_max`];
+    const why = row[name] + built >= most
+      ? `tiene ${spanishFigure(row[name])} y el m\u00e1ximo es ${spanishFigure(most)}`
+      : "faltan MCs o supplies";
+    parts.push(`${spanishFigure(built)} de ${counted(asked, one, many)}: ${why}`);
+  });
+  return parts.length ? `Este turno solo se construyen ${parts.join("; ")}.` : "";
 }
 
 function refusalText(state, refusal) {
@@ -846,6 +868,8 @@ function showPlan(state) {
   if (!view) return;
   const horizon = state.plan.length - 1;
   view.difference.textContent = horizonDifference(state.base[horizon], state.plan[horizon]);
+  view.short.textContent = shortBuilds(ordersOf(state.values).words, state.outcome, state.base[0]);
+  view.short.hidden = !view.short.textContent;
   view.chart.replaceChildren(planChart(state.base, state.plan));
   if (!state.cells) state.cells = planner.rows(state.record, ordersOf(state.values).words).rows;
   view.table.replaceChildren(plannedTable(state.cells));
@@ -878,6 +902,7 @@ function buildPlanner(details) {
     recomputePlanet(state, changed));
   state.view = {
     form,
+    short: box.appendChild(makeElement("p", "plan-corto")),
     difference: box.appendChild(makeElement("p", "plan-diferencia")),
     chart: box.appendChild(makeElement("div", "plan-grafico")),
     legend: box.appendChild(makeElement("p", "nota", "En el gr\u00e1fico: el plan en l\u00ednea " +
@@ -885,6 +910,7 @@ function buildPlanner(details) {
     table: box.appendChild(makeElement("div", "plan-tabla")),
   };
   state.view.difference.setAttribute("aria-live", "polite");
+  state.view.short.setAttribute("aria-live", "polite");
   showPlan(state);
 }
 
@@ -1122,6 +1148,7 @@ if (typeof module !== "undefined") {
     orderAttributes,
     orderText,
     buildOutLabel,
+    shortBuilds,
     ordersPlainText,
     plannedFigure,
     horizonDifference,

@@ -106,6 +106,28 @@ test("a planet's builds share one verb, taxes before and the sale after", () => 
     assert.equal(page.orderText(planet, attributes), `214 Kalaudia: ${expected}`);
 });
 
+test("a count this turn cannot build in full says why", () => {
+  const row = { factorias: 180, factorias_max: 177, minas: 220, minas_max: 300, defensas: 60,
+    defensas_max: 63 };
+  const asked = (factories, mines, defences, buildOut = 0) =>
+    words({ 6: factories, 7: mines, 8: defences, 9: buildOut });
+  const cases = [
+    [asked(5, 0, 0), [0, 0, 0], "Este turno solo se construyen 0 de 5 factor\u00edas: tiene " +
+      "180 y el m\u00e1ximo es 177."],
+    [asked(0, 40, 1), [0, 12, 1], "Este turno solo se construyen 12 de 40 minas: faltan MCs " +
+      "o supplies."],
+    [asked(0, 0, 5), [0, 0, 3], "Este turno solo se construyen 3 de 5 defensas: tiene 60 y el " +
+      "m\u00e1ximo es 63."],
+    [asked(1, 2, 0), [0, 1, 0], "Este turno solo se construyen 0 de 1 factor\u00eda: tiene " +
+      "180 y el m\u00e1ximo es 177; 1 de 2 minas: faltan MCs o supplies."],
+    [asked(0, 40, 0), [0, 40, 0], ""],
+    [asked(5, 0, 0, 1), [0, 0, 0], ""],
+  ];
+  for (const [orders, built, expected] of cases)
+    assert.equal(page.shortBuilds(orders, built.concat([0, 0, 12, 0, 0]), row), expected);
+  assert.equal(page.shortBuilds(asked(5, 0, 0), null, row), "");
+});
+
 test("the build-out's label gives each target with its setting", () => {
   const settings = [2, 100, 100, 250, 12000, 40, 1, 1, 10, 100, 5, 10, 0];
   assert.equal(page.buildOutLabel(settings), "Construir todo (cada estructura hasta su " +
