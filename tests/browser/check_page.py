@@ -266,7 +266,7 @@ FILTER_MISTAKES = """
     document.querySelectorAll('tr[data-planeta] td[data-col=nombre]').forEach(c =>
       names[c.closest('tr').getAttribute('data-planeta')] = c.textContent);
     document.querySelectorAll('#rutas h3[id^="ruta-"]').forEach(h => {
-      const route = h.textContent.replace(/^Ruta : /, '');
+      const route = h.textContent.replace(/^Ruta: /, '');
       h.nextElementSibling.querySelectorAll('tr[data-planeta]').forEach(r =>
         (routes[r.getAttribute('data-planeta')] ||= []).push(route));
     });
@@ -295,7 +295,7 @@ def filter_queries(driver):
     route = driver.execute_script("""
         const h = document.querySelector('#rutas h3[id^="ruta-"]:nth-of-type(2)') ||
                   document.querySelector('#rutas h3[id^="ruta-"]');
-        return h ? h.textContent.replace(/^Ruta : /, '') : '';""")
+        return h ? h.textContent.replace(/^Ruta: /, '') : '';""")
     unaccented = unicodedata.normalize("NFD", route).encode("ascii", "ignore").decode()
     # The warnings may keep some kinds' last ones in a closed details: make
     # sure one is, around the last warning.
