@@ -688,8 +688,11 @@ def check_planner(driver, path, failures):
                           "arguments[0].dispatchEvent(new Event('input', {bubbles: true}))", tax)
     if tax.get_attribute("aria-invalid") != "true" or planned_cells(driver, planner) != planned:
         failures.append("planner: a tax of 101 % is not refused, or changes the plan")
+    refusal = planner.find_element(By.CSS_SELECTOR, ".plan-rechazo")
+    if not refusal.is_displayed() or "de 0 a 100" not in refusal.text:
+        failures.append(f"planner: a tax of 101 % is refused without a word: {refusal.text!r}")
     set_control(driver, planner, "colonos_impuesto", "9")
-    if tax.get_attribute("aria-invalid") is not None:
+    if tax.get_attribute("aria-invalid") is not None or refusal.is_displayed():
         failures.append("planner: a tax of 9 % is still marked refused")
     planned = planned_cells(driver, planner)
     happiness = [int(planned[t]["colonos_felicidad"]) for t in sorted(planned, key=int)]

@@ -110,13 +110,13 @@ function routesByPlanet(routes) {
 // words they make (16 words, all zero for the planet left as it is).
 const ORDER_WORDS = 16;
 const NUMBER_CONTROLS = [
-  // name, its word, the most it takes, the word that says it is given
-  { name: "colonos_impuesto", word: 1, most: 100, given: 0 },
-  { name: "nativos_impuesto", word: 4, most: 100, given: 3 },
-  { name: "factorias", word: 6, most: 32767 },
-  { name: "minas", word: 7, most: 32767 },
-  { name: "defensas", word: 8, most: 32767 },
-  { name: "vender_supplies", word: 10, most: 2147483647 },
+  // name, its word, the most it takes, the word that says it is given, what it is
+  { name: "colonos_impuesto", word: 1, most: 100, given: 0, what: "impuesto de los colonos" },
+  { name: "nativos_impuesto", word: 4, most: 100, given: 3, what: "impuesto de los nativos" },
+  { name: "factorias", word: 6, most: 32767, what: "factor\u00edas" },
+  { name: "minas", word: 7, most: 32767, what: "minas" },
+  { name: "defensas", word: 8, most: 32767, what: "defensas" },
+  { name: "vender_supplies", word: 10, most: 2147483647, what: "supplies a vender" },
 ];
 const CHECKBOX_CONTROLS = [
   { name: "colonos_estable", word: 2 },
@@ -151,6 +151,15 @@ function ordersOf(values) {
   }
   for (const control of CHECKBOX_CONTROLS) words[control.word] = values[control.name] ? 1 : 0;
   return { words, refused };
+}
+
+// Why the plan does not change, in words: `refused` the controls' names.
+// Empty when nothing is refused.
+function refusedText(refused) {
+  const parts = NUMBER_CONTROLS.filter((control) => refused.includes(control.name)).map(
+    (control) => `la cifra de ${control.what} ha de ser un n\u00famero entero de 0 a ` +
+      spanishFigure(control.most));
+  return parts.length ? `El plan no cambia: ${parts.join("; ")}.` : "";
 }
 
 // Whether the plan leaves the planet as it is («solo este turno» alone
@@ -695,6 +704,9 @@ function buildControls(container, hasNatives, values, onChange) {
   const reset = makeElement("button", null, "Restablecer: como est\u00e1");
   Object.assign(reset, { type: "button", name: "restablecer" });
   form.appendChild(reset);
+  const refusal = form.appendChild(makeElement("p", "plan-rechazo"));
+  refusal.hidden = true;
+  refusal.setAttribute("aria-live", "polite");
   form.addEventListener("input", () => onChange(form));
   form.addEventListener("change", () => onChange(form));
   reset.addEventListener("click", () => {
@@ -726,6 +738,10 @@ function markRefused(form, refused) {
     if (refused.includes(input.name)) input.setAttribute("aria-invalid", "true");
     else input.removeAttribute("aria-invalid");
   }
+  // The outline alone would tell only those who see its colour.
+  const line = form.querySelector(".plan-rechazo");
+  line.textContent = refusedText(refused);
+  line.hidden = !line.textContent;
 }
 
 function setFormValues(form, values) {
@@ -961,7 +977,7 @@ function buildEmpirePlanner(details) {
   const form = buildControls(box, true, {}, (changed) => markRefused(changed, ordersOf(formValues(changed)).refused));
   const run = makeElement("button", null, "Calcular");
   Object.assign(run, { type: "button", name: "calcular" });
-  form.appendChild(run);
+  form.elements.namedItem("restablecer").after(run);
   const progress = box.appendChild(makeElement("p", "plan-progreso"));
   progress.setAttribute("aria-live", "polite");
   const table = box.appendChild(makeElement("div", "plan-tabla"));
@@ -1149,6 +1165,7 @@ if (typeof module !== "undefined") {
     orderText,
     buildOutLabel,
     shortBuilds,
+    refusedText,
     ordersPlainText,
     plannedFigure,
     horizonDifference,

@@ -106,6 +106,15 @@ test("a planet's builds share one verb, taxes before and the sale after", () => 
     assert.equal(page.orderText(planet, attributes), `214 Kalaudia: ${expected}`);
 });
 
+test("a refused value says what the control takes", () => {
+  assert.equal(page.refusedText([]), "");
+  assert.equal(page.refusedText(["colonos_impuesto"]), "El plan no cambia: la cifra de " +
+    "impuesto de los colonos ha de ser un n\u00famero entero de 0 a 100.");
+  assert.equal(page.refusedText(["vender_supplies", "minas"]), "El plan no cambia: la cifra " +
+    "de minas ha de ser un n\u00famero entero de 0 a 32.767; la cifra de supplies a vender " +
+    "ha de ser un n\u00famero entero de 0 a 2.147.483.647.");
+});
+
 test("a count this turn cannot build in full says why", () => {
   const row = { factorias: 180, factorias_max: 177, minas: 220, minas_max: 300, defensas: 60,
     defensas_max: 63 };
