@@ -704,7 +704,13 @@ def check_planner(driver, path, failures):
     if orders != [{"data-planeta": PLANNED_PLANET, "data-colonos-impuesto": "9"}]:
         failures.append(f"orders at 9 %: {orders}")
     set_control(driver, planner, "colonos_impuesto", "")
+    set_control(driver, planner, "minas", "-3")
     set_control(driver, planner, "construir_todo", True)
+    # The build-out replaces the counts: they are greyed, and one refused is no longer.
+    counts = [planner.find_element(By.NAME, name) for name in ("factorias", "minas", "defensas")]
+    if any(count.is_enabled() for count in counts) or planner.find_element(
+            By.CSS_SELECTOR, ".plan-rechazo").is_displayed():
+        failures.append("planner, build-out: the counts it replaces still count")
     build_header, build_out = build_out_rows(path, PLANNED_PLANET)
     compare_rows("planner, build-out", planned_cells(driver, planner), build_header, build_out,
                  failures)

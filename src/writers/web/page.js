@@ -707,26 +707,38 @@ function buildControls(container, hasNatives, values, onChange) {
   const refusal = form.appendChild(makeElement("p", "plan-rechazo"));
   refusal.hidden = true;
   refusal.setAttribute("aria-live", "polite");
-  form.addEventListener("input", () => onChange(form));
-  form.addEventListener("change", () => onChange(form));
+  const changed = () => {
+    showBuildOut(form);
+    onChange(form);
+  };
+  form.addEventListener("input", changed);
+  form.addEventListener("change", changed);
   reset.addEventListener("click", () => {
     for (const input of form.elements) {
       if (input.type === "checkbox") input.checked = false;
       else if (input.type === "number") input.value = "";
     }
-    onChange(form);
+    changed();
   });
+  showBuildOut(form);
   container.appendChild(form);
   return form;
 }
 
+// The build-out replaces the three counts: while it is ticked they are
+// greyed, so that a count typed there is not taken for an order.
+function showBuildOut(form) {
+  const buildOut = form.elements.namedItem("construir_todo").checked;
+  for (const [name] of STRUCTURES) form.elements.namedItem(name).disabled = buildOut;
+}
+
 // The controls' values, a refused number marked; a number the browser
-// cannot read (badInput) is refused too.
+// cannot read (badInput) is refused too. A greyed count is no order.
 function formValues(form) {
   const values = {};
   for (const input of form.elements) {
     if (input.type === "checkbox") values[input.name] = input.checked;
-    else if (input.type === "number")
+    else if (input.type === "number" && !input.disabled)
       values[input.name] = input.validity.badInput ? "x" : input.value;
   }
   return values;
@@ -749,6 +761,7 @@ function setFormValues(form, values) {
     if (input.type === "checkbox") input.checked = Boolean(values[input.name]);
     else if (input.type === "number") input.value = values[input.name] || "";
   }
+  showBuildOut(form);
 }
 
 function tableOf(columns, rows, cellOf, className) {
