@@ -266,7 +266,7 @@ FILTER_MISTAKES = """
     document.querySelectorAll('tr[data-planeta] td[data-col=nombre]').forEach(c =>
       names[c.closest('tr').getAttribute('data-planeta')] = c.textContent);
     document.querySelectorAll('#rutas h3[id^="ruta-"]').forEach(h => {
-      const route = h.textContent.replace(/^Ruta : /, '');
+      const route = h.textContent.replace(/^Ruta: /, '');
       h.nextElementSibling.querySelectorAll('tr[data-planeta]').forEach(r =>
         (routes[r.getAttribute('data-planeta')] ||= []).push(route));
     });
@@ -295,7 +295,7 @@ def filter_queries(driver):
     route = driver.execute_script("""
         const h = document.querySelector('#rutas h3[id^="ruta-"]:nth-of-type(2)') ||
                   document.querySelector('#rutas h3[id^="ruta-"]');
-        return h ? h.textContent.replace(/^Ruta : /, '') : '';""")
+        return h ? h.textContent.replace(/^Ruta: /, '') : '';""")
     unaccented = unicodedata.normalize("NFD", route).encode("ascii", "ignore").decode()
     # The warnings may keep some kinds' last ones in a closed details: make
     # sure one is, around the last warning.
@@ -468,6 +468,13 @@ def check_print_columns(driver, failures):
         for kind in ("overflowingCells", "overPage", "cut", "scrolling"):
             if fit[kind]:
                 failures.append(f"printed on A4, tables lose columns ({kind}): {fit[kind][:5]}")
+        # Paper cannot press a button: none prints (a sorting heading's is its text).
+        controls = driver.execute_script("""
+            return [...document.querySelectorAll('button, input, select, textarea')]
+              .filter(e => e.getClientRects().length && !e.closest('th'))
+              .map(e => e.name || e.textContent.trim())""")
+        if controls:
+            failures.append(f"printed, controls show: {controls[:5]}")
     finally:
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
         driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
@@ -686,8 +693,11 @@ def check_planner(driver, path, failures):
                           "arguments[0].dispatchEvent(new Event('input', {bubbles: true}))", tax)
     if tax.get_attribute("aria-invalid") != "true" or planned_cells(driver, planner) != planned:
         failures.append("planner: a tax of 101 % is not refused, or changes the plan")
+    refusal = planner.find_element(By.CSS_SELECTOR, ".plan-rechazo")
+    if not refusal.is_displayed() or "de 0 a 100" not in refusal.text:
+        failures.append(f"planner: a tax of 101 % is refused without a word: {refusal.text!r}")
     set_control(driver, planner, "colonos_impuesto", "9")
-    if tax.get_attribute("aria-invalid") is not None:
+    if tax.get_attribute("aria-invalid") is not None or refusal.is_displayed():
         failures.append("planner: a tax of 9 % is still marked refused")
     planned = planned_cells(driver, planner)
     happiness = [int(planned[t]["colonos_felicidad"]) for t in sorted(planned, key=int)]
@@ -699,7 +709,13 @@ def check_planner(driver, path, failures):
     if orders != [{"data-planeta": PLANNED_PLANET, "data-colonos-impuesto": "9"}]:
         failures.append(f"orders at 9 %: {orders}")
     set_control(driver, planner, "colonos_impuesto", "")
+    set_control(driver, planner, "minas", "-3")
     set_control(driver, planner, "construir_todo", True)
+    # The build-out replaces the counts: they are greyed, and one refused is no longer.
+    counts = [planner.find_element(By.NAME, name) for name in ("factorias", "minas", "defensas")]
+    if any(count.is_enabled() for count in counts) or planner.find_element(
+            By.CSS_SELECTOR, ".plan-rechazo").is_displayed():
+        failures.append("planner, build-out: the counts it replaces still count")
     build_header, build_out = build_out_rows(path, PLANNED_PLANET)
     compare_rows("planner, build-out", planned_cells(driver, planner), build_header, build_out,
                  failures)
@@ -715,6 +731,14 @@ def check_planner(driver, path, failures):
     planner.find_element(By.NAME, "restablecer").send_keys(Keys.ENTER)
     if this_turn_orders(driver):
         failures.append(f"orders after «restablecer»: {this_turn_orders(driver)}")
+    # Mirenor is over its factories' limit: a count it cannot build says so.
+    set_control(driver, planner, "factorias", "5")
+    short = planner.find_element(By.CSS_SELECTOR, ".plan-corto")
+    if not short.is_displayed() or "0 de 5 factorías" not in short.text:
+        failures.append(f"planner, 5 factories over the limit: {short.text!r}")
+    planner.find_element(By.NAME, "restablecer").send_keys(Keys.ENTER)
+    if short.is_displayed():
+        failures.append(f"planner after «restablecer» still says: {short.text!r}")
 
 
 def check_empire_planner(driver, path, failures):

@@ -65,7 +65,7 @@ TEST(WebPageNamesTest, HostileNamesAreEscapedText) {
     EXPECT_EQ(page.substr(start, page.find("</script>", start) - start).find('<'),
               std::string::npos);
   }
-  EXPECT_EQ(Count(page, "Ruta : &lt;style&gt;*{}&lt;/style&gt; &amp; \xC3\xB1</h3>"), 1u);
+  EXPECT_EQ(Count(page, "Ruta: &lt;style&gt;*{}&lt;/style&gt; &amp; \xC3\xB1</h3>"), 1u);
   // Ç ü é ... of code page 850, and its last bytes ending in the no-break space.
   EXPECT_GT(Count(page, "\xC3\x87\xC3\xBC\xC3\xA9\xC3\xA2\xC3\xA4"), 0u);
   EXPECT_GT(Count(page, "\xC2\xB2\xE2\x96\xA0\xC2\xA0"), 0u);

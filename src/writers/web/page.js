@@ -110,13 +110,13 @@ function routesByPlanet(routes) {
 // words they make (16 words, all zero for the planet left as it is).
 const ORDER_WORDS = 16;
 const NUMBER_CONTROLS = [
-  // name, its word, the most it takes, the word that says it is given
-  { name: "colonos_impuesto", word: 1, most: 100, given: 0 },
-  { name: "nativos_impuesto", word: 4, most: 100, given: 3 },
-  { name: "factorias", word: 6, most: 32767 },
-  { name: "minas", word: 7, most: 32767 },
-  { name: "defensas", word: 8, most: 32767 },
-  { name: "vender_supplies", word: 10, most: 2147483647 },
+  // name, its word, the most it takes, the word that says it is given, what it is
+  { name: "colonos_impuesto", word: 1, most: 100, given: 0, what: "impuesto de los colonos" },
+  { name: "nativos_impuesto", word: 4, most: 100, given: 3, what: "impuesto de los nativos" },
+  { name: "factorias", word: 6, most: 32767, what: "factor\u00edas" },
+  { name: "minas", word: 7, most: 32767, what: "minas" },
+  { name: "defensas", word: 8, most: 32767, what: "defensas" },
+  { name: "vender_supplies", word: 10, most: 2147483647, what: "supplies a vender" },
 ];
 const CHECKBOX_CONTROLS = [
   { name: "colonos_estable", word: 2 },
@@ -153,6 +153,15 @@ function ordersOf(values) {
   return { words, refused };
 }
 
+// Why the plan does not change, in words: `refused` the controls' names.
+// Empty when nothing is refused.
+function refusedText(refused) {
+  const parts = NUMBER_CONTROLS.filter((control) => refused.includes(control.name)).map(
+    (control) => `la cifra de ${control.what} ha de ser un n\u00famero entero de 0 a ` +
+      spanishFigure(control.most));
+  return parts.length ? `El plan no cambia: ${parts.join("; ")}.` : "";
+}
+
 // Whether the plan leaves the planet as it is («solo este turno» alone
 // changes nothing).
 function isEmptyPlan(words) {
@@ -183,19 +192,37 @@ function orderAttributes(outcome, now) {
 
 // One planet's orders as a line of plain text.
 function orderText(planet, attributes) {
-  const parts = [];
-  const say = {
-    "data-colonos-impuesto": (n) => `impuesto de los colonos ${n} %`,
-    "data-nativos-impuesto": (n) => `impuesto de los nativos ${n} %`,
-    "data-factorias": (n) => `construir ${spanishFigure(n)} factor\u00edas`,
-    "data-minas": (n) => `construir ${spanishFigure(n)} minas`,
-    "data-defensas": (n) => `construir ${spanishFigure(n)} defensas`,
-    "data-vender": (n) => `vender ${spanishFigure(n)} supplies`,
-  };
-  for (const [name, text] of Object.entries(say))
-    if (attributes[name] !== undefined) parts.push(text(attributes[name]));
+  const said = (words) =>
+    Object.entries(words)
+      .filter(([name]) => attributes[name] !== undefined)
+      .map(([name, text]) => text(attributes[name]));
+  const parts = said({
+    "data-colonos-impuesto": (n) => `impuesto de los colonos al ${n} %`,
+    "data-nativos-impuesto": (n) => `impuesto de los nativos al ${n} %`,
+  });
+  // One verb for the three structures, as a player would say it.
+  const built = said(Object.fromEntries(STRUCTURES.map(([name, one, many]) =>
+    [`data-${name}`, (n) => counted(n, one, many)])));
+  if (built.length) parts.push(`construir ${joinedWithY(built)}`);
+  parts.push(...said({ "data-vender": (n) => `vender ${counted(n, "supply", "supplies")}` }));
   const orders = parts.length ? parts.join("; ") : "nada cambia este turno";
   return `${planet.id} ${planet.name}: ${orders}`;
+}
+
+const STRUCTURES = [
+  ["factorias", "factor\u00eda", "factor\u00edas"],
+  ["minas", "mina", "minas"],
+  ["defensas", "defensa", "defensas"],
+];
+
+function counted(count, one, many) {
+  return `${spanishFigure(count)} ${count === 1 ? one : many}`;
+}
+
+// «a», «a y b», «a, b y c».
+function joinedWithY(parts) {
+  if (parts.length < 2) return parts.join("");
+  return `${parts.slice(0, -1).join(", ")} y ${parts[parts.length - 1]}`;
 }
 
 // Every planet's line, in the page's order, under a heading with the turn.
@@ -619,7 +646,17 @@ let planner = null;  // the module, once compiled
 const planets = new Map();  // by id: { id, name, record, hasNatives, base, plan, values, view }
 const thisTurnOrders = new Map();  // by id, the planets whose plan is not empty
 
-function plannerControls(hasNatives) {
+// The build-out's label gives each target with its setting, as this run read it.
+function buildOutLabel(settings) {
+  const target = (word, what, key) => `${spanishFigure(settings[word])} ${what} (${key})`;
+  return (
+    "Construir todo (cada estructura hasta su m\u00e1ximo, sin pasar de " +
+    `${target(4, "factor\u00edas", "MAXFAC")}, ${target(3, "minas", "MAXMIN")} ni ` +
+    `${target(5, "defensas", "MAXDEF")})`
+  );
+}
+
+function plannerControls(hasNatives, settings) {
   const number = (name, label, most) => ({ name, label, type: "number", most });
   const box = (name, label) => ({ name, label, type: "checkbox" });
   const groups = [
@@ -627,8 +664,8 @@ function plannerControls(hasNatives) {
       box("colonos_estable", "Impuesto estable (su felicidad no baja)")]],
     ["Construir cada turno", [number("factorias", "Factor\u00edas (unidades)", 32767),
       number("minas", "Minas (unidades)", 32767), number("defensas", "Defensas (unidades)", 32767),
-      box("construir_todo", "Construir todo (hasta el m\u00e1ximo o MAXFAC, MAXMIN, MAXDEF)")]],
-    ["Vender", [number("vender_supplies", "Supplies por turno (supplies)", 2147483647),
+      box("construir_todo", buildOutLabel(settings))]],
+    ["Vender", [number("vender_supplies", "Supplies a vender por turno", 2147483647),
       box("vender_para_construir", "Vender supplies para construir")]],
     ["Turnos", [box("solo_este_turno", "Construir y vender solo este turno")]],
   ];
@@ -658,7 +695,7 @@ function makeControl(control, values) {
 function buildControls(container, hasNatives, values, onChange) {
   const form = makeElement("form", "plan-controles");
   form.addEventListener("submit", (event) => event.preventDefault());
-  for (const [title, controls] of plannerControls(hasNatives)) {
+  for (const [title, controls] of plannerControls(hasNatives, planner.settings)) {
     const fieldset = makeElement("fieldset");
     fieldset.appendChild(makeElement("legend", null, title));
     for (const control of controls) fieldset.appendChild(makeControl(control, values));
@@ -667,26 +704,41 @@ function buildControls(container, hasNatives, values, onChange) {
   const reset = makeElement("button", null, "Restablecer: como est\u00e1");
   Object.assign(reset, { type: "button", name: "restablecer" });
   form.appendChild(reset);
-  form.addEventListener("input", () => onChange(form));
-  form.addEventListener("change", () => onChange(form));
+  const refusal = form.appendChild(makeElement("p", "plan-rechazo"));
+  refusal.hidden = true;
+  refusal.setAttribute("aria-live", "polite");
+  const changed = () => {
+    showBuildOut(form);
+    onChange(form);
+  };
+  form.addEventListener("input", changed);
+  form.addEventListener("change", changed);
   reset.addEventListener("click", () => {
     for (const input of form.elements) {
       if (input.type === "checkbox") input.checked = false;
       else if (input.type === "number") input.value = "";
     }
-    onChange(form);
+    changed();
   });
+  showBuildOut(form);
   container.appendChild(form);
   return form;
 }
 
+// The build-out replaces the three counts: while it is ticked they are
+// greyed, so that a count typed there is not taken for an order.
+function showBuildOut(form) {
+  const buildOut = form.elements.namedItem("construir_todo").checked;
+  for (const [name] of STRUCTURES) form.elements.namedItem(name).disabled = buildOut;
+}
+
 // The controls' values, a refused number marked; a number the browser
-// cannot read (badInput) is refused too.
+// cannot read (badInput) is refused too. A greyed count is no order.
 function formValues(form) {
   const values = {};
   for (const input of form.elements) {
     if (input.type === "checkbox") values[input.name] = input.checked;
-    else if (input.type === "number")
+    else if (input.type === "number" && !input.disabled)
       values[input.name] = input.validity.badInput ? "x" : input.value;
   }
   return values;
@@ -698,6 +750,10 @@ function markRefused(form, refused) {
     if (refused.includes(input.name)) input.setAttribute("aria-invalid", "true");
     else input.removeAttribute("aria-invalid");
   }
+  // The outline alone would tell only those who see its colour.
+  const line = form.querySelector(".plan-rechazo");
+  line.textContent = refusedText(refused);
+  line.hidden = !line.textContent;
 }
 
 function setFormValues(form, values) {
@@ -705,6 +761,7 @@ function setFormValues(form, values) {
     if (input.type === "checkbox") input.checked = Boolean(values[input.name]);
     else if (input.type === "number") input.value = values[input.name] || "";
   }
+  showBuildOut(form);
 }
 
 function tableOf(columns, rows, cellOf, className) {
@@ -788,7 +845,7 @@ function thisTurnOutcome(state, words) {
 }
 
 const FIGURE_NAMES = [...new Set(DIFFERENCE_COLUMNS.concat(PLAN_COLUMNS.map(([name]) => name),
-  EMPIRE_COLUMNS.map(([name]) => name)))];
+  EMPIRE_COLUMNS.map(([name]) => name), ["factorias_max", "minas_max", "defensas_max"]))];
 
 // Plans one planet with its values: its rows and what this turn changes.
 // Null, or the module's refusal of these orders (the planet keeps its last
@@ -804,9 +861,28 @@ function planPlanet(state, values) {
   state.cells = planned.rows || null;
   state.plan = planned.figures ||
     planned.rows.map((cells) => rowFigures(cells, planner.columns, FIGURE_NAMES));
-  if (isEmptyPlan(words)) thisTurnOrders.delete(state.id);
-  else thisTurnOrders.set(state.id, orderAttributes(thisTurnOutcome(state, words), planetTaxesNow(state)));
+  state.outcome = isEmptyPlan(words) ? null : thisTurnOutcome(state, words);
+  if (!state.outcome) thisTurnOrders.delete(state.id);
+  else thisTurnOrders.set(state.id, orderAttributes(state.outcome, planetTaxesNow(state)));
   return null;
+}
+
+// The counts given that this turn cannot build in full, and why: `words`
+// the orders, `outcome` the module's (null for no orders), `row` the planet
+// as it is now, with its limits. Empty when every count is built.
+function shortBuilds(words, outcome, row) {
+  if (!outcome || words[9]) return "";
+  const parts = [];
+  STRUCTURES.forEach(([name, one, many], i) => {
+    const asked = words[6 + i], built = outcome[i];
+    if (!(asked > built)) return;
+    const most = row[`${name}_max`];
+    const why = row[name] + built >= most
+      ? `tiene ${spanishFigure(row[name])} y el m\u00e1ximo es ${spanishFigure(most)}`
+      : "faltan MCs o supplies";
+    parts.push(`${spanishFigure(built)} de ${counted(asked, one, many)}: ${why}`);
+  });
+  return parts.length ? `Este turno solo se construyen ${parts.join("; ")}.` : "";
 }
 
 function refusalText(state, refusal) {
@@ -821,6 +897,8 @@ function showPlan(state) {
   if (!view) return;
   const horizon = state.plan.length - 1;
   view.difference.textContent = horizonDifference(state.base[horizon], state.plan[horizon]);
+  view.short.textContent = shortBuilds(ordersOf(state.values).words, state.outcome, state.base[0]);
+  view.short.hidden = !view.short.textContent;
   view.chart.replaceChildren(planChart(state.base, state.plan));
   if (!state.cells) state.cells = planner.rows(state.record, ordersOf(state.values).words).rows;
   view.table.replaceChildren(plannedTable(state.cells));
@@ -853,6 +931,7 @@ function buildPlanner(details) {
     recomputePlanet(state, changed));
   state.view = {
     form,
+    short: box.appendChild(makeElement("p", "plan-corto")),
     difference: box.appendChild(makeElement("p", "plan-diferencia")),
     chart: box.appendChild(makeElement("div", "plan-grafico")),
     legend: box.appendChild(makeElement("p", "nota", "En el gr\u00e1fico: el plan en l\u00ednea " +
@@ -860,6 +939,7 @@ function buildPlanner(details) {
     table: box.appendChild(makeElement("div", "plan-tabla")),
   };
   state.view.difference.setAttribute("aria-live", "polite");
+  state.view.short.setAttribute("aria-live", "polite");
   showPlan(state);
 }
 
@@ -910,7 +990,7 @@ function buildEmpirePlanner(details) {
   const form = buildControls(box, true, {}, (changed) => markRefused(changed, ordersOf(formValues(changed)).refused));
   const run = makeElement("button", null, "Calcular");
   Object.assign(run, { type: "button", name: "calcular" });
-  form.appendChild(run);
+  form.elements.namedItem("restablecer").after(run);
   const progress = box.appendChild(makeElement("p", "plan-progreso"));
   progress.setAttribute("aria-live", "polite");
   const table = box.appendChild(makeElement("div", "plan-tabla"));
@@ -1031,6 +1111,7 @@ async function startPlanner() {
     const { instance } = await WebAssembly.instantiate(base64Bytes(module.textContent), {});
     planner = makePlanner(instance.exports, data);
     planner.turn = data.turno;
+    planner.settings = data.ajustes;
   } catch (error) {
     plannerUnavailable("El navegador no compila el m\u00f3dulo del planificador: " + error.message);
     return;
@@ -1095,6 +1176,9 @@ if (typeof module !== "undefined") {
     isEmptyPlan,
     orderAttributes,
     orderText,
+    buildOutLabel,
+    shortBuilds,
+    refusedText,
     ordersPlainText,
     plannedFigure,
     horizonDifference,

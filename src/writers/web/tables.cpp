@@ -205,7 +205,7 @@ void AppendRouteTables(const WebContext& context) {
   bool titled = true;
   for (std::size_t r = 0; r < context.Model.Routes.size(); ++r) {
     const WebRoute& route = context.Model.Routes[r];
-    html << "<h3 id=\"ruta-" << static_cast<int64_t>(r + 1) << "\">Ruta : ";
+    html << "<h3 id=\"ruta-" << static_cast<int64_t>(r + 1) << "\">Ruta: ";
     html.Cp850(route.Name) << "</h3>\n";
     if (AppendOverviewTable(RoutePlanets(context, route), true, titled, html)) titled = false;
   }

@@ -87,8 +87,61 @@ test("the orders copy as plain text, a line per planet", () => {
     { planet: { id: "7", name: "Hesadia" }, attributes: {} },
   ]);
   assert.equal(text, "\u00d3rdenes del turno 46\n" +
-    "250 Mirenor: impuesto de los colonos 9 %; construir 12.000 minas\n" +
+    "250 Mirenor: impuesto de los colonos al 9 %; construir 12.000 minas\n" +
     "7 Hesadia: nada cambia este turno\n");
+});
+
+test("a planet's builds share one verb, taxes before and the sale after", () => {
+  const planet = { id: "214", name: "Kalaudia" };
+  const cases = [
+    [{ "data-factorias": 9, "data-defensas": 89 }, "construir 9 factor\u00edas y 89 defensas"],
+    [{ "data-factorias": 9, "data-minas": 49, "data-defensas": 89, "data-vender": 5 },
+      "construir 9 factor\u00edas, 49 minas y 89 defensas; vender 5 supplies"],
+    [{ "data-vender": 74, "data-nativos-impuesto": 32, "data-minas": 1 },
+      "impuesto de los nativos al 32 %; construir 1 mina; vender 74 supplies"],
+    [{ "data-factorias": 1, "data-defensas": 1, "data-vender": 1 },
+      "construir 1 factor\u00eda y 1 defensa; vender 1 supply"],
+  ];
+  for (const [attributes, expected] of cases)
+    assert.equal(page.orderText(planet, attributes), `214 Kalaudia: ${expected}`);
+});
+
+test("a refused value says what the control takes", () => {
+  assert.equal(page.refusedText([]), "");
+  assert.equal(page.refusedText(["colonos_impuesto"]), "El plan no cambia: la cifra de " +
+    "impuesto de los colonos ha de ser un n\u00famero entero de 0 a 100.");
+  assert.equal(page.refusedText(["vender_supplies", "minas"]), "El plan no cambia: la cifra " +
+    "de minas ha de ser un n\u00famero entero de 0 a 32.767; la cifra de supplies a vender " +
+    "ha de ser un n\u00famero entero de 0 a 2.147.483.647.");
+});
+
+test("a count this turn cannot build in full says why", () => {
+  const row = { factorias: 180, factorias_max: 177, minas: 220, minas_max: 300, defensas: 60,
+    defensas_max: 63 };
+  const asked = (factories, mines, defences, buildOut = 0) =>
+    words({ 6: factories, 7: mines, 8: defences, 9: buildOut });
+  const cases = [
+    [asked(5, 0, 0), [0, 0, 0], "Este turno solo se construyen 0 de 5 factor\u00edas: tiene " +
+      "180 y el m\u00e1ximo es 177."],
+    [asked(0, 40, 1), [0, 12, 1], "Este turno solo se construyen 12 de 40 minas: faltan MCs " +
+      "o supplies."],
+    [asked(0, 0, 5), [0, 0, 3], "Este turno solo se construyen 3 de 5 defensas: tiene 60 y el " +
+      "m\u00e1ximo es 63."],
+    [asked(1, 2, 0), [0, 1, 0], "Este turno solo se construyen 0 de 1 factor\u00eda: tiene " +
+      "180 y el m\u00e1ximo es 177; 1 de 2 minas: faltan MCs o supplies."],
+    [asked(0, 40, 0), [0, 40, 0], ""],
+    [asked(5, 0, 0, 1), [0, 0, 0], ""],
+  ];
+  for (const [orders, built, expected] of cases)
+    assert.equal(page.shortBuilds(orders, built.concat([0, 0, 12, 0, 0]), row), expected);
+  assert.equal(page.shortBuilds(asked(5, 0, 0), null, row), "");
+});
+
+test("the build-out's label gives each target with its setting", () => {
+  const settings = [2, 100, 100, 250, 12000, 40, 1, 1, 10, 100, 5, 10, 0];
+  assert.equal(page.buildOutLabel(settings), "Construir todo (cada estructura hasta su " +
+    "m\u00e1ximo, sin pasar de 12.000 factor\u00edas (MAXFAC), 250 minas (MAXMIN) ni " +
+    "40 defensas (MAXDEF))");
 });
 
 test("the difference at the horizon is said in words", () => {

@@ -109,8 +109,8 @@ TEST(WebPageTest, NamesFromTheFilesAreEscaped) {
   EXPECT_EQ(Count(page, "<u>"), 0u);
   EXPECT_EQ(Count(page, "<i>"), 0u);
   EXPECT_NE(page.find("El Imperio C\xC3\xA1rdeno &lt;u&gt;"), std::string::npos);
-  EXPECT_NE(page.find("Ruta : Norte &amp; &quot;Sur&quot;</h3>"), std::string::npos);
-  EXPECT_NE(page.find("Ruta : &lt;i&gt;Vac\xC3\xAD"
+  EXPECT_NE(page.find("Ruta: Norte &amp; &quot;Sur&quot;</h3>"), std::string::npos);
+  EXPECT_NE(page.find("Ruta: &lt;i&gt;Vac\xC3\xAD"
                       "a&lt;/i&gt;</h3>"),
             std::string::npos);
   EXPECT_NE(page.find("&lt;script&gt;x&lt;/script&gt;"), std::string::npos);
