@@ -9,8 +9,9 @@
 // turns, the settings as the module's words, each own planet's record as the
 // program loaded it (hex) and the spreadsheet file the program wrote for it;
 // for each planet random orders with the native build's rows and this
-// turn's outcome under them (planner_native_orders.h); and the rows of the
-// workbook's sheet «Construcción».
+// turn's outcome under them (planner_native_orders.h); the module's words by
+// name, as the page gets them; and the rows of the workbook's sheet
+// «Construcción».
 
 #include <cstdio>
 #include <fstream>
@@ -30,6 +31,7 @@
 #include "support/workbook_reader.h"
 #include "tools/planner_native_orders.h"
 #include "tools/sample_game.h"
+#include "writers/web/planner_words.h"
 
 namespace {
 
@@ -94,7 +96,8 @@ std::string GameJson(const Game& game) {
         "}";
     separator = ",";
   }
-  return json + "],\"spreadsheet\":" + Quoted(game.Spreadsheet) +
+  return json + "],\"words\":" + keldran::writers::web::PlannerWordsJson() +
+         ",\"spreadsheet\":" + Quoted(game.Spreadsheet) +
          ",\"buildOut\":" + Quoted(game.BuildOutRows) + "}";
 }
 
