@@ -16,6 +16,7 @@ const orders = script("orders.js");
 const { buildOutLabel } = script("controls.js");
 const { plannedFigure, horizonDifference } = script("planner_view.js");
 const { empireSums } = script("empire_view.js");
+const plans = script("plans.js");
 const binding = script("planner_module.js");
 
 const orderWords = () => samplePage().data.palabras.ordenes;
@@ -89,62 +90,59 @@ test("the orders of this turn name only what changes", () => {
     assert.deepEqual(orders.orderAttributes(done, now), expected, JSON.stringify(done));
 });
 
-test("the orders copy as plain text, a line per planet", () => {
-  const text = orders.ordersPlainText(46, [
+const kalaudia = { id: "214", name: "Kalaudia" };
+const structures = (factorias, minas, defensas) => ({ factorias, minas, defensas });
+
+test("an order line says the sale, the totals the builds reach, the taxes, then the cost", () => {
+  const cases = [
+    [{ "data-colonos-impuesto": 9 }, "impuesto de los colonos al 9 %"],
+    [{ "data-factorias": 79, "data-defensas": 1 },
+      "construir factor\u00edas 50 \u2192 129 y defensas 0 \u2192 1; gasta 247 MCs y 80 supplies"],
+    [{ "data-vender": 74, "data-nativos-impuesto": 32, "data-minas": 1, "data-colonos-impuesto": 0 },
+      "vender 74 supplies; construir minas 12.000 \u2192 12.001; impuesto de los colonos al 0 %; " +
+      "impuesto de los nativos al 32 %; gasta 4 MCs y 75 supplies"],
+    [{ "data-vender": 1 }, "vender 1 supply; gasta 1 supply"],
+    [{ "data-factorias": 1, "data-minas": 2, "data-defensas": 3 }, "construir factor\u00edas " +
+      "50 \u2192 51, minas 12.000 \u2192 12.002 y defensas 0 \u2192 3; gasta 41 MCs y 6 supplies"],
+  ];
+  for (const [attributes, expected] of cases) {
+    const entry = { planet: kalaudia, attributes, before: structures(50, 12000, 0) };
+    assert.equal(orders.orderText(entry), `214 Kalaudia: ${expected}`);
+  }
+});
+
+test("the copied orders are the lines as shown, blank for blank, and the empire's sums", () => {
+  const entries = [
+    { planet: { id: "7", name: "Hesadia" }, attributes: { "data-minas": 12000, "data-vender": 5 },
+      before: structures(0, 10, 0) },
     { planet: { id: "250", name: "Mirenor" },
-      attributes: { "data-colonos-impuesto": 9, "data-minas": 12000 } },
-    { planet: { id: "7", name: "Hesadia" }, attributes: {} },
-  ]);
+      attributes: { "data-colonos-impuesto": 9, "data-factorias": 2, "data-minas": 1 },
+      before: structures(177, 20, 4) },
+  ];
+  const text = orders.ordersPlainText(46, entries);
   assert.equal(text, "\u00d3rdenes del turno 46\n" +
-    "250 Mirenor: impuesto de los colonos al 9 %; construir 12.000 minas\n" +
-    "7 Hesadia: nada cambia este turno\n");
+    "7 Hesadia: vender 5 supplies; construir minas 10 \u2192 12.010; gasta 48.000 MCs y 12.005 supplies\n" +
+    "250 Mirenor: construir factor\u00edas 177 \u2192 179 y minas 20 \u2192 21; impuesto de los " +
+    "colonos al 9 %; gasta 10 MCs y 3 supplies\n" +
+    "Imperio, 2 planetas: vender 5 supplies; construir 2 factor\u00edas y 12.001 minas; gasta " +
+    "48.010 MCs y 12.008 supplies\n");
+  assert.deepEqual(text.split("\n").slice(1, 3), entries.map(orders.orderText));
+  assert.equal(orders.empireOrdersText(entries.slice(1, 2).map((entry) =>
+    ({ ...entry, attributes: { "data-colonos-impuesto": 9 } }))),
+  "Imperio, 1 planeta: solo impuestos");
+  assert.equal(orders.ordersPlainText(46, []), "\u00d3rdenes del turno 46\n");
 });
 
-test("a planet's builds share one verb, taxes before and the sale after", () => {
-  const planet = { id: "214", name: "Kalaudia" };
-  const cases = [
-    [{ "data-factorias": 9, "data-defensas": 89 }, "construir 9 factor\u00edas y 89 defensas"],
-    [{ "data-factorias": 9, "data-minas": 49, "data-defensas": 89, "data-vender": 5 },
-      "construir 9 factor\u00edas, 49 minas y 89 defensas; vender 5 supplies"],
-    [{ "data-vender": 74, "data-nativos-impuesto": 32, "data-minas": 1 },
-      "impuesto de los nativos al 32 %; construir 1 mina; vender 74 supplies"],
-    [{ "data-factorias": 1, "data-defensas": 1, "data-vender": 1 },
-      "construir 1 factor\u00eda y 1 defensa; vender 1 supply"],
-  ];
-  for (const [attributes, expected] of cases)
-    assert.equal(orders.orderText(planet, attributes), `214 Kalaudia: ${expected}`);
-});
-
-test("a refused value says what the control takes", { skip: noSample }, () => {
-  assert.equal(orders.refusedText([], orderWords()), "");
-  assert.equal(orders.refusedText(["colonos_impuesto"], orderWords()), "El plan no cambia: la " +
-    "cifra de impuesto de los colonos ha de ser un n\u00famero entero de 0 a 100.");
-  assert.equal(orders.refusedText(["vender_supplies", "minas"], orderWords()), "El plan no " +
-    "cambia: la cifra de minas ha de ser un n\u00famero entero de 0 a 32.767; la cifra de " +
-    "supplies a vender ha de ser un n\u00famero entero de 0 a 2.147.483.647.");
-});
-
-test("a count this turn cannot build in full says why", () => {
-  const row = { factorias: 180, factorias_max: 177, minas: 220, minas_max: 300, defensas: 60,
-    defensas_max: 63 };
-  const asked = (factorias, minas, defensas, buildOut = 0) =>
-    ({ factorias, minas, defensas, construir_todo: buildOut });
-  const built = (factorias, minas, defensas) => outcome(factorias, minas, defensas, 0, 0, 12, 0);
-  const cases = [
-    [asked(5, 0, 0), built(0, 0, 0), "Este turno solo se construyen 0 de 5 factor\u00edas: " +
-      "tiene 180 y el m\u00e1ximo es 177."],
-    [asked(0, 40, 1), built(0, 12, 1), "Este turno solo se construyen 12 de 40 minas: faltan " +
-      "MCs o supplies."],
-    [asked(0, 0, 5), built(0, 0, 3), "Este turno solo se construyen 3 de 5 defensas: tiene 60 " +
-      "y el m\u00e1ximo es 63."],
-    [asked(1, 2, 0), built(0, 1, 0), "Este turno solo se construyen 0 de 1 factor\u00eda: " +
-      "tiene 180 y el m\u00e1ximo es 177; 1 de 2 minas: faltan MCs o supplies."],
-    [asked(0, 40, 0), built(0, 40, 0), ""],
-    [asked(5, 0, 0, 1), built(0, 0, 0), ""],
-  ];
-  for (const [given, done, expected] of cases)
-    assert.equal(orders.shortBuilds(given, done, row), expected);
-  assert.equal(orders.shortBuilds(asked(5, 0, 0), null, row), "");
+test("the orders' planets come in planet id order, each with its structures as they are", () => {
+  const planet = (id, factorias) => ({ id, name: `P${id}`,
+    base: [{ factorias, minas: 1, defensas: 2 }] });
+  const page = {
+    planets: new Map([["250", planet("250", 5)], ["7", planet("7", 6)], ["31", planet("31", 7)]]),
+    thisTurnOrders: new Map([["250", { "data-minas": 1 }], ["31", {}], ["7", { "data-vender": 2 }]]),
+  };
+  const entries = orders.orderEntries(page);
+  assert.deepEqual(entries.map((entry) => entry.planet.id), ["7", "31", "250"]);
+  assert.deepEqual(entries[0].before, structures(6, 1, 2));
 });
 
 test("the build-out's label gives each target with its setting", () => {
@@ -153,12 +151,17 @@ test("the build-out's label gives each target with its setting", () => {
     "minas (MAXMIN) ni 40 defensas (MAXDEF))");
 });
 
-test("the difference at the horizon is said in words", () => {
-  const base = { turno: 56, mc: 1000, colonos: 50, nativos: null, colonos_felicidad: 40,
-    nativos_felicidad: null };
-  const plan = { ...base, mc: 13500, colonos: 48, colonos_felicidad: 100 };
+test("the difference at the horizon is said in words, each mineral that differs", () => {
+  const base = { turno: 56, mc: 1000, supplies: 300, colonos: 50, nativos: null,
+    colonos_felicidad: 40, nativos_felicidad: null, neutronium_superficie: 100,
+    duranium_superficie: 5, tritanium_superficie: 0, molybdenum_superficie: 287 };
+  const plan = { ...base, mc: 13500, supplies: 10, colonos: 48, colonos_felicidad: 100 };
   assert.equal(horizonDifference(base, plan), "En el turno 56, frente a dejarlo como " +
-    "est\u00e1: +12.500 MCs, -2 clanes de colonos, felicidad de los colonos +60.");
+    "est\u00e1: +12.500 MCs, -290 supplies, -2 clanes de colonos, felicidad de los colonos +60.");
+  const mined = { ...base, mc: 366, neutronium_superficie: 220, molybdenum_superficie: 715 };
+  assert.equal(horizonDifference(base, mined), "En el turno 56, frente a dejarlo como " +
+    "est\u00e1: -634 MCs, 0 supplies, 0 clanes de colonos, felicidad de los colonos 0, " +
+    "neutronium +120 kt, molybdenum +428 kt.");
   const natives = { ...base, nativos: 10, nativos_felicidad: 70 };
   assert.match(horizonDifference(natives, { ...natives, nativos: 12 }),
     /\+2 clanes de nativos, felicidad de los colonos 0, de los nativos 0\.$/);
@@ -220,6 +223,43 @@ test("the controls' orders are the module's: taken, and this turn's as given", {
       }
     }
     assert.throws(() => planner.rows(records[0], { construir: 1 }), /not an order word/);
+  });
+
+// The page's state for the sample's own planets, as its wiring makes it.
+async function samplePlans() {
+  const { planner } = await samplePlanner();
+  const page = { planner, planets: new Map(), thisTurnOrders: new Map() };
+  plans.readPlanets(page, samplePage().planets);
+  for (const planet of page.planets.values()) assert.ok(plans.ensureBase(planner, planet));
+  return page;
+}
+
+test("while a value is refused its planet has no plan and no order", { skip: noSample },
+  async () => {
+    const page = await samplePlans();
+    const planet = [...page.planets.values()].find((p) => p.base[0].colonos > 0);
+    const given = { colonos_impuesto: "9", factorias: "5", vender_supplies: "3" };
+    assert.equal(plans.planPlanet(page, planet, given), null);
+    assert.notDeepEqual(planet.plan, planet.base);
+    assert.ok(page.thisTurnOrders.has(planet.id));
+    for (const refused of [{ colonos_impuesto: "101" }, { minas: "2.5" }]) {
+      assert.equal(plans.planPlanet(page, planet, { ...given, ...refused }), null);
+      assert.deepEqual(planet.plan, planet.base, JSON.stringify(refused));
+      assert.deepEqual(planet.orders, {});
+      assert.ok(!page.thisTurnOrders.has(planet.id), JSON.stringify(refused));
+    }
+  });
+
+test("a plan that changes nothing at this turn has no order line, and says so",
+  { skip: noSample }, async () => {
+    const page = await samplePlans();
+    const planet = [...page.planets.values()].find((p) => p.base[0].colonos > 0);
+    const tax = String(planet.base[0].colonos_impuesto);
+    assert.equal(plans.planPlanet(page, planet, { colonos_impuesto: tax }), null);
+    assert.ok(planet.changesNothingNow && !page.thisTurnOrders.has(planet.id));
+    assert.equal(plans.planPlanet(page, planet, { colonos_impuesto: tax === "0" ? "1" : "0" }),
+      null);
+    assert.ok(!planet.changesNothingNow && page.thisTurnOrders.has(planet.id));
   });
 
 test("with no orders the page's module gives the spreadsheet's forecast rows",

@@ -22,7 +22,8 @@ function plannerControls(hasNatives, settings) {
   const box = (name, label) => ({ name, label, type: "checkbox" });
   const groups = [
     ["Colonos", [number("colonos_impuesto", "Impuesto (%)"),
-      box("colonos_estable", "Impuesto estable (su felicidad no baja)")]],
+      box("colonos_estable", "Impuesto estable (su felicidad no baja), calculado de nuevo cada " +
+        "turno")]],
     ["Construir cada turno", [number("factorias", "Factor\u00edas (unidades)"),
       number("minas", "Minas (unidades)"), number("defensas", "Defensas (unidades)"),
       box("construir_todo", buildOutLabel(settings))]],
@@ -32,13 +33,13 @@ function plannerControls(hasNatives, settings) {
   ];
   if (hasNatives)
     groups.splice(1, 0, ["Nativos", [number("nativos_impuesto", "Impuesto (%)"),
-      box("nativos_mejor", "Mejor impuesto")]]);
+      box("nativos_mejor", "Mejor impuesto, calculado de nuevo cada turno")]]);
   return groups;
 }
 
 // A labelled control: its label names its unit; a number's text as given,
-// its range its order word's.
-function makeControl(control, word, values) {
+// its range its order word's, its placeholder what the planet has now.
+function makeControl(control, word, values, placeholders) {
   const label = makeElement("label", control.type);
   const input = makeElement("input");
   input.type = control.type;
@@ -46,6 +47,7 @@ function makeControl(control, word, values) {
   if (control.type === "number") {
     Object.assign(input, { min: word.de, max: word.a, step: 1, inputMode: "numeric" });
     input.value = values[control.name] || "";
+    if (placeholders[control.name]) input.placeholder = placeholders[control.name];
     label.append(control.label, input);
   } else {
     input.checked = Boolean(values[control.name]);
@@ -54,7 +56,7 @@ function makeControl(control, word, values) {
   return label;
 }
 
-function buildControls(container, planner, hasNatives, values, onChange) {
+function buildControls(container, planner, hasNatives, values, onChange, placeholders = {}) {
   const words = new Map(planner.orderWords.map((word) => [word.nombre, word]));
   const form = makeElement("form", "plan-controles");
   form.addEventListener("submit", (event) => event.preventDefault());
@@ -62,7 +64,7 @@ function buildControls(container, planner, hasNatives, values, onChange) {
     const fieldset = makeElement("fieldset");
     fieldset.appendChild(makeElement("legend", null, title));
     for (const control of controls)
-      fieldset.appendChild(makeControl(control, words.get(control.name), values));
+      fieldset.appendChild(makeControl(control, words.get(control.name), values, placeholders));
     form.appendChild(fieldset);
   }
   const reset = makeElement("button", null, "Restablecer: como est\u00e1");

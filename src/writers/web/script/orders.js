@@ -19,10 +19,11 @@ const NUMBER_WHAT = {
   vender_supplies: "supplies a vender",
 };
 
+// Each structure's name, its words, and the MCs a unit costs (and 1 supply).
 const STRUCTURES = [
-  ["factorias", "factor\u00eda", "factor\u00edas"],
-  ["minas", "mina", "minas"],
-  ["defensas", "defensa", "defensas"],
+  ["factorias", "factor\u00eda", "factor\u00edas", 3],
+  ["minas", "mina", "minas", 4],
+  ["defensas", "defensa", "defensas", 10],
 ];
 
 // A checkbox's word takes 0 or 1.
@@ -71,7 +72,7 @@ function refusedText(refused, orderWords) {
   const parts = orderWords.filter((word) => refused.includes(word.nombre)).map((word) =>
     `la cifra de ${NUMBER_WHAT[word.nombre] || word.nombre} ha de ser un n\u00famero entero ` +
     `de ${spanishFigure(word.de)} a ${spanishFigure(word.a)}`);
-  return parts.length ? `El plan no cambia: ${parts.join("; ")}.` : "";
+  return parts.length ? `El planeta queda sin plan: ${parts.join("; ")}.` : "";
 }
 
 // Whether the plan leaves the planet as it is («solo este turno» alone
@@ -100,36 +101,94 @@ function orderAttributes(outcome, now) {
   return attributes;
 }
 
-// One planet's orders as a line of plain text.
-function orderText(planet, attributes) {
-  const said = (words) =>
-    Object.entries(words)
-      .filter(([name]) => attributes[name] !== undefined)
-      .map(([name, text]) => text(attributes[name]));
-  const parts = said({
-    "data-colonos-impuesto": (n) => `impuesto de los colonos al ${n} %`,
-    "data-nativos-impuesto": (n) => `impuesto de los nativos al ${n} %`,
+// What a planet's orders do at this turn, from its attributes: the supplies
+// sold, each structure's count before and after, the taxes, and what the
+// builds take in MCs and supplies. `before` the structures as they are.
+function thisTurnFigures(attributes, before) {
+  const sold = attributes["data-vender"] || 0;
+  const built = STRUCTURES.map(([name, , many, cost]) => {
+    const count = attributes[`data-${name}`] || 0;
+    return { many, count, before: before[name], cost: count * cost };
   });
-  // One verb for the three structures, as a player would say it.
-  const built = said(Object.fromEntries(STRUCTURES.map(([name, one, many]) =>
-    [`data-${name}`, (n) => counted(n, one, many)])));
-  if (built.length) parts.push(`construir ${joinedWithY(built)}`);
-  parts.push(...said({ "data-vender": (n) => `vender ${counted(n, "supply", "supplies")}` }));
-  const orders = parts.length ? parts.join("; ") : "nada cambia este turno";
-  return `${planet.id} ${planet.name}: ${orders}`;
+  const units = built.reduce((sum, structure) => sum + structure.count, 0);
+  return { sold, built, megacredits: built.reduce((sum, structure) => sum + structure.cost, 0),
+    supplies: units + sold };
 }
 
-// Every planet's line, in the page's order, under a heading with the turn.
+// The sale, the builds, then what they take, in the client's terms.
+function saleAndBuilds(figures, built) {
+  const parts = [];
+  if (figures.sold) parts.push(`vender ${counted(figures.sold, "supply", "supplies")}`);
+  if (built.length) parts.push(`construir ${joinedWithY(built)}`);
+  return parts;
+}
+
+function cost(figures) {
+  const taken = [];
+  if (figures.megacredits) taken.push(`${spanishFigure(figures.megacredits)} MCs`);
+  if (figures.supplies) taken.push(counted(figures.supplies, "supply", "supplies"));
+  return taken.length ? [`gasta ${joinedWithY(taken)}`] : [];
+}
+
+// One planet's orders as a line of plain text: the sale first (it pays for
+// the builds), the builds with the totals they reach, the taxes, the cost.
+function orderText(entry) {
+  const { planet, attributes } = entry;
+  const figures = thisTurnFigures(attributes, entry.before);
+  const built = figures.built.filter((structure) => structure.count > 0).map((structure) =>
+    `${structure.many} ${spanishFigure(structure.before)} \u2192 ` +
+    spanishFigure(structure.before + structure.count));
+  const taxes = [];
+  if (attributes["data-colonos-impuesto"] !== undefined)
+    taxes.push(`impuesto de los colonos al ${attributes["data-colonos-impuesto"]} %`);
+  if (attributes["data-nativos-impuesto"] !== undefined)
+    taxes.push(`impuesto de los nativos al ${attributes["data-nativos-impuesto"]} %`);
+  const parts = saleAndBuilds(figures, built).concat(taxes, cost(figures));
+  return `${planet.id} ${planet.name}: ${parts.join("; ")}`;
+}
+
+// The empire's sums of every planet's orders: supplies sold, units built,
+// and what they take.
+function empireOrdersText(entries) {
+  const sums = { sold: 0, megacredits: 0, supplies: 0, built: STRUCTURES.map(() => 0) };
+  for (const entry of entries) {
+    const figures = thisTurnFigures(entry.attributes, entry.before);
+    sums.sold += figures.sold;
+    sums.megacredits += figures.megacredits;
+    sums.supplies += figures.supplies;
+    figures.built.forEach((structure, i) => { sums.built[i] += structure.count; });
+  }
+  const built = STRUCTURES.map(([, one, many], i) => sums.built[i] && counted(sums.built[i], one, many))
+    .filter(Boolean);
+  const parts = saleAndBuilds(sums, built).concat(cost(sums));
+  const planets = counted(entries.length, "planeta", "planetas");
+  return `Imperio, ${planets}: ${parts.length ? parts.join("; ") : "solo impuestos"}`;
+}
+
+// Every planet's line, in planet id order, under a heading with the turn,
+// then the empire's sums.
 function ordersPlainText(turn, entries) {
-  const lines = entries.map((entry) => orderText(entry.planet, entry.attributes));
+  const lines = entries.map(orderText);
+  if (entries.length) lines.push(empireOrdersText(entries));
   return [`\u00d3rdenes del turno ${turn}`].concat(lines).join("\n") + "\n";
 }
 
-// The counts given that this turn cannot build in full, and why: `orders`
-// by name, `outcome` the module's (null for no orders), `row` the planet as
-// it is now, with its limits. Empty when every count is built.
+// The sale this turn cannot make in full, and the counts it cannot build in
+// full, and why: `orders` by name, `outcome` the module's (null for no
+// orders), `row` the planet as it is now, with its limits. Empty when every
+// order is carried out.
+function shortOrders(orders, outcome, row) {
+  if (!outcome) return "";
+  const sentences = [];
+  const asked = orders.vender_supplies || 0;
+  if (asked > outcome.vendidas)
+    sentences.push(`Este turno solo se venden ${spanishFigure(outcome.vendidas)} de ` +
+      `${counted(asked, "supply", "supplies")}: no hay m\u00e1s.`);
+  if (!orders.construir_todo) sentences.push(shortBuilds(orders, outcome, row));
+  return sentences.filter(Boolean).join(" ");
+}
+
 function shortBuilds(orders, outcome, row) {
-  if (!outcome || orders.construir_todo) return "";
   const parts = [];
   for (const [name, one, many] of STRUCTURES) {
     const asked = orders[name] || 0, built = outcome[name];
@@ -143,31 +202,50 @@ function shortBuilds(orders, outcome, row) {
   return parts.length ? `Este turno solo se construyen ${parts.join("; ")}.` : "";
 }
 
-// The planets with orders, in the page's order.
+// Beyond this many planets the orders' lines are folded.
+const UNFOLDED_PLANETS = 20;
+
+// The planets with orders, in planet id order, each with its structures
+// as they are.
 function orderEntries(page) {
   const entries = [];
-  for (const [id, planet] of page.planets)
-    if (page.thisTurnOrders.has(id)) entries.push({ planet, attributes: page.thisTurnOrders.get(id) });
-  return entries;
+  for (const [id, attributes] of page.thisTurnOrders) {
+    const planet = page.planets.get(id);
+    const now = planet.base[0];
+    entries.push({ planet, attributes,
+      before: { factorias: now.factorias, minas: now.minas, defensas: now.defensas } });
+  }
+  return entries.sort((a, b) => Number(a.planet.id) - Number(b.planet.id));
 }
 
 function showOrders(page) {
   const box = document.getElementById("ordenes");
+  const copy = document.querySelector(".ordenes button[name=copiar_ordenes]");
+  if (copy && copy.dataset.etiqueta) copy.textContent = copy.dataset.etiqueta;
   const entries = orderEntries(page);
   box.replaceChildren();
   if (!entries.length) {
     box.appendChild(makeElement("p", "vacio", "Sin \u00f3rdenes: a\u00fan no hay ning\u00fan plan."));
     return;
   }
+  let lines = box;
+  if (entries.length > UNFOLDED_PLANETS) {
+    lines = box.appendChild(makeElement("details"));
+    lines.appendChild(makeElement("summary", null,
+      `Las \u00f3rdenes de ${spanishFigure(entries.length)} planetas`));
+  }
   for (const entry of entries) {
-    const line = makeElement("p", null, orderText(entry.planet, entry.attributes));
+    const line = makeElement("p", null, orderText(entry));
     line.setAttribute("data-planeta", entry.planet.id);
     for (const [name, value] of Object.entries(entry.attributes)) line.setAttribute(name, value);
-    box.appendChild(line);
+    lines.appendChild(line);
   }
+  box.appendChild(makeElement("p", "suma", empireOrdersText(entries)));
 }
 
+// The button's label goes back to its own when the orders change.
 function copyOrders(page, button) {
+  if (!button.dataset.etiqueta) button.dataset.etiqueta = button.textContent;
   const text = ordersPlainText(page.planner.turn, orderEntries(page));
   const done = () => { button.textContent = "Copiadas"; };
   if (navigator.clipboard) navigator.clipboard.writeText(text).then(done, () => selectOrders());
@@ -183,4 +261,4 @@ function selectOrders() {
 }
 
 module.exports = { STRUCTURES, wholeInRange, ordersOf, refusedText, isEmptyPlan, orderAttributes,
-  orderText, ordersPlainText, shortBuilds, showOrders, copyOrders };
+  orderText, empireOrdersText, ordersPlainText, orderEntries, shortOrders, showOrders, copyOrders };

@@ -4,9 +4,9 @@
 
 const { spanishFigure, signedFigure } = require("./figures.js");
 const { makeElement, svgElement, tableOf } = require("./dom.js");
-const { ordersOf, shortBuilds, showOrders } = require("./orders.js");
+const { ordersOf, shortOrders, showOrders } = require("./orders.js");
 const { buildControls, formValues, markRefused } = require("./controls.js");
-const { PLAN_COLUMNS, ensureBase, planPlanet } = require("./plans.js");
+const { PLAN_COLUMNS, ensureBase, planetTaxesNow, planPlanet } = require("./plans.js");
 
 // The planner chart's panels: the plan's line beside the forecast's.
 const PLAN_PANELS = [["colonos", "Colonos"], ["mc", "MCs"], ["colonos_felicidad", "Fel. colonos"]];
@@ -18,12 +18,15 @@ function plannedFigure(cell, words) {
   return { text: words || "\u2013", value: "" };
 }
 
-// The plan against the planet left as it is, at the horizon, in words.
-// `base` and `plan` are { turno, mc, colonos, nativos, colonos_felicidad,
-// nativos_felicidad } (null where the planet has none of those).
+const MINERALS = ["neutronium", "duranium", "tritanium", "molybdenum"];
+
+// The plan against the planet left as it is, at the horizon, in words:
+// `base` and `plan` are rows of whole figures by column (null where the
+// planet has none); each mineral on the surface only where it differs.
 function horizonDifference(base, plan) {
   const parts = [
     `${signedFigure(plan.mc - base.mc)} MCs`,
+    `${signedFigure(plan.supplies - base.supplies)} supplies`,
     `${signedFigure(plan.colonos - base.colonos)} clanes de colonos`,
   ];
   if (base.nativos !== null && plan.nativos !== null)
@@ -35,6 +38,11 @@ function horizonDifference(base, plan) {
     parts.push(
       `de los nativos ${signedFigure(plan.nativos_felicidad - base.nativos_felicidad)}`,
     );
+  for (const mineral of MINERALS) {
+    const column = `${mineral}_superficie`;
+    const more = plan[column] - base[column];
+    if (more) parts.push(`${mineral} ${signedFigure(more)} kt`);
+  }
   return `En el turno ${plan.turno}, frente a dejarlo como est\u00e1: ${parts.join(", ")}.`;
 }
 
@@ -80,17 +88,23 @@ function refusalText(planet, refusal) {
   return `El planificador no puede planear este planeta (${refusal}).`;
 }
 
+// What the plan's orders do not do at this turn, in words.
+function shortText(planet) {
+  const short = shortOrders(planet.orders, planet.outcome, planet.base[0]);
+  const nothing = planet.changesNothingNow ? "Este turno no cambia nada en el cliente." : "";
+  return [short, nothing].filter(Boolean).join(" ");
+}
+
 function showPlan(page, planet) {
   const { planner } = page;
   const view = planet.view;
   if (!view) return;
   const horizon = planet.plan.length - 1;
-  const { orders } = ordersOf(planet.values, planner.orderWords);
   view.difference.textContent = horizonDifference(planet.base[horizon], planet.plan[horizon]);
-  view.short.textContent = shortBuilds(orders, planet.outcome, planet.base[0]);
+  view.short.textContent = shortText(planet);
   view.short.hidden = !view.short.textContent;
   view.chart.replaceChildren(planChart(planet.base, planet.plan));
-  if (!planet.cells) planet.cells = planner.rows(planet.record, orders).rows;
+  if (!planet.cells) planet.cells = planner.rows(planet.record, planet.orders).rows;
   view.table.replaceChildren(plannedTable(planner, planet.cells));
 }
 
@@ -98,7 +112,6 @@ function recomputePlanet(page, planet, form) {
   const values = formValues(form);
   const { refused } = ordersOf(values, page.planner.orderWords);
   markRefused(form, refused, page.planner.orderWords);
-  if (refused.length) return;
   const refusal = planPlanet(page, planet, values);
   if (refusal !== null) {
     planet.view.difference.textContent = refusalText(planet, page.planner.refusalName(refusal));
@@ -106,6 +119,15 @@ function recomputePlanet(page, planet, form) {
   }
   showPlan(page, planet);
   showOrders(page);
+}
+
+// Each tax control shows the tax the planet has now.
+function nowPlaceholders(planet) {
+  const now = planetTaxesNow(planet);
+  const placeholders = {};
+  if (now.colonistTax !== null) placeholders.colonos_impuesto = `${now.colonistTax} (ahora)`;
+  if (now.nativeTax !== null) placeholders.nativos_impuesto = `${now.nativeTax} (ahora)`;
+  return placeholders;
 }
 
 function buildPlanner(page, details) {
@@ -119,7 +141,7 @@ function buildPlanner(page, details) {
     return;
   }
   const form = buildControls(box, page.planner, planet.hasNatives, planet.values, (changed) =>
-    recomputePlanet(page, planet, changed));
+    recomputePlanet(page, planet, changed), nowPlaceholders(planet));
   planet.view = {
     form,
     short: box.appendChild(makeElement("p", "plan-corto")),

@@ -1,7 +1,7 @@
 // Each own planet's plan: its rows with no orders, computed when first
 // needed, and its rows and this turn's orders under the player's values.
-// A planet's state: { id, name, temperature, record, values, view, base,
-// plan, cells, outcome, refusal, hasNatives }.
+// A planet's state: { id, name, temperature, record, values, orders, view,
+// base, plan, cells, outcome, changesNothingNow, refusal, hasNatives }.
 "use strict";
 
 const { base64Bytes, rowFigures } = require("./planner_module.js");
@@ -50,7 +50,7 @@ function readPlanets(page, planets) {
     if (!planet.registro) continue;
     page.planets.set(planet.id, { id: planet.id, name: planet.nombre,
       temperature: planet.temperatura, record: base64Bytes(planet.registro), values: {},
-      view: null });
+      orders: {}, view: null });
   }
 }
 
@@ -77,24 +77,31 @@ function planetTaxesNow(planet) {
 }
 
 // Plans one planet with its values: its rows and what this turn changes.
-// Null, or the module's refusal of these orders (the planet keeps its last
-// plan).
+// While a value is refused the planet has no plan: no value the player did
+// not give becomes an order. Null, or the module's refusal of the orders
+// (the planet keeps its last plan).
 function planPlanet(page, planet, values) {
   const { planner } = page;
-  const { orders } = ordersOf(values, planner.orderWords);
+  const given = ordersOf(values, planner.orderWords);
+  const orders = given.refused.length ? {} : given.orders;
   // The cells only for a planner on show; the sums need the figures alone.
   const planned = planet.view
     ? planner.rows(planet.record, orders)
     : planner.figures(planet.record, orders, FIGURE_NAMES);
   if (planned.refusal !== undefined) return planned.refusal;
   planet.values = values;
+  planet.orders = orders;
   planet.cells = planned.rows || null;
   planet.plan = planned.figures ||
     planned.rows.map((cells) => rowFigures(cells, planner.columns, FIGURE_NAMES));
   planet.outcome = isEmptyPlan(orders) ? null : planner.thisTurn(planet.record, orders);
-  if (!planet.outcome) page.thisTurnOrders.delete(planet.id);
-  else page.thisTurnOrders.set(planet.id, orderAttributes(planet.outcome, planetTaxesNow(planet)));
+  const changes = planet.outcome && orderAttributes(planet.outcome, planetTaxesNow(planet));
+  // A plan that changes nothing in the client at this turn has no line.
+  planet.changesNothingNow = Boolean(changes) && Object.keys(changes).length === 0;
+  if (changes && !planet.changesNothingNow) page.thisTurnOrders.set(planet.id, changes);
+  else page.thisTurnOrders.delete(planet.id);
   return null;
 }
 
-module.exports = { PLAN_COLUMNS, EMPIRE_COLUMNS, readPlanets, ensureBase, planPlanet };
+module.exports = { PLAN_COLUMNS, EMPIRE_COLUMNS, readPlanets, ensureBase, planetTaxesNow,
+  planPlanet };
