@@ -134,7 +134,8 @@ std::optional<Game> SampleGame() {
   return RunGame(folder, "sample game", "partida");
 }
 
-// Settings drawn within the ranges the settings file takes.
+// Settings drawn within the ranges the settings file takes; the build-out's
+// three targets each of its own.
 std::string RandomSettingsFile(std::mt19937& random, int16_t turn) {
   auto pick = [&random](int low, int high) {
     return std::to_string(std::uniform_int_distribution<int>(low, high)(random));
@@ -142,7 +143,8 @@ std::string RandomSettingsFile(std::mt19937& random, int16_t turn) {
   const int mode = std::uniform_int_distribution<int>(0, 2)(random);
   const std::string turns = mode == 0 ? "R" + pick(1, 30) : mode == 1 ? pick(turn, turn + 40) : "0";
   return "NUECOL=" + pick(1, 20) + "\r\nRATIOIMP=" + pick(20, 300) +
-         "\r\nRATIOMIN=" + pick(20, 300) + "\r\nMAXMIN=" + pick(0, 999) + "\r\nCLP=" + pick(0, 1) +
+         "\r\nRATIOMIN=" + pick(20, 300) + "\r\nMAXMIN=" + pick(0, 999) +
+         "\r\nMAXFAC=" + pick(0, 999) + "\r\nMAXDEF=" + pick(0, 999) + "\r\nCLP=" + pick(0, 1) +
          "\r\nCLD=" + pick(0, 1) + "\r\nCDR=" + pick(1, 20) + "\r\nCAR=" + pick(0, 100) +
          "\r\nHIS=0\r\nTURNOSANALISIS=" + turns + "\r\n";
 }

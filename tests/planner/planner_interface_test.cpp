@@ -119,7 +119,13 @@ TEST(PlannerInterface, OrdersReachTheRowsAndThisTurnsOutcome) {
 TEST(PlannerInterface, SettingsWordsCarryEveryField) {
   rules::Settings settings{2, 3, 4, 5, 6, 7, 0, 0, 11, 12, 13, 14, 'A'};
   EXPECT_EQ(planner::FromSettingsWords(planner::ToSettingsWords(settings)), settings);
+  // Each at its name, as the page reads them: the build-out's targets differ here.
   planner::SettingsWords words = planner::ToSettingsWords(settings);
+  EXPECT_EQ(words[SettingsWordAt("MAXMIN")], settings.MaxMin);
+  EXPECT_EQ(words[SettingsWordAt("MAXFAC")], settings.MaxFac);
+  EXPECT_EQ(words[SettingsWordAt("MAXDEF")], settings.MaxDef);
+  EXPECT_EQ(words[SettingsWordAt("NUECOL")], settings.NueCol);
+  EXPECT_EQ(words[SettingsWordAt("TURNOSANALISIS_MODO")], 'A');
   words[SettingsWordAt("NUECOL")] = 32768;
   EXPECT_FALSE(planner::FromSettingsWords(words));
   words = planner::ToSettingsWords(settings);
