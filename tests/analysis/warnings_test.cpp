@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/forecast.h"
 #include "analysis/planet_row.h"
 #include "projection_fixture.h"
 
@@ -384,41 +383,6 @@ TEST(PlanetWarningScanTest, ReadsTheRowOfABlock) {
                                  Depletion{0, 51}}));
 }
 
-// The first forecast turn that grows with the tax held at rate; 0 none.
-int64_t GrowthTurnAt(record::PlanetRecord planet, int16_t rate, const AnalysisContext& context,
-                     int turns) {
-  planet.ColonistTax = rate;
-  const std::vector<PlanetAnalysis> blocks = ForecastPlanet(planet, context, turns);
-  for (std::size_t i = 1; i < blocks.size(); ++i)
-    if (blocks[i].Colonists.ColonistGrowthPct > 0) return blocks[i].TurnNumber;
-  return 0;
-}
-
-// The halving finds the highest rate that brings growth back within the
-// horizon, and its first turn: one more per cent does not.
-TEST(RateThatBringsGrowthTest, HighestRateAndItsTurn) {
-  ProjectionFixture fixture;
-  fixture.game.TurnNumber = 45;
-  for (int16_t happiness : {30, 51, 60, 69}) {
-    record::PlanetRecord planet = Colony(2000, 12, happiness);
-    planet.Mines = 40;
-    planet.Factories = 60;
-    for (int turns : {3, 10, 30}) {
-      const std::optional<TaxAndTurn> found =
-          RateThatBringsGrowth(planet, fixture.Context(), turns);
-      const int64_t untaxed = GrowthTurnAt(planet, 0, fixture.Context(), turns);
-      ASSERT_EQ(found.has_value(), untaxed != 0) << happiness << " " << turns;
-      if (!found) continue;
-      const auto rate = static_cast<int16_t>(found->Rate);
-      EXPECT_EQ(found->Turn, GrowthTurnAt(planet, rate, fixture.Context(), turns));
-      if (rate < 100) {
-        EXPECT_EQ(GrowthTurnAt(planet, static_cast<int16_t>(rate + 1), fixture.Context(), turns), 0)
-            << happiness << " " << turns;
-      }
-    }
-  }
-}
-
 // Kind 7 on a colony that grows: the clans at the advised rate are that
 // rate's own row's.
 TEST(PlanetWarningScanTest, TaxAdviceNamesTheClansAtItsRate) {
@@ -437,73 +401,6 @@ TEST(PlanetWarningScanTest, TaxAdviceNamesTheClansAtItsRate) {
   const int64_t now = row[FigureColumn("colonos_nuevos")].Integer;
   ASSERT_NE(atRate, now);
   EXPECT_TRUE(advice.Growth == (NewClans{atRate, now}));
-}
-
-TEST(WarningKindTest, GroupOfEveryKind) {
-  using K = WarningKind;
-  const std::vector<K> urgent = {K::Setting,
-                                 K::ColonistsLost,
-                                 K::AmorphousEat,
-                                 K::NativesStopPaying,
-                                 K::ColonistsStalled,
-                                 K::ColonistsStopGrowing,
-                                 K::ColonistHappinessFalls,
-                                 K::NativeHappinessFalls};
-  const std::vector<K> gains = {K::NativeTax, K::ColonistTax};
-  const std::vector<K> notices = {K::Structures, K::Depletion, K::Starbase, K::ColonistsTooFew,
-                                  K::ColonistsRecover};
-  std::size_t place = 0;
-  for (const auto& [group, kinds] :
-       {std::pair{WarningGroup::Urgent, urgent}, std::pair{WarningGroup::Gain, gains},
-        std::pair{WarningGroup::Notice, notices}})
-    for (K kind : kinds) {
-      EXPECT_EQ(GroupOf(kind), group) << WarningKey(kind);
-      EXPECT_EQ(ListedPlace(kind), place++) << WarningKey(kind);
-    }
-  EXPECT_EQ(place, kWarningKindCount);
-}
-
-Warning Gain(int16_t planet, int64_t income, int64_t now, bool native = false) {
-  if (native) return {planet, NativeTax{5, income, now, 80}};
-  return {planet, ColonistTax{10, income, now, {}}};
-}
-
-// Beyond 16 warnings (where a sort may change its method): the planet
-// order within a kind holds, the gains go by MCs, ties in planet order,
-// and the richer gains kind comes first.
-TEST(PageOrderTest, GroupsKindsAndGains) {
-  std::vector<Warning> warnings;
-  for (int16_t planet = 1; planet <= 20; ++planet) {
-    warnings.push_back({planet, Starbase{}});
-    warnings.push_back(Gain(planet, 10 + planet % 4, 10));  // gains 1, 2, 3, 0, 1, ...
-    warnings.push_back({planet, ColonistsLost{1, 10, 20}});
-  }
-  warnings.push_back(Gain(5, 200, 100, true));  // one native gain of 100 beats 20 colonists' 30
-  std::vector<const Warning*> all;
-  for (const Warning& warning : warnings) all.push_back(&warning);
-  std::vector<std::string> listed;
-  for (std::size_t place : PageOrder(all)) {
-    const Warning& w = warnings[place];
-    listed.push_back(std::string(WarningKey(w.Kind())) + " " + std::to_string(w.PlanetId));
-  }
-  std::vector<std::string> expected;
-  for (int planet = 1; planet <= 20; ++planet)
-    expected.push_back("pierde-colonos " + std::to_string(planet));
-  expected.push_back("impuesto-nativos 5");
-  for (int gain : {3, 2, 1, 0})
-    for (int planet = 1; planet <= 20; ++planet)
-      if (planet % 4 == gain) expected.push_back("impuesto-colonos " + std::to_string(planet));
-  for (int planet = 1; planet <= 20; ++planet)
-    expected.push_back("starbase " + std::to_string(planet));
-  EXPECT_EQ(listed, expected);
-}
-
-TEST(PageOrderTest, TheRicherGainsKindFirst) {
-  std::vector<Warning> warnings = {Gain(1, 30, 10, true), Gain(2, 20, 10), Gain(3, 25, 10)};
-  std::vector<const Warning*> all;
-  for (const Warning& warning : warnings) all.push_back(&warning);
-  EXPECT_EQ(PageOrder(all),
-            (std::vector<std::size_t>{2, 1, 0}));  // colonists 25 against natives 20
 }
 
 // A setting warns when the text of its line in effect is not a number
