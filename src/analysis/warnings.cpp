@@ -193,8 +193,8 @@ void AddUnhappy(const PlanetFacts& facts, const PlanetWarningScan::FirstTurns& f
   const int64_t now = ValueAt(facts.Row, FigureColumn("colonos_felicidad"));
   const int64_t next = ValueAt(facts.Row, FigureColumn("colonos_felicidad_siguiente"));
   if (next > now) {
-    const Figure growth = first.Growth == 0 ? std::nullopt : Figure(first.Growth);
-    list.push_back(ColonistsRecover{next - now, now, growth});
+    const Figure rise = first.MoreClans == 0 ? std::nullopt : Figure(first.MoreClans);
+    list.push_back(ColonistsRecover{next - now, now, rise});
     return;
   }
   list.push_back(
@@ -212,7 +212,9 @@ bool ClimateLetsColonistsGrow(const record::PlanetRecord& planet, const Analysis
 
 PlanetWarningScan::PlanetWarningScan(const PlanetRow& current, const record::PlanetRecord& planet,
                                      const AnalysisContext& context, int forecastTurns)
-    : current_(current), planet_(planet), context_(context), forecastTurns_(forecastTurns) {}
+    : current_(current), planet_(planet), context_(context), forecastTurns_(forecastTurns) {
+  rise_.Next(At(current, FigureColumn("colonos")), GrowsNow(current));
+}
 
 void PlanetWarningScan::AddForecast(const PlanetRow& row) {
   const int64_t turn = ValueAt(row, FigureColumn("turno"));
@@ -223,7 +225,7 @@ void PlanetWarningScan::AddForecast(const PlanetRow& row) {
   if (first_.NativesBelow30 == 0 &&
       Below(At(row, FigureColumn("nativos_felicidad")), kNativesPayFrom))
     first_.NativesBelow30 = turn;
-  if (first_.Growth == 0 && GrowsNow(row)) first_.Growth = turn;
+  if (rise_.Next(At(row, FigureColumn("colonos")), GrowsNow(row))) first_.MoreClans = turn;
 }
 
 std::vector<Warning> PlanetWarningScan::Finish() const {

@@ -102,7 +102,7 @@ struct Setting {
 };
 struct ColonistsRecover {
   int64_t Rise = 0, Happiness = 0;
-  std::optional<int64_t> GrowTurn;
+  std::optional<int64_t> GrowTurn;  // the first with more clans than the row before
   bool operator==(const ColonistsRecover&) const = default;
 };
 
@@ -137,7 +137,7 @@ class PlanetWarningScan {
   struct FirstTurns {
     int64_t ColonistsBelow70 = 0;
     int64_t NativesBelow30 = 0;  // a row with natives
-    int64_t Growth = 0;          // a row that grows
+    int64_t MoreClans = 0;       // a row with more clans, the row before growing
   };
 
  private:
@@ -146,6 +146,7 @@ class PlanetWarningScan {
   AnalysisContext context_;
   int forecastTurns_;
   FirstTurns first_;
+  FirstRiseInClans rise_;
 };
 
 // Whether the planet's climate lets colonists grow at all: their growth

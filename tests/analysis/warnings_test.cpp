@@ -180,7 +180,7 @@ const std::vector<Case> kCases = {
     {"below 70 already",
      Unhappy(69, 70),
      ColonistForecast(69, 69, 69),
-     {ColonistsRecover{1, 69, 46}}},  // the forecast rows grow
+     {ColonistsRecover{1, 69, std::nullopt}}},  // growing, but no more clans
     {"no colonists",
      {{"colonos", 0}, {"colonos_mc_estable", std::nullopt}},
      ColonistForecast(60, 60, 60),
@@ -292,10 +292,23 @@ const std::vector<Case> kCases = {
      {},
      {ColonistsStalled{60, HappinessFall{10, 2, std::nullopt}, std::nullopt}}},
     {"stalled, holding", Unhappy(60, 60), {}, {ColonistsStalled{60, std::nullopt, std::nullopt}}},
-    {"recovering, growing again at turn 47",
+    // Kind 15 names the first row with more clans than the row before,
+    // where that row grows.
+    {"recovering, growing at 47, more clans at 48",
      Unhappy(64, 68),
-     {{{"turno", 46}, {"colonos_crecimiento", 0}}, {{"turno", 47}}},
-     {ColonistsRecover{4, 64, 47}}},
+     {{{"turno", 46}, {"colonos_crecimiento", 0}},
+      {{"turno", 47}},
+      {{"turno", 48}, {"colonos", 103}}},
+     {ColonistsRecover{4, 64, 48}}},
+    {"recovering, growing only to make up for eaten clans",
+     Unhappy(64, 68),
+     {{{"turno", 46}, {"colonos_crecimiento", 0}}, {{"turno", 47}}, {{"turno", 48}}},
+     {ColonistsRecover{4, 64, std::nullopt}}},
+    {"recovering, natives assimilated alone",
+     Unhappy(64, 68),
+     {{{"turno", 46}, {"colonos_crecimiento", 0}, {"colonos", 120}},
+      {{"turno", 47}, {"colonos_crecimiento", 0}, {"colonos", 140}}},
+     {ColonistsRecover{4, 64, std::nullopt}}},
     {"recovering, not within the forecast",
      Unhappy(64, 68),
      {{{"turno", 46}, {"colonos_crecimiento", 0}}},
@@ -428,6 +441,34 @@ TEST(SettingWarningsTest, OnlyTextsNotReadWholeWarn) {
     if (!c.expected) continue;
     EXPECT_EQ(found[0].PlanetId, 0);
     EXPECT_TRUE(std::get<Setting>(found[0].Figures) == *c.expected) << c.text.Value;
+  }
+}
+
+// Kind 7 near the colonists' limit of 100,000 clans (untaxed, happy, 9 %
+// advised): «Crecerían…» only where the rate changes the new clans. Within
+// one turn's growth of the limit both rates fill it.
+TEST(PlanetWarningScanTest, TaxAdviceNamesTheClansOnlyWhenTheRateChangesThem) {
+  struct Case {
+    int32_t clans;
+    std::optional<NewClans> growth;
+  };
+  const Case cases[] = {
+      {95'000, NewClans{1696, 4750}},  // room for both
+      {98'000, NewClans{1750, 2000}},  // untaxed they fill the room, at 9 % not
+      {99'000, std::nullopt},          // 1,000 clans of room: both fill it
+      {99'999, std::nullopt},
+  };
+  ProjectionFixture fixture;
+  fixture.game.TurnNumber = 45;
+  for (const Case& c : cases) {
+    const record::PlanetRecord planet = Colony(c.clans, 0, 100);
+    const std::vector<Warning> warnings =
+        PlanetWarningScan(MakePlanetRow(fixture.Block(planet)), planet, fixture.Context(), 0)
+            .Finish();
+    ASSERT_EQ(warnings.size(), 1U) << c.clans;
+    const auto& advice = std::get<ColonistTax>(warnings[0].Figures);
+    EXPECT_EQ(advice.Rate, 9) << c.clans;
+    EXPECT_EQ(advice.Growth, c.growth) << c.clans;
   }
 }
 

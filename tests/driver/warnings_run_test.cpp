@@ -81,10 +81,14 @@ TEST_F(SampleWarningsTest, ThePlanetsInTroubleGetTheirKinds) {
   ASSERT_NE(mirenor, nullptr);
   EXPECT_NE(mirenor->Text.find("con el 9 % deja de bajar."), std::string::npos) << mirenor->Text;
   EXPECT_TRUE(std::regex_search(
-      mirenor->Text, std::regex(" Con el [0-9]+ % vuelven a crecer en el turno [0-9]+\\.$")))
+      mirenor->Text,
+      std::regex(" Con el [0-9]+ % vuelven a crecer: más clanes desde el turno [0-9]+\\.$")))
       << mirenor->Text;
   EXPECT_EQ(Find(warnings, "250", "colonos-sin-crecer"), nullptr);
-  EXPECT_NE(Find(warnings, "204", "colonos-recuperan"), nullptr);  // Araudia recovers
+  const PageWarning* araudia = Find(warnings, "204", "colonos-recuperan");
+  ASSERT_NE(araudia, nullptr);
+  // Its growth only makes up for the clans its Amorphous natives eat.
+  EXPECT_EQ(araudia->Text.find("Vuelven a crecer"), std::string::npos) << araudia->Text;
   EXPECT_EQ(Find(warnings, "204", "impuesto-colonos"), nullptr);
   EXPECT_EQ(Find(warnings, "204", "colonos-sin-crecer"), nullptr);
   EXPECT_NE(Find(warnings, "260", "colonos-pocos"), nullptr);  // Feninor
