@@ -143,6 +143,33 @@ TEST(WarningsRunTest, RandomGamesWithAndWithoutTheTurnKept) {
   }
 }
 
+// Three runs, turns 44 to 46: planet 1 has more mines than its limit at 44
+// and 46 but not at 45, planet 2 at 45 and 46. «nuevo» is against the
+// newest turn kept, so planet 1's warning is new and planet 2's is not.
+TEST(WarningsRunTest, NewIsAgainstTheNewestTurnKept) {
+  GameFolder game;
+  auto planet = [](int16_t id, bool overLimit) {
+    record::PlanetRecord record = MakePlanet(id);
+    record.Mines = overLimit ? 2000 : 10;
+    return record;
+  };
+  for (int16_t turn : {44, 45}) {
+    game.WriteGameStatus(turn);
+    game.WritePlanets({planet(1, turn == 44), planet(2, turn == 45)});
+    ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0) << turn;
+  }
+  game.WriteGameStatus(46);
+  game.WritePlanets({planet(1, true), planet(2, true)});
+  ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
+  const std::vector<PageWarning> warnings = PageWarnings(FileBytes(game.Path() / "KELDRAN1.HTM"));
+  const PageWarning* again = Find(warnings, "1", "estructuras");
+  const PageWarning* still = Find(warnings, "2", "estructuras");
+  ASSERT_NE(again, nullptr);
+  ASSERT_NE(still, nullptr);
+  EXPECT_TRUE(again->New) << again->Text;
+  EXPECT_FALSE(still->New) << still->Text;
+}
+
 // Each kind shows its first few; the rest wait in a closed box.
 TEST_F(SampleWarningsTest, EachKindOpensItsFirstFew) {
   const std::string section = PageSection(page_, "avisos");
