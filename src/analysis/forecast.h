@@ -48,12 +48,14 @@ template <typename Visit>
 requires std::is_invocable_r_v<bool, Visit&, const PlanetAnalysis&, const OrdersOutcome&>
 void WalkForecast(const record::PlanetRecord& planet, const AnalysisContext& context, int turns,
                   const Orders& orders, Visit&& visit) {
-  record::PlanetRecord record = planet;
+  // No orders change no field: the plain forecast skips applying them.
+  const bool ordered = orders != Orders{};
+  OrdersOutcome applied{planet};
   for (int turn = 0; turn <= turns; ++turn) {
-    const OrdersOutcome applied = ApplyTurnOrders(record, orders, context.Settings, turn == 0);
+    if (ordered) applied = ApplyTurnOrders(applied.Planet, orders, context.Settings, turn == 0);
     const PlanetAnalysis block = AnalyseBlock(applied.Planet, ForecastContext(context, turn));
     if (!visit(block, applied) || turn == turns) return;
-    record = NextTurnState(block);
+    applied = OrdersOutcome{NextTurnState(block)};
   }
 }
 

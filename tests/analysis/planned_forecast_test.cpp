@@ -28,8 +28,8 @@ std::string FirstDifference(const PlanetRow& a, const PlanetRow& b) {
   return "";
 }
 
-// With no orders each turn's record is the last turn's NextTurnState: no
-// order applied changes a field.
+// With no orders each turn's record is the last turn's NextTurnState, and
+// applying no orders to it changes no field (the walk skips them).
 TEST(PlannedForecastTest, NoOrdersGiveThePlainChainOfTurnsExactly) {
   for (int16_t race : {3, 1, 2, 6, 7}) {
     rules::Settings settings = rules::DefaultSettings(race);
@@ -44,6 +44,10 @@ TEST(PlannedForecastTest, NoOrdersGiveThePlainChainOfTurnsExactly) {
         if (turn > 0)
           chained = AnalyseBlock(NextTurnState(chained), ForecastContext(context, turn));
         ASSERT_EQ(record::EncodePlanetRecord(forecast[turn].Planet),
+                  record::EncodePlanetRecord(chained.Planet))
+            << "race " << race << " planet " << planet.PlanetId << " turn " << turn;
+        ASSERT_EQ(record::EncodePlanetRecord(
+                      ApplyTurnOrders(chained.Planet, Orders{}, settings, turn == 0).Planet),
                   record::EncodePlanetRecord(chained.Planet))
             << "race " << race << " planet " << planet.PlanetId << " turn " << turn;
         ASSERT_EQ(FirstDifference(MakePlanetRow(forecast[turn]), MakePlanetRow(chained)), "")
