@@ -220,8 +220,9 @@ function orderEntries(page) {
 
 function showOrders(page) {
   const box = document.getElementById("ordenes");
+  // The copy button's label goes back to its own when the orders change.
   const copy = document.querySelector(".ordenes button[name=copiar_ordenes]");
-  if (copy && copy.dataset.etiqueta) copy.textContent = copy.dataset.etiqueta;
+  if (copy) copy.textContent = copy.dataset.etiqueta;
   const entries = orderEntries(page);
   box.replaceChildren();
   if (!entries.length) {
@@ -243,9 +244,7 @@ function showOrders(page) {
   box.appendChild(makeElement("p", "suma", empireOrdersText(entries)));
 }
 
-// The button's label goes back to its own when the orders change.
 function copyOrders(page, button) {
-  if (!button.dataset.etiqueta) button.dataset.etiqueta = button.textContent;
   const text = ordersPlainText(page.planner.turn, orderEntries(page));
   const done = () => { button.textContent = "Copiadas"; };
   if (navigator.clipboard) navigator.clipboard.writeText(text).then(done, () => selectOrders());
