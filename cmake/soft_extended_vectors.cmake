@@ -1,7 +1,8 @@
 # The software extended type's operation test vectors
 # (tests/rules/soft_extended_vectors.txt): the tool that writes them from
-# the hardware (x86 only), and the check beyond the test suite's own: the
-# file is what the tool writes here.
+# the hardware (x86 only), and their checks beyond the test suite's own: the
+# file is what the tool writes here, and the vectors pass through the type
+# compiled to WebAssembly under Node.
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
   add_executable(make_soft_extended_vectors tools/make_soft_extended_vectors.cpp
                                             tests/rules/soft_extended_vectors.cpp)
@@ -23,4 +24,15 @@ function(keldran_soft_extended_vector_tests)
                      -DVECTORS=${vectors} -DWRITTEN=${CMAKE_BINARY_DIR}/soft_extended_vectors.txt
                      -P ${CMAKE_SOURCE_DIR}/tests/rules/same_vectors.cmake)
   endif()
+  find_program(KELDRAN_NODE NAMES node nodejs)
+  if(NOT KELDRAN_SOFT_EXTENDED_WASM OR NOT KELDRAN_NODE)
+    message(STATUS "soft extended vectors: not run through WebAssembly here (that needs the "
+                   "planner module's toolchain and Node)")
+    return()
+  endif()
+  add_test(NAME SoftExtendedVectorsModule
+           COMMAND ${KELDRAN_NODE} --test
+                   ${CMAKE_SOURCE_DIR}/tests/rules/soft_extended_vectors.test.mjs)
+  set_tests_properties(SoftExtendedVectorsModule PROPERTIES ENVIRONMENT
+    "KELDRAN_SOFT_EXTENDED_WASM=${KELDRAN_SOFT_EXTENDED_WASM};KELDRAN_SOFT_EXTENDED_VECTORS=${vectors}")
 endfunction()
