@@ -36,8 +36,8 @@ constexpr int kRandomConversions = 300;
 
 Field FieldOf(long double x) { return FieldOf(ToSoft(x)); }
 
-// The x87 store of an integer of Int's width, truncating: out of range or
-// NaN it stores the "integer indefinite", as the program's conversions do.
+// The x87 store of an integer of Int's width, truncating, as the compiler's
+// conversions store it: out of range or NaN, the "integer indefinite".
 template <std::signed_integral Int>
 Int StoredTruncated(long double x) {
   Int stored;
@@ -164,7 +164,8 @@ std::vector<Int> IntegerEdges() {
 int main() {
   std::printf(
       "# Operation test vectors of the x87 extended format: inputs and the hardware's\n"
-      "# results, written by tools/make_soft_extended_vectors.cpp on x86.\n");
+      "# results, written by tools/make_soft_extended_vectors.cpp on x86. The layout:\n"
+      "# tests/rules/soft_extended_vectors.h.\n");
   Operands operands(2027);
   WritePairs(operands);
   WriteValues(operands);

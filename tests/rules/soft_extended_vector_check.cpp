@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <map>
+#include <utility>
 
 #include "rules/soft_extended.h"
 #include "rules/soft_extended_vectors.h"
@@ -68,7 +69,7 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view line) {
 }
 
 // The check's state along the file: the section of the lines read, and how
-// many results each operation had.
+// many lines each section had.
 class Checker {
  public:
   void Read(int64_t number, std::string_view line) {
@@ -81,11 +82,7 @@ class Checker {
 
   VectorCheck Finish() {
     for (const Section& section : Sections())
-      for (std::size_t c = static_cast<std::size_t>(section.Inputs); c < section.Columns.size();
-           ++c)
-        if (counts_[section.Name].size() <= c || counts_[section.Name][c] == 0)
-          Fault(0, "no vector checks " + std::string(section.Columns[c].Name) + " of " +
-                       std::string(section.Name));
+      if (!lines_.contains(section.Name)) Fault(0, "no vectors of " + std::string(section.Name));
     return std::move(check_);
   }
 
@@ -113,10 +110,8 @@ class Checker {
     const auto inputs = static_cast<std::size_t>(section_->Inputs);
     const Fields results =
         kResults.at(section_->Name)(Fields(fields.begin(), fields.begin() + inputs));
-    std::vector<int64_t>& counts = counts_[section_->Name];
-    counts.resize(columns.size());
+    ++lines_[section_->Name];
     for (std::size_t c = inputs; c < columns.size(); ++c) {
-      ++counts[c];
       ++check_.Checked;
       if (results[c - inputs] != fields[c])
         Fault(number, std::string(columns[c].Name) + " of " + InputsText(words) + " gave " +
@@ -140,7 +135,7 @@ class Checker {
   }
 
   const Section* section_ = nullptr;
-  std::map<std::string_view, std::vector<int64_t>> counts_;
+  std::map<std::string_view, int64_t> lines_;
   VectorCheck check_;
 };
 

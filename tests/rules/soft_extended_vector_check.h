@@ -13,7 +13,7 @@ struct VectorCheck {
   int64_t Checked = 0;  // results compared
   int64_t FaultCount = 0;
   // The first faults, each a sentence: a result that differs, a line that
-  // cannot be read, an operation that no line checks.
+  // cannot be read, a section with no lines.
   std::vector<std::string> Faults;
 };
 

@@ -22,7 +22,7 @@ TEST(SoftExtendedVectorsTest, EveryResultIsTheHardwares) {
 }
 
 // The check fails on a file that is not the tool's: a result that differs,
-// a line or header it cannot read, an operation left without vectors.
+// a line or header it cannot read, a section left out.
 TEST(SoftExtendedVectorsTest, CheckFindsWhatIsWrong) {
   const std::string vectors = Vectors();
   ASSERT_FALSE(vectors.empty());
@@ -39,15 +39,15 @@ TEST(SoftExtendedVectorsTest, CheckFindsWhatIsWrong) {
   };
   const Case cases[] = {
       {"a sum's last bit", std::string(vectors).replace(sum + 19, 1, "1"),
-       "line 4: a+b of 00000000000000000000 00000000000000000000 gave 00000000000000000000, the "
+       "line 5: a+b of 00000000000000000000 00000000000000000000 gave 00000000000000000000, the "
        "hardware 00000000000000000001"},
-      {"a short field", std::string(vectors).replace(sum, 1, ""), "line 4: unreadable a+b"},
+      {"a short field", std::string(vectors).replace(sum, 1, ""), "line 5: unreadable a+b"},
       {"a field too many", std::string(vectors).insert(sum, "00 "),
-       "line 4: 8 fields where pairs has 7"},
+       "line 5: 8 fields where pairs has 7"},
       {"a renamed column", std::string(vectors).replace(vectors.find("a+b"), 3, "a+c"),
-       "line 3: a header of no known section: @ pairs: a b a+c a-b a*b a/b relations"},
+       "line 4: a header of no known section: @ pairs: a b a+c a-b a*b a/b relations"},
       {"a section left out", std::string(vectors).erase(fromInt16, fromInt32 - fromInt16),
-       "no vector checks extended of from_int16"},
+       "no vectors of from_int16"},
   };
   for (const Case& c : cases) {
     const VectorCheck check = CheckVectors(c.text);
