@@ -64,7 +64,7 @@ void AppendCandidateRow(const WebPlanet& planet, HtmlBuffer& html) {
   if (planet.ReadyTurn)
     html.Figure(planet.Turns[*planet.ReadyTurn][TurnColumn("turno")].Integer);
   else
-    html << "m\xC3\xA1s all\xC3\xA1 de la previsi\xC3\xB3n";
+    html << "más allá de la previsión";
   html << "</tr>\n";
 }
 
@@ -97,8 +97,8 @@ void AppendStarbaseCandidates(const WebContext& context) {
   for (const WebPlanet& planet : context.Model.Own)
     if (planet.EverCandidate) candidates.push_back(&planet);
   html << "<section id=\"starbases\">\n<h2>Candidatas a starbase</h2>\n"
-       << "<p class=\"nota\">Planetas propios sin starbase que tienen, o tendr\xC3\xA1n dentro de "
-       << "la previsi\xC3\xB3n, el duranium, el tritanium y el molybdenum de una starbase en la "
+       << "<p class=\"nota\">Planetas propios sin starbase que tienen, o tendrán dentro de "
+       << "la previsión, el duranium, el tritanium y el molybdenum de una starbase en la "
        << "superficie.</p>\n";
   if (candidates.empty()) {
     html << "<p>Ninguna.</p>\n</section>\n";

@@ -40,7 +40,7 @@ void AppendPlannerData(const WebContext& context) {
 void AppendEmpirePlanner(const WebContext& context) {
   HtmlBuffer& html = context.Html;
   if (!HasPlannerModule()) {
-    html << "<p class=\"nota\">El planificador no est\xC3\xA1 en esta versi\xC3\xB3n del "
+    html << "<p class=\"nota\">El planificador no está en esta versión del "
             "programa.</p>\n";
     return;
   }
@@ -48,10 +48,10 @@ void AppendEmpirePlanner(const WebContext& context) {
           "WebAssembly.</p></noscript>\n<p class=\"nota\" id=\"planificador-aviso\" hidden></p>\n"
           "<details class=\"planificador\" data-planificador=\"todos\" hidden><summary>"
           "Planificador del imperio</summary></details>\n"
-          "<div class=\"ordenes\" hidden><h3>\xC3\x93rdenes de este turno</h3><div "
-          "id=\"ordenes\"><p class=\"vacio\">Sin \xC3\xB3rdenes: a\xC3\xBAn no hay ning\xC3\xBAn "
+          "<div class=\"ordenes\" hidden><h3>Órdenes de este turno</h3><div "
+          "id=\"ordenes\"><p class=\"vacio\">Sin órdenes: aún no hay ningún "
           "plan.</p></div><button type=\"button\" name=\"copiar_ordenes\">Copiar las "
-          "\xC3\xB3rdenes como texto</button></div>\n";
+          "órdenes como texto</button></div>\n";
 }
 
 void AppendPlanetPlanner(const WebPlanet& planet, HtmlBuffer& html) {

@@ -163,7 +163,7 @@ void AppendWarnings(const WebContext& context) {
   HtmlBuffer& html = context.Html;
   html << "<section id=\"avisos\">\n<h2>Avisos</h2>\n";
   if (context.Model.Warnings.empty()) {
-    html << "<p>Ning\xC3\xBAn aviso este turno.</p>\n</section>\n";
+    html << "<p>Ningún aviso este turno.</p>\n</section>\n";
     return;
   }
   for (const GroupHeading& group : kGroups) AppendGroup(context, group);

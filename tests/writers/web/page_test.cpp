@@ -108,11 +108,9 @@ TEST(WebPageTest, NamesFromTheFilesAreEscaped) {
   EXPECT_EQ(Count(page, "<script>"), 1u);  // the page's own script only
   EXPECT_EQ(Count(page, "<u>"), 0u);
   EXPECT_EQ(Count(page, "<i>"), 0u);
-  EXPECT_NE(page.find("El Imperio C\xC3\xA1rdeno &lt;u&gt;"), std::string::npos);
+  EXPECT_NE(page.find("El Imperio Cárdeno &lt;u&gt;"), std::string::npos);
   EXPECT_NE(page.find("Ruta: Norte &amp; &quot;Sur&quot;</h3>"), std::string::npos);
-  EXPECT_NE(page.find("Ruta: &lt;i&gt;Vac\xC3\xAD"
-                      "a&lt;/i&gt;</h3>"),
-            std::string::npos);
+  EXPECT_NE(page.find("Ruta: &lt;i&gt;Vacía&lt;/i&gt;</h3>"), std::string::npos);
   EXPECT_NE(page.find("&lt;script&gt;x&lt;/script&gt;"), std::string::npos);
 }
 
@@ -180,7 +178,7 @@ std::vector<std::pair<std::string, std::string>> HeadingsOverColumns(const std::
 TEST(WebPageTest, EachOverviewHeadingStandsOverItsFigure) {
   const std::vector<std::pair<std::string, std::string>> figures = {
       {"Colonos", "colonos"},
-      {"Col. m\xC3\xA1x.", "colonos_max"},
+      {"Col. máx.", "colonos_max"},
       {"% Crec.", "colonos_crecimiento"},
       {"% Imp.", "colonos_impuesto"},
       {"Fel.", "colonos_felicidad"},
@@ -192,11 +190,11 @@ TEST(WebPageTest, EachOverviewHeadingStandsOverItsFigure) {
       {"MCs", "mc"},
       {"Supplies", "supplies"},
       {"Minas", "minas"},
-      {"Minas m\xC3\xA1x.", "minas_max"},
+      {"Minas máx.", "minas_max"},
       {"Fact.", "factorias"},
-      {"Fact. m\xC3\xA1x.", "factorias_max"},
+      {"Fact. máx.", "factorias_max"},
       {"Def.", "defensas"},
-      {"Def. m\xC3\xA1x.", "defensas_max"},
+      {"Def. máx.", "defensas_max"},
       {"Neu.", "neutronium_superficie"},
       {"Dur.", "duranium_superficie"},
       {"Tri.", "tritanium_superficie"},
@@ -236,9 +234,7 @@ TEST(WebPageTest, EachPlanetChangeHeadingStandsOverItsFigure) {
                                             {"MCs", "mc"},
                                             {"Supplies", "supplies"},
                                             {"Minas", "minas"},
-                                            {"Factor\xC3\xAD"
-                                             "as",
-                                             "factorias"},
+                                            {"Factorías", "factorias"},
                                             {"Defensas", "defensas"},
                                             {"Fel. colonos", "colonos_felicidad"}}));
   EXPECT_NE(table.find("<td data-col=\"mc\" data-value=\"12\" data-antes=\"2\">12 (+10)"),
@@ -268,8 +264,7 @@ TEST(WebPageTest, NoNativesIsSaidNotLeftBlank) {
   const std::string page = Page(model);
   const std::string row = Between(page, "<tr data-planeta=\"9\">", "</tr>");
   EXPECT_NE(row.find("<td data-col=\"nativos\" data-value=\"\">sin nativos<td"), std::string::npos);
-  EXPECT_NE(row.find("<td data-col=\"nativos_mc\" data-value=\"\">\xE2\x80\x93<td"),
-            std::string::npos);
+  EXPECT_NE(row.find("<td data-col=\"nativos_mc\" data-value=\"\">–<td"), std::string::npos);
   const std::string totals =
       Between(Between(page, "<h3 id=\"ruta-3\">", "</table>"), "<tfoot>", "</tfoot>");
   EXPECT_NE(totals.find("<td>sin nativos<td>"), std::string::npos) << totals;
@@ -353,8 +348,7 @@ TEST(WebPageTest, NoWarningSaysSo) {
   model.Warnings.clear();
   for (WebPlanet& planet : model.Own) planet.Warnings.clear();
   const std::string page = Page(model);
-  EXPECT_NE(page.find("<h2>Avisos</h2>\n<p>Ning\xC3\xBAn aviso este turno.</p>"),
-            std::string::npos);
+  EXPECT_NE(page.find("<h2>Avisos</h2>\n<p>Ningún aviso este turno.</p>"), std::string::npos);
   EXPECT_EQ(Count(page, "class=\"cuenta\""), 0u);
 }
 
@@ -385,7 +379,7 @@ TEST(WebPageTest, TurnsAreSpanishFiguresToo) {
   model.Own[0].ReadyTurn = 2;
   const std::string page = Page(model);
   for (std::string_view shown :
-       {"- Turno 12.000</title>", "<p>Turno 12.000 \xC2\xB7", "del turno 12.000</summary>",
+       {"- Turno 12.000</title>", "<p>Turno 12.000 ·", "del turno 12.000</summary>",
         "class=\"tur\">Turno 12.000</text>", "class=\"tur fin\">12.003</text>",
         "class=\"sbt fin\">Minerales y MCs: 12.002</text>"})
     EXPECT_NE(page.find(shown), std::string::npos) << shown;
