@@ -58,6 +58,7 @@ void WriteWebPage(const WebPageModel& model, platform::TextOutput& output) {
   html << "<main>\n";
   AppendEmpireTotals(context);
   AppendWarnings(context);
+  AppendThisTurnOrders(context);
   AppendTurnMemory(context);
   AppendStarbaseCandidates(context);
   AppendRouteTables(context);

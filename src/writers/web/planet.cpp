@@ -9,6 +9,7 @@
 #include "writers/web/cells.h"
 #include "writers/web/chart.h"
 #include "writers/web/full_figures.h"
+#include "writers/web/planner_module_file.h"
 #include "writers/web/sections.h"
 #include "writers/web/shown_turns.h"
 
@@ -165,6 +166,12 @@ void AppendBuiltSections(const WebPlanet& planet, HtmlBuffer& html) {
 void AppendPlanet(const WebPlanet& planet, HtmlBuffer& html) {
   html << "<article class=\"planeta\" id=\"p" << PlanetId(planet) << "\">\n";
   AppendHeading(planet, html);
+  // First in the section: the keyboard reaches the planner in one step.
+  if (HasPlannerModule()) {
+    html << "<p class=\"a-plan\">";
+    AppendPlannerLink(PlanetId(planet), "Planificador de este planeta", html);
+    html << "</p>\n";
+  }
   html << "<div class=\"vista\">";
   AppendPlanetChart(planet, html);
   AppendKeyFigures(planet, html);

@@ -47,18 +47,31 @@ void AppendEmpirePlanner(const WebContext& context) {
   html << "<noscript><p class=\"nota\">El planificador necesita JavaScript y "
           "WebAssembly.</p></noscript>\n<p class=\"nota\" id=\"planificador-aviso\" hidden></p>\n"
           "<details class=\"planificador\" data-planificador=\"todos\" hidden><summary>"
-          "Planificador del imperio</summary></details>\n"
-          "<div class=\"ordenes\" hidden><h3>Órdenes de este turno</h3><div "
-          "id=\"ordenes\"><p class=\"vacio\">Sin órdenes: aún no hay ningún "
-          "plan.</p></div><button type=\"button\" name=\"copiar_ordenes\">Copiar las "
-          "órdenes como texto</button></div>\n";
+          "Planificador del imperio</summary></details>\n";
+}
+
+// The orders module fills the list and closes its details when the list
+// holds more than 20 planets, so that a large game's warnings stay in reach.
+void AppendThisTurnOrders(const WebContext& context) {
+  if (!HasPlannerModule()) return;
+  context.Html
+      << "<section id=\"ordenes-turno\" class=\"ordenes\" hidden>\n<h2>Órdenes de este "
+         "turno</h2>\n<details class=\"ordenes-lista\" open><summary>Las órdenes de cada "
+         "planeta</summary>\n<div id=\"ordenes\"><p class=\"vacio\">Sin órdenes: aún no hay ningún "
+         "plan.</p></div>\n</details>\n<button type=\"button\" name=\"copiar_ordenes\">Copiar las "
+         "órdenes como texto</button>\n</section>\n";
 }
 
 void AppendPlanetPlanner(const WebPlanet& planet, HtmlBuffer& html) {
   if (!HasPlannerModule()) return;
   html << "<details class=\"planificador\" data-planificador=\"" << PlanetId(planet)
+       << "\" id=\"plan-" << PlanetId(planet)
        << "\" hidden><summary>Planificador: impuestos, construcciones y ventas</summary>"
           "</details>\n";
+}
+
+void AppendPlannerLink(int64_t planetId, std::string_view text, HtmlBuffer& html) {
+  html << "<a class=\"a-plan\" href=\"#plan-" << planetId << "\">" << text << "</a>";
 }
 
 void AppendPlanetRecord(const WebPlanet& planet, HtmlBuffer& html) {

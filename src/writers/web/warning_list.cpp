@@ -8,6 +8,7 @@
 
 #include "rules/text_trim.h"
 #include "writers/rows/warning_text.h"
+#include "writers/web/planner_module_file.h"
 #include "writers/web/sections.h"
 
 namespace keldran::writers::web {
@@ -65,6 +66,10 @@ void AppendWarning(const ListedWarning& listed, const WebPageModel& model, HtmlB
   }
   html.Utf8(listed.Sentence);
   if (listed.New) html << " <span class=\"nuevo\">nuevo</span>";
+  if (listed.OwnPlanet && HasPlannerModule()) {
+    html << " ";
+    AppendPlannerLink(warning.PlanetId, "Planificar", html);
+  }
   html << "</li>\n";
 }
 

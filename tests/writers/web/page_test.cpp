@@ -11,6 +11,8 @@
 #include "writers/rows/spanish_figure.h"
 #include "writers/rows/warning_text.h"
 #include "writers/web/chart.h"
+#include "writers/web/planner_module_file.h"
+#include "writers/web/sections.h"
 
 namespace keldran::writers::web {
 namespace {
@@ -336,11 +338,59 @@ TEST(WebPageTest, EachGroupOpensWithItsKindsLines) {
   EXPECT_NE(section.find("data-planeta=\"\" data-aviso=\"ajuste\">El ajuste HIS=abc no es"),
             std::string::npos);
   EXPECT_NE(section.find("data-aviso=\"impuesto-colonos\" data-nuevo=\"1\">"), std::string::npos);
-  EXPECT_NE(section.find("<span class=\"nuevo\">nuevo</span></li>"), std::string::npos);
+  EXPECT_NE(section.find("<span class=\"nuevo\">nuevo</span>"), std::string::npos);
   const std::string closed = Between(section, "<details", "</details>");
   EXPECT_NE(closed.find("<summary>Ver el restante</summary>"), std::string::npos);
   EXPECT_EQ(Count(closed, "data-aviso="), 1u);
   EXPECT_EQ(Count(section, "<details"), 1u);
+}
+
+// «Órdenes de este turno» stands after the warnings (a large game's orders
+// would push them off the screen), its list inside a details the script
+// folds.
+TEST(WebPageTest, ThisTurnsOrdersComeAfterTheWarnings) {
+  if (!HasPlannerModule()) GTEST_SKIP() << "this build has no planner module";
+  const std::string page = Page(Model());
+  const std::size_t warningsEnd = page.find("</section>", page.find("<section id=\"avisos\">"));
+  const std::size_t orders = page.find("<section id=\"ordenes-turno\"");
+  EXPECT_LT(warningsEnd, orders);
+  EXPECT_LT(orders, page.find("<section id=\"cambios\""));
+  EXPECT_EQ(Count(page, "id=\"ordenes\""), 1u);
+  const std::string list = Between(page, "<details class=\"ordenes-lista\" open>", "</details>");
+  EXPECT_NE(list.find("<div id=\"ordenes\"><p class=\"vacio\">Sin órdenes"), std::string::npos);
+}
+
+// Each own planet's section opens with a link to its planner, and each
+// warning of an own planet ends with one; every link leads to the one
+// planner of its planet.
+TEST(WebPageTest, SectionsAndWarningsLinkStraightToTheirPlanners) {
+  if (!HasPlannerModule()) GTEST_SKIP() << "this build has no planner module";
+  WebPageModel model = Model();
+  model.Warnings.push_back(Listed(analysis::Setting{"HIS", "abc", 0, std::nullopt}, 0, 0));
+  model.Warnings.back().OwnPlanet.reset();
+  const std::string page = Page(model);
+  for (const WebPlanet& planet : model.Own) {
+    const std::string id = std::to_string(PlanetId(planet));
+    const std::string section =
+        Between(page, "<article class=\"planeta\" id=\"p" + id, "</article>");
+    EXPECT_NE(
+        section.find("</h3>\n<p class=\"a-plan\"><a class=\"a-plan\" href=\"#plan-" + id + "\">"),
+        std::string::npos)
+        << id;
+    EXPECT_NE(section.find("<details class=\"planificador\" data-planificador=\"" + id +
+                           "\" id=\"plan-" + id + "\""),
+              std::string::npos)
+        << id;
+  }
+  EXPECT_EQ(Count(page, "id=\"plan-"), model.Own.size());
+  const std::string warnings = Between(page, "<section id=\"avisos\">", "</section>");
+  for (const std::string& item : {Between(warnings, "data-planeta=\"9\"", "</li>"),
+                                  Between(warnings, "data-planeta=\"12\"", "</li>")}) {
+    const std::string planet = item.substr(14, item.find('"', 14) - 14);
+    EXPECT_NE(item.find("<a class=\"a-plan\" href=\"#plan-" + planet + "\">"), std::string::npos)
+        << item;
+  }
+  EXPECT_EQ(Between(warnings, "data-planeta=\"\"", "</li>").find("#plan-"), std::string::npos);
 }
 
 TEST(WebPageTest, NoWarningSaysSo) {
