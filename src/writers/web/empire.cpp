@@ -6,6 +6,7 @@
 
 #include "writers/web/cells.h"
 #include "writers/web/chart.h"
+#include "writers/web/planner_module_file.h"
 #include "writers/web/sections.h"
 
 namespace keldran::writers::web {
@@ -68,6 +69,22 @@ void AppendCandidateRow(const WebPlanet& planet, HtmlBuffer& html) {
   html << "</tr>\n";
 }
 
+// The own planets the planner cannot plan, and their forecast's sums, which
+// the empire's planner counts as they are.
+void AppendUnplannedPlanets(const UnplannedPlanets& unplanned, HtmlBuffer& html) {
+  html << "<script type=\"application/json\" id=\"sin-planificar\">{\"planetas\":[";
+  for (std::size_t i = 0; i < unplanned.Ids.size(); ++i) html << (i ? "," : "") << unplanned.Ids[i];
+  html << "],\"turnos\":[";
+  for (std::size_t turn = 0; turn < unplanned.Sums.size(); ++turn) {
+    html << (turn ? "," : "") << "{\"turno\":" << unplanned.Turns[turn];
+    for (std::size_t i = 0; i < kEmpirePlanColumns.size(); ++i)
+      (html << ",").Json(analysis::kFigureColumns[kEmpirePlanColumns[i]])
+          << ":" << unplanned.Sums[turn][i];
+    html << "}";
+  }
+  html << "]}</script>\n";
+}
+
 }  // namespace
 
 void AppendEmpireTotals(const WebContext& context) {
@@ -88,6 +105,7 @@ void AppendEmpireTotals(const WebContext& context) {
   if (!context.Model.Empire.empty()) AppendEmpireChart(context);
   html << "</div>\n";
   AppendEmpirePlanner(context);
+  if (HasPlannerModule()) AppendUnplannedPlanets(context.Model.Unplanned, html);
   html << "</section>\n";
 }
 
