@@ -13,8 +13,11 @@
 namespace keldran::writers::web {
 namespace {
 
+// The game (its identifier's byte), player and turn also name the plans the
+// browser keeps for this page.
 void AppendPlannerSettings(const WebPageModel& model, HtmlBuffer& html) {
-  html << "{\"raza\":" << int64_t{model.PlayerRace} << ",\"turno\":" << int64_t{model.TurnNumber}
+  html << "{\"partida\":" << int64_t{static_cast<unsigned char>(model.GameId)}
+       << ",\"raza\":" << int64_t{model.PlayerRace} << ",\"turno\":" << int64_t{model.TurnNumber}
        << ",\"turnos\":" << int64_t{model.ForecastTurns} << ",\"ajustes\":[";
   for (std::size_t i = 0; i < model.PlannerSettings.size(); ++i)
     html << (i ? "," : "") << int64_t{model.PlannerSettings[i]};
