@@ -758,9 +758,10 @@ def reset_planner(driver, planner):
 
 def check_planner(driver, path, failures):
     """Mirenor's planner: with no orders its table is the spreadsheet's
-    forecast; at a tax of 9 % its colonists' happiness no longer falls; the
-    build-out gives the «Construcción» rows; «Órdenes de este turno» lists
-    both."""
+    forecast, its tax control shows the current tax; at a tax of 9 % its
+    colonists' happiness no longer falls, and a refused value after it
+    leaves no plan; the build-out gives the «Construcción» rows; «Órdenes
+    de este turno» lists both, and no plan that changes nothing now."""
     if b'id="modulo-planificador"' not in path.read_bytes():
         print("planner: this build has no module; its checks are left out")
         return
@@ -774,6 +775,15 @@ def check_planner(driver, path, failures):
     # The spreadsheet's rows from this turn on: the earlier turns kept are not planned.
     forecast = {turn: row for turn, row in rows.items() if int(turn) >= min(map(int, planned))}
     compare_rows("planner, no orders", planned, header, forecast, failures)
+    as_it_is = planned
+    tax = planner.find_element(By.NAME, "colonos_impuesto")
+    now_tax = forecast[min(forecast, key=int)][header.index("colonos_impuesto")]
+    if tax.get_attribute("placeholder") != f"{now_tax} (ahora)":
+        failures.append(f"planner: the tax shows {tax.get_attribute('placeholder')!r}, not the "
+                        f"current «{now_tax} (ahora)»")
+    steady = planner.find_element(By.NAME, "colonos_estable").find_element(By.XPATH, "..")
+    if "cada turno" not in steady.text:
+        failures.append(f"planner: «estable» does not say it is taken every turn: {steady.text!r}")
     # A tax out of its range is refused where it is given, and changes
     # nothing (given at once: typed, "1" and "10" would plan first). The
     # event comes from the script: the page has answered it when it returns.
@@ -797,6 +807,12 @@ def check_planner(driver, path, failures):
     orders = this_turn_orders(driver)
     if orders != [{"data-planeta": PLANNED_PLANET, "data-colonos-impuesto": "9"}]:
         failures.append(f"orders at 9 %: {orders}")
+    # A value refused after a valid one leaves no plan: no order the player did not give.
+    driver.execute_script("arguments[0].value = '101';"
+                          "arguments[0].dispatchEvent(new Event('input', {bubbles: true}))", tax)
+    if planned_cells(driver, planner) != as_it_is or this_turn_orders(driver):
+        failures.append("planner: with 101 % refused after 9 %, the last valid tax still plans: "
+                        f"{this_turn_orders(driver)}")
     set_control(driver, planner, "colonos_impuesto", "")
     set_control(driver, planner, "minas", "-3")
     set_control(driver, planner, "construir_todo", True)
@@ -825,6 +841,9 @@ def check_planner(driver, path, failures):
     short = planner.find_element(By.CSS_SELECTOR, ".plan-corto")
     if not short.is_displayed() or "0 de 5 factorías" not in short.text:
         failures.append(f"planner, 5 factories over the limit: {short.text!r}")
+    if "Este turno no cambia nada en el cliente" not in short.text or this_turn_orders(driver):
+        failures.append(f"planner, 5 factories over the limit: an order that changes nothing, "
+                        f"{this_turn_orders(driver)}, {short.text!r}")
     reset_planner(driver, planner)
     if short.is_displayed():
         failures.append(f"planner after «restablecer» still says: {short.text!r}")
@@ -858,6 +877,51 @@ def check_empire_planner(driver, path, failures):
                 failures.append(f"empire's plan, turn {shown_turn}, {column}: {shown}, the "
                                 f"spreadsheet's own planets {expected}")
                 return
+    check_orders_folded(driver, details, failures)
+
+
+def check_orders_folded(driver, details, failures):
+    """A supply sold on every planet: «Órdenes de este turno» lists more than
+    20 planets in planet id order, folded, and the empire's sums after them."""
+    set_control(driver, details, "vender_supplies", "1")
+    details.find_element(By.NAME, "calcular").send_keys(Keys.ENTER)
+    wait_until(driver, "the empire's plan complete (data-calculado)",
+               lambda d: details.get_attribute("data-calculado") == "1")
+    ids = [int(entry["data-planeta"]) for entry in this_turn_orders(driver)]
+    folded = driver.execute_script(
+        "return document.querySelectorAll('#ordenes > details [data-planeta]').length")
+    sums = driver.execute_script(
+        "const last = document.getElementById('ordenes').lastElementChild;"
+        "return last.matches('p.suma') ? last.textContent : null")
+    if len(ids) <= 20 or folded != len(ids) or ids != sorted(ids):
+        failures.append(f"orders of {len(ids)} planets: {folded} folded, in order {ids}")
+    if not sums or not sums.startswith(f"Imperio, {len(ids)} planetas: vender {len(ids)} supplies"):
+        failures.append(f"orders: the empire's sums are {sums!r}")
+    check_copied_orders(driver, details, failures)
+
+
+def check_copied_orders(driver, details, failures):
+    """The copied orders are the lines as the screen shows them, blank for
+    blank (the screen collapses a doubled blank, a paste does not), under
+    the turn's heading; the button's label comes back when the orders
+    change."""
+    driver.execute_cdp_cmd("Browser.grantPermissions",
+                           {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    button = driver.find_element(By.CSS_SELECTOR, "button[name=copiar_ordenes]")
+    label = button.text
+    driver.execute_script("document.querySelector('#ordenes > details').open = true")
+    button.send_keys(Keys.ENTER)
+    wait_until(driver, "the copy button to say «Copiadas»", lambda d: button.text == "Copiadas")
+    copied = driver.execute_async_script(
+        "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)))")
+    shown = [line.text for line in driver.find_elements(By.CSS_SELECTOR, "#ordenes [data-planeta]")]
+    shown.append(driver.find_element(By.CSS_SELECTOR, "#ordenes p.suma").text)
+    if copied.split("\n")[1:-1] != shown or not copied.startswith("Órdenes del turno "):
+        failures.append(f"the copied orders differ from the lines shown: {copied[:200]!r}")
+    set_control(driver, details, "vender_supplies", "2")
+    details.find_element(By.NAME, "calcular").send_keys(Keys.ENTER)
+    wait_until(driver, "the copy button's label back once the orders change",
+               lambda d: button.text == label)
 
 
 def report(page, failures):

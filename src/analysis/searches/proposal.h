@@ -39,7 +39,6 @@ struct Proposal {
 // The planet's proposal over the forecast's `turns` turns from the
 // context's turn, with the limits of the context's settings. Pure: the same
 // planet, context and turns always give the same proposal.
-Proposal ProposePlan(const record::PlanetRecord& planet, const AnalysisContext& context,
-                     int turns);
+Proposal ProposePlan(const record::PlanetRecord& planet, const AnalysisContext& context, int turns);
 
 }  // namespace keldran::analysis
