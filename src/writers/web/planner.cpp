@@ -54,15 +54,13 @@ void AppendEmpirePlanner(const WebContext& context) {
           "Planificador del imperio</summary></details>\n";
 }
 
-// The orders module fills the list and closes its details when the list
-// holds more than 20 planets, so that a large game's warnings stay in reach.
+// The orders module fills the list, folded beyond 20 planets.
 void AppendThisTurnOrders(const WebContext& context) {
   if (!HasPlannerModule()) return;
   context.Html
       << "<section id=\"ordenes-turno\" class=\"ordenes\" hidden>\n<h2>Órdenes de este "
-         "turno</h2>\n<details class=\"ordenes-lista\" open><summary>Las órdenes de cada "
-         "planeta</summary>\n<div id=\"ordenes\"><p class=\"vacio\">Sin órdenes: aún no hay ningún "
-         "plan.</p></div>\n</details>\n<button type=\"button\" name=\"copiar_ordenes\">Copiar las "
+         "turno</h2>\n<div id=\"ordenes\"><p class=\"vacio\">Sin órdenes: aún no hay ningún "
+         "plan.</p></div>\n<button type=\"button\" name=\"copiar_ordenes\">Copiar las "
          "órdenes como texto</button>\n</section>\n";
 }
 

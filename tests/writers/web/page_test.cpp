@@ -345,9 +345,8 @@ TEST(WebPageTest, EachGroupOpensWithItsKindsLines) {
   EXPECT_EQ(Count(section, "<details"), 1u);
 }
 
-// «Órdenes de este turno» stands after the warnings (a large game's orders
-// would push them off the screen), its list inside a details the script
-// folds.
+// «Órdenes de este turno» stands after the warnings: a large game's orders
+// would push them off the screen.
 TEST(WebPageTest, ThisTurnsOrdersComeAfterTheWarnings) {
   if (!HasPlannerModule()) GTEST_SKIP() << "this build has no planner module";
   const std::string page = Page(Model());
@@ -356,8 +355,9 @@ TEST(WebPageTest, ThisTurnsOrdersComeAfterTheWarnings) {
   EXPECT_LT(warningsEnd, orders);
   EXPECT_LT(orders, page.find("<section id=\"cambios\""));
   EXPECT_EQ(Count(page, "id=\"ordenes\""), 1u);
-  const std::string list = Between(page, "<details class=\"ordenes-lista\" open>", "</details>");
-  EXPECT_NE(list.find("<div id=\"ordenes\"><p class=\"vacio\">Sin órdenes"), std::string::npos);
+  EXPECT_NE(Between(page, "<section id=\"ordenes-turno\"", "</section>")
+                .find("<div id=\"ordenes\"><p class=\"vacio\">Sin órdenes"),
+            std::string::npos);
 }
 
 // Each own planet's section opens with a link to its planner, and each
