@@ -10,11 +10,13 @@ const { readJson } = require("./dom.js");
 const { makeSortable, shareHeadingTitles } = require("./sorting.js");
 const { startFilter } = require("./filter.js");
 const { compilePlanner, base64Bytes } = require("./planner_module.js");
-const { copyOrders } = require("./orders.js");
+const { copyOrders, showOrders } = require("./orders.js");
 const { readPlanets } = require("./plans.js");
+const { storageKey, browserStorage, hasPlan, restorePlans, keepPlans, forgetRestored } =
+  require("./storage.js");
 const { buildPlanet } = require("./planet_view.js");
 const { buildPlanner } = require("./planner_view.js");
-const { buildEmpirePlanner } = require("./empire_view.js");
+const { buildEmpirePlanner, empireOutdated } = require("./empire_view.js");
 
 function makePageState() {
   return {
@@ -25,15 +27,20 @@ function makePageState() {
     planner: null,  // the module, once compiled
     planets: new Map(),  // the own planets' plans by id (plans.js)
     thisTurnOrders: new Map(),  // by id, the planets whose plan is not empty
+    storage: null,  // where the plans are kept (storage.js), and under what key
+    storageKey: "",
+    planChanged: null,  // told of every plan made (plans.js)
+    empire: null,  // the empire's planner, once built (empire_view.js)
   };
 }
 
-function plannerUnavailable(why) {
-  const line = document.getElementById("planificador-aviso");
-  if (line) {
-    line.textContent = why;
-    line.hidden = false;
-  }
+// Whatever follows a planet's plan: its print, its kept copy, the empire's sums.
+function planChanged(page, planet) {
+  const details = document.querySelector(`details[data-planificador="${planet.id}"]`);
+  if (details) details.toggleAttribute("data-con-plan", hasPlan(planet));  // page.css prints it
+  forgetRestored(planet);
+  empireOutdated(page);
+  keepPlans(page);
 }
 
 async function startPlanner(page) {
@@ -57,6 +64,10 @@ async function startPlanner(page) {
   const copy = orders.querySelector("button[name=copiar_ordenes]");
   copy.dataset.etiqueta = copy.textContent;  // the label it goes back to (orders.js)
   copy.addEventListener("click", () => copyOrders(page, copy));
+  page.storage = browserStorage();
+  page.storageKey = storageKey(location.pathname, data);
+  page.planChanged = (planet) => planChanged(page, planet);
+  if (restorePlans(page)) showOrders(page);
   document.documentElement.setAttribute("data-planificador-listo", "1");
   for (const details of document.querySelectorAll("details[data-planificador][open]"))
     buildOpenedPlanner(page, details);
