@@ -17,12 +17,14 @@ also: each chart has one point per turn of its planet's data; a sortable
 heading's button sorts ascending, descending, then back to the report's
 order, with aria-sort following, empty cells last and ties in the report's
 order; a planet's section builds its tables when it opens, with no empty
-one; the empire's «calcular» sums each planet's plan as the player left
-it and changes none, and «aplicar a todos» asks first where a plan of its
-own would change; a plan comes back when the page is opened again; an
-open planner with a plan prints its sentence and table; it prints on at
-most 20 A4 pages with every section open, each table with all its
-columns; with scripting off the warnings, the tables of the
+one; Enter in the filter box goes to the first planet found; the empire's
+«calcular» sums each planet's plan as the player left it and changes none,
+and «aplicar a todos» asks first where a plan of its own would change; a
+plan comes back when the page is opened again; from a planet's heading a
+few Tab presses reach the link to its planner, which opens it; an open
+planner with a plan prints its sentence and table; it prints on at most 20
+A4 pages with every section open, each table with all its columns; with
+scripting off the warnings, the tables of the
 routes and the candidates, and each planet's chart and key figures show, on
 screen and in print. Each step waits for what the page shows when its script
 has done (at most 60 s, then it fails naming what it waited for), never for
@@ -63,6 +65,7 @@ try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.keys import Keys
     from selenium.webdriver.support.wait import WebDriverWait
     from selenium.common.exceptions import TimeoutException
@@ -638,7 +641,9 @@ def main():
                     check_empire_planner(driver, path, failures)
                     check_empire_keeps_plans(driver, path, failures)
                     check_plans_kept(driver, page, failures)
+                    check_keyboard(driver, failures)
                     check_print_planners(driver, failures)
+                check_filter_enter(driver, failures)
                 check_print(driver, failures)
                 check_print_columns(driver, failures)
             check_narrow(driver, page, failures)
@@ -1047,6 +1052,67 @@ def check_print_planners(driver, failures):
         failures.append("printed: Mirenor's plan's sentence, table, controls and a planner "
                         f"without a plan show {printed}, expected [True, True, False, False]")
     reset_planner(driver, planner)
+
+
+# From a planet's heading the keyboard reaches its planner in a few steps,
+# whatever tables its page holds before it.
+MOST_TABS_TO_PLANNER = 3
+
+
+def press(driver, key):
+    """A key pressed where the focus is, as a player presses it."""
+    ActionChains(driver).send_keys(key).perform()
+
+
+def check_keyboard(driver, failures):
+    """Tab from Mirenor's heading reaches the link to its planner in a few
+    presses; Enter on it opens the planner, the focus inside."""
+    planner = f'details[data-planificador="{PLANNED_PLANET}"]'
+    driver.execute_script(f"document.querySelector('{planner}').open = false")
+    heading = driver.find_element(By.CSS_SELECTOR, f"article#p{PLANNED_PLANET} > h3")
+    bring_into_view(driver, heading)
+    # A click on the heading puts the keyboard's place there, as for a
+    # player who reads the section.
+    ActionChains(driver).move_to_element(heading).click().perform()
+    reached = f"""return document.activeElement.matches('a[href="#plan-{PLANNED_PLANET}"]') ||
+                        !!document.activeElement.closest('{planner}')"""
+    presses = 0
+    while presses < 100 and not driver.execute_script(reached):
+        press(driver, Keys.TAB)
+        presses += 1
+    print(f"keyboard: {presses} Tab presses from the heading of {PLANNED_PLANET} to its planner")
+    if presses > MOST_TABS_TO_PLANNER:
+        failures.append(f"keyboard: {presses} Tab presses from a planet's heading to its planner, "
+                        f"above {MOST_TABS_TO_PLANNER}")
+        return
+    press(driver, Keys.ENTER)
+    wait_until(driver, "the planner open, the focus in it, once its link is followed",
+               lambda d: d.execute_script(f"""
+                   const details = document.querySelector('{planner}');
+                   return details.open && details.contains(document.activeElement)"""))
+
+
+def check_filter_enter(driver, failures):
+    """Enter in the filter box goes to the first planet it finds: the focus
+    in its section, on the screen."""
+    name = driver.find_element(
+        By.CSS_SELECTOR, f'tr[data-planeta="{PLANNED_PLANET}"] td[data-col=nombre]').text
+    box = driver.find_element(By.ID, "filtro")
+    bring_into_view(driver, box)
+    box.send_keys(Keys.CONTROL, "a")
+    box.send_keys(name.upper(), Keys.ENTER)
+    section = f"article#p{PLANNED_PLANET}"
+    try:
+        wait_until(driver, f"the focus in {section} after Enter in the filter box",
+                   lambda d: d.execute_script(f"""
+                       const section = document.querySelector('{section}');
+                       const box = section.getBoundingClientRect();
+                       return section.contains(document.activeElement) &&
+                         box.top < innerHeight && box.bottom > 0"""))
+    except PageDidNotSignal as error:
+        failures.append(f"filter: Enter does not go to the first match: {error}")
+    box.send_keys(Keys.CONTROL, "a")
+    box.send_keys(Keys.BACKSPACE)
 
 
 def report(page, failures):

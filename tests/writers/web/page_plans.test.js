@@ -1,6 +1,6 @@
 // The page script's plans beyond one planet, from the modules the page
 // bundles: the empire's sums and the plans its orders would change, the
-// plans kept in the browser's storage.
+// plans kept in the browser's storage, and where Enter in the filter goes.
 "use strict";
 
 const test = require("node:test");
@@ -10,6 +10,7 @@ const path = require("node:path");
 const script = (name) => require(path.join(__dirname, "../../../src/writers/web/script", name));
 const { empireRows, plansThatWouldChange } = script("empire_view.js");
 const storage = script("storage.js");
+const { firstMatch } = script("filter.js");
 
 test("the empire's rows: the plans beside the planets as they are, and those the planner " +
   "cannot plan counted as their forecast in both", () => {
@@ -111,4 +112,21 @@ test("a storage that refuses, or holds what is not a plan, keeps nothing, silent
     box.setItem("k", text);
     assert.deepEqual(storage.readKept(box, "k"), {}, text);
   }
+});
+
+test("Enter in the filter goes to the first planet it finds, in the page's order", () => {
+  const index = [
+    { id: "214", nombre: "Fénix", rutas: ["Norte"] },
+    { id: "21", nombre: "Mirenor", rutas: [] },
+    { id: "250", nombre: "Mirenor", rutas: ["Sur"] },
+  ];
+  const cases = [
+    ["mirenor", "21"],
+    ["FENIX", "214"],
+    ["21", "21"],  // its number exactly, not 214's first digits
+    ["sur", "250"],
+    ["  ", null],
+    ["nadie", null],
+  ];
+  for (const [query, id] of cases) assert.equal(firstMatch(query, index), id, query);
 });

@@ -1,6 +1,7 @@
 // The turn sheet's script, wired to the page: sortable tables, the filter
 // box, each planet's full figures and forecast table built when its section
-// opens, the planners once their module is compiled, and every section
+// opens, the planners once their module is compiled (with the plans kept
+// from an earlier visit), the links that open a planner, and every section
 // opened for printing. Without it the page still shows everything written
 // in its markup. The page's state lives in one object, made here and handed
 // to the modules that need it.
@@ -43,6 +44,40 @@ function planChanged(page, planet) {
   keepPlans(page);
 }
 
+// A planner that a link leads to (from its planet's section or a warning)
+// opens, the focus on it, so that the keyboard goes on inside it.
+function openPlanner(id) {
+  const details = id && document.getElementById(id);
+  if (!details || !details.matches("details[data-planificador]") || details.hidden) return;
+  details.open = true;  // its toggle builds it
+  details.querySelector("summary").focus();
+}
+
+function followPlannerLinks() {
+  document.addEventListener("click", (event) => {
+    const link = event.target.closest && event.target.closest("a.a-plan");
+    if (!link) return;
+    event.preventDefault();
+    const hash = link.getAttribute("href");
+    try {
+      if (location.hash !== hash) history.pushState(null, "", hash);
+    } catch {
+      // the address keeps its old fragment; the planner opens all the same
+    }
+    openPlanner(hash.slice(1));
+  });
+  addEventListener("hashchange", () => openPlanner(location.hash.slice(1)));
+  openPlanner(location.hash.slice(1));
+}
+
+function plannerUnavailable(why) {
+  const line = document.getElementById("planificador-aviso");
+  if (line) {
+    line.textContent = why;
+    line.hidden = false;
+  }
+}
+
 async function startPlanner(page) {
   const data = readJson(document.getElementById("planificador"), null);
   const module = document.getElementById("modulo-planificador");
@@ -71,6 +106,7 @@ async function startPlanner(page) {
   document.documentElement.setAttribute("data-planificador-listo", "1");
   for (const details of document.querySelectorAll("details[data-planificador][open]"))
     buildOpenedPlanner(page, details);
+  followPlannerLinks();
 }
 
 function buildOpenedPlanner(page, details) {
