@@ -34,7 +34,7 @@ std::vector<PageWarning> PageWarnings(const std::string& page) {
   static const std::regex item(
       "<li id=\"[^\"]*\" data-planeta=\"([0-9]*)\" data-aviso=\"([a-z-]+)\"( "
       "data-nuevo=\"1\")?>(.*?)</li>");
-  static const std::regex planner(" <a class=\"a-plan\"[^>]*>[^<]*</a>"), tag("<[^>]*>");
+  static const std::regex planner(" <a href=\"#plan-[0-9]+\">[^<]*</a>"), tag("<[^>]*>");
   std::vector<PageWarning> found;
   const std::string section = PageSection(page, "avisos");
   for (std::sregex_iterator at(section.begin(), section.end(), item), end; at != end; ++at) {

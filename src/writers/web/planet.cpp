@@ -168,9 +168,8 @@ void AppendPlanet(const WebPlanet& planet, HtmlBuffer& html) {
   AppendHeading(planet, html);
   // First in the section: the keyboard reaches the planner in one step.
   if (HasPlannerModule()) {
-    html << "<p class=\"a-plan\">";
-    AppendPlannerLink(PlanetId(planet), "Planificador de este planeta", html);
-    html << "</p>\n";
+    AppendPlannerLink(PlanetId(planet), "Planificador", html);
+    html << "\n";
   }
   html << "<div class=\"vista\">";
   AppendPlanetChart(planet, html);

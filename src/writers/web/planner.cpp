@@ -73,7 +73,7 @@ void AppendPlanetPlanner(const WebPlanet& planet, HtmlBuffer& html) {
 }
 
 void AppendPlannerLink(int64_t planetId, std::string_view text, HtmlBuffer& html) {
-  html << "<a class=\"a-plan\" href=\"#plan-" << planetId << "\">" << text << "</a>";
+  html << "<a href=\"#plan-" << planetId << "\">" << text << "</a>";
 }
 
 void AppendPlanetRecord(const WebPlanet& planet, HtmlBuffer& html) {

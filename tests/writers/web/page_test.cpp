@@ -373,10 +373,7 @@ TEST(WebPageTest, SectionsAndWarningsLinkStraightToTheirPlanners) {
     const std::string id = std::to_string(PlanetId(planet));
     const std::string section =
         Between(page, "<article class=\"planeta\" id=\"p" + id, "</article>");
-    EXPECT_NE(
-        section.find("</h3>\n<p class=\"a-plan\"><a class=\"a-plan\" href=\"#plan-" + id + "\">"),
-        std::string::npos)
-        << id;
+    EXPECT_NE(section.find("</h3>\n<a href=\"#plan-" + id + "\">"), std::string::npos) << id;
     EXPECT_NE(section.find("<details class=\"planificador\" data-planificador=\"" + id +
                            "\" id=\"plan-" + id + "\""),
               std::string::npos)
@@ -387,8 +384,7 @@ TEST(WebPageTest, SectionsAndWarningsLinkStraightToTheirPlanners) {
   for (const std::string& item : {Between(warnings, "data-planeta=\"9\"", "</li>"),
                                   Between(warnings, "data-planeta=\"12\"", "</li>")}) {
     const std::string planet = item.substr(14, item.find('"', 14) - 14);
-    EXPECT_NE(item.find("<a class=\"a-plan\" href=\"#plan-" + planet + "\">"), std::string::npos)
-        << item;
+    EXPECT_NE(item.find(" <a href=\"#plan-" + planet + "\">"), std::string::npos) << item;
   }
   EXPECT_EQ(Between(warnings, "data-planeta=\"\"", "</li>").find("#plan-"), std::string::npos);
 }

@@ -55,7 +55,7 @@ function openPlanner(id) {
 
 function followPlannerLinks() {
   document.addEventListener("click", (event) => {
-    const link = event.target.closest && event.target.closest("a.a-plan");
+    const link = event.target.closest && event.target.closest('a[href^="#plan-"]');
     if (!link) return;
     event.preventDefault();
     const hash = link.getAttribute("href");
