@@ -275,9 +275,6 @@ TEST(WebPageUnplannedTest, PlanetsThePlannerCannotPlanAreSummedAsTheirForecast) 
   ASSERT_NE(at, std::string::npos);
   const std::size_t from = at + start.size();
   const JsonValue unplanned = ReadJson(page.substr(from, page.find("</script>", from) - from));
-  ASSERT_EQ(unplanned.Fields.at("planetas").Items.size(), 2u);
-  EXPECT_EQ(unplanned.Fields.at("planetas").Items[0].Text, "8");
-  EXPECT_EQ(unplanned.Fields.at("planetas").Items[1].Text, "9");
   const SheetByPlanet sheet = SheetRows(run.spreadsheet);
   const std::vector<JsonValue>& turns = unplanned.Fields.at("turnos").Items;
   ASSERT_EQ(turns.size(), 11u) << "now and the ten turns of the forecast";

@@ -69,12 +69,10 @@ void AppendCandidateRow(const WebPlanet& planet, HtmlBuffer& html) {
   html << "</tr>\n";
 }
 
-// The own planets the planner cannot plan, and their forecast's sums, which
-// the empire's planner counts as they are.
+// The forecast's sums of the own planets the planner cannot plan, which the
+// empire's planner counts as they are.
 void AppendUnplannedPlanets(const UnplannedPlanets& unplanned, HtmlBuffer& html) {
-  html << "<script type=\"application/json\" id=\"sin-planificar\">{\"planetas\":[";
-  for (std::size_t i = 0; i < unplanned.Ids.size(); ++i) html << (i ? "," : "") << unplanned.Ids[i];
-  html << "],\"turnos\":[";
+  html << "<script type=\"application/json\" id=\"sin-planificar\">{\"turnos\":[";
   for (std::size_t turn = 0; turn < unplanned.Sums.size(); ++turn) {
     html << (turn ? "," : "") << "{\"turno\":" << unplanned.Turns[turn];
     for (std::size_t i = 0; i < kEmpirePlanColumns.size(); ++i)

@@ -60,7 +60,6 @@ void WebPageModelBuilder::AddToEmpire(const rows::RowView& row) {
 void WebPageModelBuilder::AddUnplanned(const rows::RowView& row, std::size_t turn,
                                        int64_t turnNumber) {
   UnplannedPlanets& unplanned = model_.Unplanned;
-  if (turn == 0) unplanned.Ids.push_back(row.Row[analysis::FigureColumn("planeta")].Integer);
   if (unplanned.Sums.size() <= turn) {
     unplanned.Turns.push_back(turnNumber);
     unplanned.Sums.emplace_back();

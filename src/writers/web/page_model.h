@@ -94,11 +94,10 @@ inline constexpr std::array<std::size_t, 13> kEmpirePlanColumns = {
     analysis::FigureColumn("tritanium_superficie"),
     analysis::FigureColumn("molybdenum_superficie")};
 
-// The own planets the page's planner cannot plan, and their forecast summed
+// The forecast of the own planets the page's planner cannot plan, summed
 // turn by turn from now to the horizon: the empire's planner counts them as
 // they are.
 struct UnplannedPlanets {
-  std::vector<int64_t> Ids;
   std::vector<int64_t> Turns;                                        // every turn, from now
   std::vector<std::array<int64_t, kEmpirePlanColumns.size()>> Sums;  // one per turn
 };
