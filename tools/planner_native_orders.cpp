@@ -99,7 +99,7 @@ std::string ThisTurnJson(const PlanetCall& call, const OrderWordArray& words) {
   const std::optional<analysis::Orders> orders = planner::FromOrderWords(words);
   if (!orders) return std::to_string(static_cast<int32_t>(planner::PlanRefusal::BadOrders));
   const analysis::OrdersOutcome applied =
-      analysis::ApplyTurnOrders(call.Planet, *orders, call.Settings, true);
+      analysis::ApplyTurnOrders(call.Planet, *orders, call.Settings);
   const int32_t outcome[] = {applied.FactoriesBuilt,      applied.MinesBuilt,
                              applied.DefensesBuilt,       applied.SuppliesSold,
                              applied.SuppliesSoldToBuild, applied.Planet.ColonistTax,

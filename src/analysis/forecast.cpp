@@ -81,7 +81,8 @@ std::vector<PlanetAnalysis> ForecastPlanet(const record::PlanetRecord& planet,
   for (int turn = 0; turn <= turns; ++turn) {
     const AnalysisContext at{context.Settings, context.PlayerRace,
                              static_cast<int16_t>(context.TurnNumber + turn)};
-    const OrdersOutcome applied = ApplyTurnOrders(record, orders, context.Settings, turn == 0);
+    const OrdersOutcome applied = ApplyTurnOrders(
+        record, orders, context.Settings, {at.TurnNumber, context.TurnNumber, planet.ColonistTax});
     planned.push_back(AnalyseBlock(applied.Planet, at));
     record = NextTurnState(planned.back());
   }

@@ -78,7 +78,7 @@ int32_t WriteThisTurn(const PlanRequest& request, std::span<int32_t, kThisTurnWo
   const std::optional<Checked> checked = Check(request, refusal);
   if (!checked) return refusal;
   const analysis::OrdersOutcome applied =
-      analysis::ApplyTurnOrders(checked->Planet, checked->Orders, request.Settings, true);
+      analysis::ApplyTurnOrders(checked->Planet, checked->Orders, request.Settings);
   outcome[0] = applied.FactoriesBuilt;
   outcome[1] = applied.MinesBuilt;
   outcome[2] = applied.DefensesBuilt;

@@ -76,7 +76,7 @@ TEST(PlannedForecastTest, OrdersPayForWhatTheyBuildAndKeepWithinTheLimits) {
   int64_t built = 0;
   for (const record::PlanetRecord& planet : testing::RandomPlanets(31, 400)) {
     const Orders orders = RandomOrders(random);
-    const OrdersOutcome outcome = ApplyTurnOrders(planet, orders, settings, true);
+    const OrdersOutcome outcome = ApplyTurnOrders(planet, orders, settings);
     const record::PlanetRecord& after = outcome.Planet;
     const StructureLimits limits = ComputeStructureLimits(planet);
     const int64_t sold = int64_t{outcome.SuppliesSold} + outcome.SuppliesSoldToBuild;

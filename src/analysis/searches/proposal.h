@@ -12,12 +12,6 @@
 
 namespace keldran::analysis {
 
-// The limits a build can be held back by, in the order their keys are named.
-enum class PlanLimit : uint8_t { ColonistHappiness, NativeHappiness, Reserve };
-inline constexpr int kPlanLimits = 3;
-
-enum class Structure : uint8_t { Factories, Mines, Defenses };
-
 // The first build a limit held back within the horizon, and how many units
 // of that structure the plan built in all.
 struct HeldBuild {
@@ -39,7 +33,6 @@ struct Proposal {
 // The planet's proposal over the forecast's `turns` turns from the
 // context's turn, with the limits of the context's settings. Pure: the same
 // planet, context and turns always give the same proposal.
-Proposal ProposePlan(const record::PlanetRecord& planet, const AnalysisContext& context,
-                     int turns);
+Proposal ProposePlan(const record::PlanetRecord& planet, const AnalysisContext& context, int turns);
 
 }  // namespace keldran::analysis
