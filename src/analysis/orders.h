@@ -57,6 +57,7 @@ struct PlanTurn {
   int16_t Turn = 0;
   int16_t FirstTurn = 0;
   int16_t FirstColonistTax = kKeepTax;
+  PlanTurn At(int16_t turn) const { return {turn, FirstTurn, FirstColonistTax}; }
 };
 
 // The first turn of a plan given to this record at turn T.

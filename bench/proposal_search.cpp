@@ -1,0 +1,87 @@
+// The proposal search on every own planet of a game written by
+// make_big_game: its time, its effort and what it finds.
+//
+//   proposal_search FOLDER [TURNS]
+//
+// Reads FOLDER/PDATA3.DAT (race 3, turn 42, the game's default settings)
+// and proposes a plan for each of the player's planets over TURNS turns
+// (default 100). Prints the milliseconds a planet, the plans walked and the
+// full forecasts' worth of rows a planet, and what the proposals gain at
+// the horizon beyond no orders and beyond the best of the six families.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "analysis/searches/proposal.h"
+#include "record/planet_record.h"
+
+namespace {
+
+namespace analysis = keldran::analysis;
+namespace record = keldran::record;
+
+constexpr int16_t kPlayerRace = 3;
+constexpr int16_t kTurnNumber = 42;
+
+std::vector<record::PlanetRecord> OwnPlanets(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+  std::vector<record::PlanetRecord> own;
+  if (bytes.size() < 2) return own;
+  const auto count =
+      static_cast<uint16_t>(static_cast<uint8_t>(bytes[0]) | static_cast<uint8_t>(bytes[1]) << 8);
+  const auto* start = reinterpret_cast<const std::byte*>(bytes.data()) + 2;
+  for (std::size_t i = 0; i < count && 2 + (i + 1) * record::kPlanetRecordSize <= bytes.size();
+       ++i) {
+    const std::span<const std::byte, record::kPlanetRecordSize> one(
+        start + i * record::kPlanetRecordSize, record::kPlanetRecordSize);
+    const record::PlanetRecord planet = record::DecodePlanetRecord(one);
+    if (planet.Owner == kPlayerRace) own.push_back(planet);
+  }
+  return own;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: proposal_search FOLDER [TURNS]\n");
+    return 2;
+  }
+  const int turns = argc > 2 ? std::atoi(argv[2]) : 100;
+  const std::vector<record::PlanetRecord> planets =
+      OwnPlanets(std::string(argv[1]) + "/PDATA3.DAT");
+  const keldran::rules::Settings settings = keldran::rules::DefaultSettings(kPlayerRace);
+  const analysis::AnalysisContext context{settings, kPlayerRace, kTurnNumber};
+  int64_t plans = 0, rows = 0, beyondNone = 0, beyondFamilies = 0, changed = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (const record::PlanetRecord& planet : planets) {
+    analysis::SearchEffort effort;
+    const analysis::Proposal proposal = analysis::ProposePlan(planet, context, turns, &effort);
+    plans += effort.Plans;
+    rows += effort.TurnsWalked;
+    if (!proposal.Plannable) continue;
+    beyondNone += proposal.Value - proposal.ValueWithoutOrders;
+    beyondFamilies += proposal.Value - effort.FamiliesValue;
+    changed += proposal.Value > effort.FamiliesValue;
+  }
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double count = planets.empty() ? 1.0 : static_cast<double>(planets.size());
+  std::printf(
+      "%zu planets, %d turns: %.2f ms a planet, %.1f plans and %.1f forecasts' worth a "
+      "planet\n",
+      planets.size(), turns, ms / count, static_cast<double>(plans) / count,
+      static_cast<double>(rows) / count / (turns + 1));
+  std::printf(
+      "gain at the horizon: %lld beyond no orders, %lld beyond the best of the six "
+      "families (%lld planets)\n",
+      static_cast<long long>(beyondNone), static_cast<long long>(beyondFamilies),
+      static_cast<long long>(changed));
+  return 0;
+}
