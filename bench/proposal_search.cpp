@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/forecast.h"
 #include "analysis/searches/proposal.h"
 #include "record/planet_record.h"
 
@@ -46,6 +47,47 @@ std::vector<record::PlanetRecord> OwnPlanets(const std::string& path) {
   return own;
 }
 
+// How many proposals give each order.
+struct OrderCounts {
+  int colonistFloor = 0, colonistRate = 0, colonistSteady = 0, growth = 0;
+  int nativeFloor = 0, nativeRate = 0, nativeBest = 0;
+  int factories = 0, mines = 0, sellToBuild = 0, none = 0;
+
+  void Add(const analysis::Orders& o) {
+    colonistFloor += o.ColonistFloor && o.ColonistGrowUntil == 0;
+    growth += o.ColonistGrowUntil != 0;
+    colonistRate += o.ColonistTax != analysis::kKeepTax;
+    colonistSteady += o.ColonistSteady;
+    nativeFloor += o.NativeFloor;
+    nativeRate += o.NativeTax != analysis::kKeepTax;
+    nativeBest += o.NativeBest;
+    factories += o.FactoriesOut;
+    mines += o.MinesOut;
+    sellToBuild += o.SellToBuild;
+    none += o == analysis::Orders{};
+  }
+  void Print() const {
+    std::printf(
+        "orders: colonists floor %d, rate %d, «estable» %d, growth first %d; natives floor "
+        "%d, rate %d, «mejor» %d; factories %d, mines %d, selling to build %d; none %d\n",
+        colonistFloor, colonistRate, colonistSteady, growth, nativeFloor, nativeRate, nativeBest,
+        factories, mines, sellToBuild, none);
+  }
+};
+
+// Whether the proposal's builds leave fewer clans at the horizon than its
+// taxes alone.
+bool BuildsCostClans(const record::PlanetRecord& planet, const analysis::AnalysisContext& context,
+                     int turns, analysis::Orders orders) {
+  if (!orders.FactoriesOut && !orders.MinesOut) return false;
+  const int32_t built =
+      analysis::ForecastPlanet(planet, context, turns, orders).back().Planet.ColonistClans;
+  orders.FactoriesOut = orders.MinesOut = orders.KeepLimits = orders.SellToBuild = false;
+  const int32_t without =
+      analysis::ForecastPlanet(planet, context, turns, orders).back().Planet.ColonistClans;
+  return built < without;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,10 +101,12 @@ int main(int argc, char** argv) {
   const keldran::rules::Settings settings = keldran::rules::DefaultSettings(kPlayerRace);
   const analysis::AnalysisContext context{settings, kPlayerRace, kTurnNumber};
   int64_t plans = 0, rows = 0, beyondNone = 0, beyondFamilies = 0, changed = 0;
+  std::vector<analysis::Proposal> proposals;
   const auto start = std::chrono::steady_clock::now();
   for (const record::PlanetRecord& planet : planets) {
     analysis::SearchEffort effort;
     const analysis::Proposal proposal = analysis::ProposePlan(planet, context, turns, &effort);
+    proposals.push_back(proposal);
     plans += effort.Plans;
     rows += effort.TurnsWalked;
     if (!proposal.Plannable) continue;
@@ -72,6 +116,15 @@ int main(int argc, char** argv) {
   }
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  OrderCounts counts;
+  int fewerClans = 0;
+  for (std::size_t i = 0; i < planets.size(); ++i) {
+    counts.Add(proposals[i].Orders);
+    fewerClans += BuildsCostClans(planets[i], context, turns, proposals[i].Orders);
+  }
+  counts.Print();
+  std::printf("proposals whose builds end with fewer clans than their taxes alone: %d\n",
+              fewerClans);
   const double count = planets.empty() ? 1.0 : static_cast<double>(planets.size());
   std::printf(
       "%zu planets, %d turns: %.2f ms a planet, %.1f plans and %.1f forecasts' worth a "

@@ -78,9 +78,12 @@ PlanOutcome WalkPlan(const PlanetRecord& planet, const AnalysisContext& context,
     const PlanetAnalysis block = AnalyseBlock(applied.Planet, at);
     if (outcome.KeepsLimits && !RowKeepsLimits(record, block, settings, reserveHeld)) {
       outcome.KeepsLimits = false;
-      if (end == WalkEnd::AtFirstBreak) return {false, 0, {}, turn + 1};
+      if (end == WalkEnd::AtFirstBreak) return {false, 0, 0, {}, turn + 1};
     }
-    if (turn == turns) outcome.Value = PlanValue(block.Planet, settings);
+    if (turn == turns) {
+      outcome.Value = PlanValue(block.Planet, settings);
+      outcome.ColonistClans = block.Planet.ColonistClans;
+    }
     record = NextTurnState(block);
   }
   outcome.HeldBy = held.HeldBy();

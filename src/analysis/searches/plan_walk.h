@@ -17,8 +17,9 @@ namespace keldran::analysis {
 int64_t PlanValue(const record::PlanetRecord& planet, const rules::Settings& settings);
 
 struct PlanOutcome {
-  bool KeepsLimits = true;  // false: the walk stopped at the first row that breaks one
-  int64_t Value = 0;        // at the horizon's row
+  bool KeepsLimits = true;    // false: the walk stopped at the first row that breaks one
+  int64_t Value = 0;          // at the horizon's row
+  int32_t ColonistClans = 0;  // at the horizon's row
   std::array<HeldBuild, kPlanLimits> HeldBy{};
   int RowsWalked = 0;
 };

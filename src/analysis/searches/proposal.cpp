@@ -1,7 +1,9 @@
 #include "analysis/searches/proposal.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "analysis/searches/best_plan.h"
 #include "analysis/searches/plan_walk.h"
 
 namespace keldran::analysis {
@@ -12,106 +14,109 @@ using record::PlanetRecord;
 constexpr int16_t kLowestPlannable = 0;
 constexpr int16_t kHighestPlannable = 100;
 constexpr int16_t kHighestRate = 100;
-
-// The orders a plan gives: fewer win a tie.
-int OrderCount(const Orders& orders) {
-  const Orders none;
-  return (orders.ColonistTax != none.ColonistTax) + orders.ColonistSteady +
-         (orders.NativeTax != none.NativeTax) + orders.NativeBest + (orders.Factories != 0) +
-         (orders.Mines != 0) + (orders.Defenses != 0) + orders.BuildOut +
-         (orders.SellSupplies != 0) + orders.SellToBuild + orders.ThisTurnOnly +
-         orders.ColonistFloor + (orders.ColonistGrowUntil != 0) + orders.NativeFloor +
-         orders.FactoriesOut + orders.MinesOut + orders.DefensesOut + orders.KeepLimits;
-}
-
-// The best plan met so far: the highest value among those that keep the
-// limits, the fewest orders of equal values, the first met of equal both.
-class BestPlan {
- public:
-  BestPlan(const PlanetRecord& planet, const AnalysisContext& context, int turns,
-           SearchEffort& effort)
-      : planet_(planet), context_(context), turns_(turns), effort_(effort) {}
-
-  void Try(const Orders& orders) { Consider(orders, WalkPlan(planet_, context_, turns_, orders)); }
-
-  void Consider(const Orders& orders, const PlanOutcome& outcome) {
-    ++effort_.Plans;
-    effort_.TurnsWalked += outcome.RowsWalked;
-    if (!outcome.KeepsLimits) return;
-    const int count = OrderCount(orders);
-    if (found_ &&
-        (outcome.Value < best_.Value || (outcome.Value == best_.Value && count >= count_)))
-      return;
-    found_ = true;
-    count_ = count;
-    best_ = outcome;
-    orders_ = orders;
-  }
-
-  bool Found() const { return found_; }
-  const PlanOutcome& Outcome() const { return best_; }
-  const Orders& BestOrders() const { return orders_; }
-
- private:
-  const PlanetRecord& planet_;
-  const AnalysisContext& context_;
-  int turns_;
-  SearchEffort& effort_;
-  bool found_ = false;
-  int count_ = 0;
-  PlanOutcome best_;
-  Orders orders_;
-};
-
-// Which races the planet has at the first turn: orders for a race it
-// lacks are left out.
-struct Races {
-  bool Colonists = false;
-  bool Natives = false;
-};
-
-// The plan's taxes: each race's floor where the planet has that race.
-Orders Floors(const Races& races) {
-  Orders orders;
-  orders.ColonistFloor = races.Colonists;
-  orders.NativeFloor = races.Natives;
-  return orders;
-}
+// Rounds of moving the best plan along each dimension in turn; a round
+// that finds nothing better ends the search sooner.
+constexpr int kMostRounds = 3;
+constexpr int kCoarseSteps = 10;
 
 // The plans every proposal is worth at least, besides no orders: «estable»
-// and «mejor»; both floors, alone and with builds that keep the limits; each
-// colonists' rate and each natives' rate beside the other race's floor;
-// and growth first until each turn of the horizon.
+// and «mejor»; both floors, alone and with builds that keep the limits;
+// each colonists' rate and each natives' rate beside the other race's
+// floor; and growth first until each turn of the horizon.
 void TryTheFamilies(BestPlan& best, const Races& races, int16_t turnNumber, int turns) {
   best.Try({.ColonistSteady = races.Colonists, .NativeBest = races.Natives});
-  for (bool sell : {false, true})
-    for (const auto& [factories, mines] : {std::pair{true, false}, {false, true}, {true, true}}) {
-      Orders orders = Floors(races);
-      orders.KeepLimits = true;
-      orders.SellToBuild = sell;
-      orders.FactoriesOut = factories;
-      orders.MinesOut = mines;
-      best.Try(orders);
-    }
-  best.Try(Floors(races));
+  for (int choice = 1; choice < kBuildChoices; ++choice)
+    best.Try(WithBuilds(FloorTaxes(races), choice));
+  best.Try(FloorTaxes(races));
   if (races.Colonists)
-    for (int16_t rate = 0; rate <= kHighestRate; ++rate) {
-      Orders orders = Floors({false, races.Natives});
-      orders.ColonistTax = rate;
-      best.Try(orders);
-    }
+    for (int16_t rate = 0; rate <= kHighestRate; ++rate)
+      best.Try(WithColonistRate(FloorTaxes({false, races.Natives}), rate));
   if (races.Natives)
-    for (int16_t rate = 0; rate <= kHighestRate; ++rate) {
-      Orders orders = Floors({races.Colonists, false});
-      orders.NativeTax = rate;
-      best.Try(orders);
-    }
+    for (int16_t rate = 0; rate <= kHighestRate; ++rate)
+      best.Try(WithNativeRate(FloorTaxes({races.Colonists, false}), rate));
   if (races.Colonists)
-    for (int turn = 1; turn <= turns; ++turn) {
-      Orders orders = Floors(races);
-      orders.ColonistGrowUntil = static_cast<int16_t>(turnNumber + turn);
-      best.Try(orders);
+    for (int turn = 1; turn <= turns; ++turn)
+      best.Try(WithGrowthUntil(FloorTaxes(races), static_cast<int16_t>(turnNumber + turn)));
+}
+
+// One value of a dimension, 0 to highest: the plan for it from the best
+// plan's other orders.
+template <class PlanAt>
+bool TryValue(BestPlan& best, const PlanAt& planAt, int value) {
+  return best.TryCombination(planAt(best.BestOrders(), value));
+}
+
+// A dimension of many values, lowest to highest: every kCoarseSteps-th,
+// then each value around the better of the best so far and the best
+// coarse one, one step either side.
+template <class PlanAt>
+bool SearchRange(BestPlan& best, const PlanAt& planAt, int lowest, int highest, int current) {
+  const int step = std::max(1, (highest - lowest) / kCoarseSteps);
+  bool better = false;
+  int centre = current;
+  for (int value = lowest; value <= highest; value += step)
+    if (TryValue(best, planAt, value)) {
+      better = true;
+      centre = value;
     }
+  for (int value = std::max(lowest, centre - step + 1);
+       value < std::min(highest + 1, centre + step); ++value)
+    if (value != centre && (value - lowest) % step != 0) better |= TryValue(best, planAt, value);
+  return better;
+}
+
+bool SearchBuilds(BestPlan& best) {
+  bool better = false;
+  for (int choice = 0; choice < kBuildChoices; ++choice)
+    better |= best.TryCombination(WithBuilds(best.BestOrders(), choice));
+  return better;
+}
+
+bool SearchColonists(BestPlan& best, const Races& races, int16_t turnNumber, int turns) {
+  if (!races.Colonists) return false;
+  const Orders now = best.BestOrders();
+  auto rate = [](const Orders& orders, int value) {
+    return WithColonistRate(orders, static_cast<int16_t>(value));
+  };
+  auto growth = [turnNumber](const Orders& orders, int value) {
+    return WithGrowthUntil(orders, static_cast<int16_t>(turnNumber + value));
+  };
+  bool better = best.TryCombination(WithGrowthUntil(now, 0));  // the floor alone
+  Orders steady = WithColonistRate(now, kKeepTax);
+  steady.ColonistSteady = true;
+  better |= best.TryCombination(steady);
+  better |= SearchRange(best, rate, 0, kHighestRate, std::max<int>(now.ColonistTax, 0));
+  better |= SearchRange(best, growth, 1, turns,
+                        std::max(1, best.BestOrders().ColonistGrowUntil - turnNumber));
+  return better;
+}
+
+bool SearchNatives(BestPlan& best, const Races& races) {
+  if (!races.Natives) return false;
+  const Orders now = best.BestOrders();
+  Orders floor = WithNativeRate(now, kKeepTax);
+  floor.NativeFloor = true;
+  Orders highest = WithNativeRate(now, kKeepTax);
+  highest.NativeBest = true;
+  bool better = best.TryCombination(floor);
+  better |= best.TryCombination(highest);
+  auto rate = [](const Orders& orders, int value) {
+    return WithNativeRate(orders, static_cast<int16_t>(value));
+  };
+  better |= SearchRange(best, rate, 0, kHighestRate, std::max<int>(best.BestOrders().NativeTax, 0));
+  return better;
+}
+
+// Beyond the families: the best plan moved along one dimension at a time
+// (builds, the colonists' tax order, the natives'), each keeping the
+// others, round after round while a round finds a better plan.
+void SearchCombinations(BestPlan& best, const Races& races, int16_t turnNumber, int turns) {
+  for (int round = 0; round < kMostRounds; ++round) {
+    bool better = SearchBuilds(best);
+    better |= SearchColonists(best, races, turnNumber, turns);
+    better |= SearchNatives(best, races);
+    if (!better) return;
+  }
 }
 
 Proposal Propose(const PlanetRecord& planet, const AnalysisContext& context, int turns,
@@ -123,12 +128,13 @@ Proposal Propose(const PlanetRecord& planet, const AnalysisContext& context, int
   proposal.ValueWithoutOrders = asItIs.Value;
   proposal.Value = asItIs.Value;
   if (!proposal.Plannable) return proposal;
+  const Races races{planet.ColonistClans != 0, planet.NativeClans != 0};
   BestPlan best(planet, context, turns, effort);
   best.Consider(Orders{}, asItIs);
-  TryTheFamilies(best, {planet.ColonistClans != 0, planet.NativeClans != 0}, context.TurnNumber,
-                 turns);
-  if (!best.Found()) return proposal;
+  TryTheFamilies(best, races, context.TurnNumber, turns);
   effort.FamiliesValue = best.Outcome().Value;
+  if (!best.Found()) return proposal;
+  SearchCombinations(best, races, context.TurnNumber, turns);
   proposal.Orders = best.BestOrders();
   proposal.Value = best.Outcome().Value;
   proposal.HeldBy = best.Outcome().HeldBy;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "analysis/forecast.h"
@@ -13,6 +14,7 @@
 #include "analysis/projection_fixture.h"
 #include "rules/taxes.h"
 #include "support/random_planets.h"
+#include "tools/sample_game.h"
 
 namespace keldran::analysis {
 namespace {
@@ -104,6 +106,20 @@ rules::Settings Limits(int16_t race, int32_t felCol, int32_t felNat, int32_t res
   return settings;
 }
 
+// A limit holds builds back only where the plan keeps the limits, and a
+// held structure's count is what the plan built of it in all.
+void ExpectHeldBuildsOfItsRows(const Proposal& proposal, const PlanetRecord& first,
+                               const PlanetRecord& last, const std::string& name) {
+  for (const HeldBuild& held : proposal.HeldBy) {
+    if (!held.Held) continue;
+    EXPECT_TRUE(proposal.Orders.KeepLimits) << name;
+    const int32_t built = held.Of == Structure::Factories ? last.Factories - first.Factories
+                          : held.Of == Structure::Mines   ? last.Mines - first.Mines
+                                                          : last.Defenses - first.Defenses;
+    EXPECT_EQ(held.Built, built) << name;
+  }
+}
+
 TEST(ProposalTest, KeepsTheLimitsAndIsWorthAtLeastEveryFamilyPlanThatDoes) {
   struct Case {
     int turns;
@@ -126,6 +142,7 @@ TEST(ProposalTest, KeepsTheLimitsAndIsWorthAtLeastEveryFamilyPlanThatDoes) {
         EXPECT_EQ(Walk(planet, context, c.turns, Orders{}).value, proposal.ValueWithoutOrders)
             << name;
         EXPECT_TRUE(proposed.keepsLimits || proposal.Orders == Orders{}) << name;
+        ExpectHeldBuildsOfItsRows(proposal, planet, proposed.rows.back().Planet, name);
         for (const Orders& family : SixFamilies(planet, 45, c.turns)) {
           const Walked walked = Walk(planet, context, c.turns, family);
           if (!walked.keepsLimits) continue;
@@ -133,6 +150,48 @@ TEST(ProposalTest, KeepsTheLimitsAndIsWorthAtLeastEveryFamilyPlanThatDoes) {
         }
       }
     }
+}
+
+// Mirenor (250) of the sample game: at its tax its colonists' happiness
+// falls; under its proposal it never falls, below 70, and never below it.
+TEST(ProposalTest, MirenorsColonistsNoLongerGrowUnhappier) {
+  const std::vector<PlanetRecord> planets = tools::SamplePlanets();
+  const auto mirenor = std::find_if(planets.begin(), planets.end(),
+                                    [](const PlanetRecord& p) { return p.PlanetId == 250; });
+  ASSERT_NE(mirenor, planets.end());
+  const rules::Settings settings = rules::DefaultSettings(3);
+  const AnalysisContext context{settings, 3, 45};
+  auto falls = [&](const Orders& orders) {
+    for (const PlanetAnalysis& row : ForecastPlanet(*mirenor, context, 20, orders))
+      if (row.Colonists.ColonistHappinessNext < std::min<int16_t>(70, row.Planet.ColonistHappiness))
+        return true;
+    return false;
+  };
+  ASSERT_TRUE(falls(Orders{}));
+  EXPECT_FALSE(falls(ProposePlan(*mirenor, context, 20).Orders));
+}
+
+// The natives at 92 gain 6 at tax 0 up to 100 structures and less beyond,
+// short of their floor of 99 either way: at the first turn the proposal
+// builds no more than keeps that 6, and says the natives held it back.
+TEST(ProposalTest, SaysWhichLimitHeldItsBuildsBack) {
+  record::PlanetRecord planet = NativePlanet(1000, 10'000, 1, 5);
+  planet.NativeHappiness = 92;
+  planet.Megacredits = 5000;
+  planet.Supplies = 5000;
+  rules::Settings settings = rules::DefaultSettings(3);
+  settings.FelNat = 99;
+  const AnalysisContext context{settings, 3, 45};
+  const Proposal proposal = ProposePlan(planet, context, 30);
+  ASSERT_TRUE(proposal.Orders.KeepLimits);
+  const HeldBuild& held = proposal.HeldBy[static_cast<std::size_t>(PlanLimit::NativeHappiness)];
+  EXPECT_TRUE(held.Held);
+  EXPECT_EQ(held.Of, Structure::Factories);
+  const PlanetRecord first = ForecastPlanet(planet, context, 30, proposal.Orders).front().Planet;
+  EXPECT_EQ(first.Mines + first.Factories, 100);
+  EXPECT_FALSE(proposal.HeldBy[static_cast<std::size_t>(PlanLimit::Reserve)].Held);
+  // The same search twice: the same proposal.
+  EXPECT_EQ(ProposePlan(planet, context, 30), proposal);
 }
 
 TEST(ProposalTest, APlanetOutsideZeroToAHundredDegreesIsNotPlanned) {
