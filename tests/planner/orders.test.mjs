@@ -8,20 +8,19 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { before, describe, test } from 'node:test';
 
-import { loadPlannerModule, planRequest, plannedRows, thisTurn } from './planner_module.mjs';
+import { byName, gamePlanner, loadModule, realBits, recordOf } from './game_planner.mjs';
 import { cellText, parseSpreadsheet, rowsByPlanetTurn } from './spreadsheet_text.mjs';
 
 const modulePath = process.env.KELDRAN_PLANNER_WASM;
 const casesPath = process.env.KELDRAN_PLANNER_CASES;
 const games = casesPath ? JSON.parse(readFileSync(casesPath, 'utf8')) : [];
-const BUILD_OUT = [0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0];
 
 // A cell as the native side codes it (planner_native_orders.h).
 function nativeCode(cell) {
   switch (cell.kind) {
     case 'empty': return '';
     case 'integer': return String(cell.integer);
-    case 'real': return `r${cell.realBits.toString(16).padStart(16, '0')}`;
+    case 'real': return `r${realBits(cell.real).toString(16).padStart(16, '0')}`;
     default: return `t${cell.text}`;
   }
 }
@@ -34,7 +33,7 @@ function buildOutRows(game) {
 }
 
 function plannedDifferences(planner, game, planet) {
-  const planned = plannedRows(planner, planRequest(game, planet, planet.orders));
+  const planned = planner.rows(recordOf(planet), byName(planet.orders, game.words.ordenes));
   if (typeof planet.planned === 'number') {
     assert.equal(planned.refusal, planet.planned, `planet ${planet.id}: ${planet.orders}`);
     return [];
@@ -54,7 +53,7 @@ function plannedDifferences(planner, game, planet) {
 }
 
 function buildOutDifferences(planner, game, planet, sheet) {
-  const planned = plannedRows(planner, planRequest(game, planet, BUILD_OUT));
+  const planned = planner.rows(recordOf(planet), { construir_todo: 1 });
   assert.equal(planned.refusal, undefined, `planet ${planet.id}: refused`);
   const found = [];
   planned.rows.forEach((cells, ahead) => {
@@ -72,32 +71,34 @@ function buildOutDifferences(planner, game, planet, sheet) {
 
 describe('planner module under orders',
          { skip: !modulePath && 'KELDRAN_PLANNER_WASM is not set' }, () => {
-  let planner;
-  before(async () => { planner = await loadPlannerModule(modulePath); });
+  let loaded;
+  before(() => { loaded = loadModule(modulePath); });
 
   test('the cases hold orders of every kind, refused ones and the sheet', () => {
     const planets = games.flatMap((game) => game.planets);
     assert.ok(games.length >= 51 && games.every((game) => game.buildOut !== ''));
     const refused = planets.filter((planet) => typeof planet.planned === 'number');
     assert.ok(refused.length > 0 && refused.length < planets.length / 5);
-    for (let word = 0; word <= 12; ++word)
-      assert.ok(planets.some((planet) => planet.orders[word] > 0), `word ${word} never given`);
+    for (const [at, word] of games[0].words.ordenes.entries())
+      assert.ok(planets.some((planet) => planet.orders[at] > 0), `${word.nombre} never given`);
   });
 
   for (const game of games) {
     test(`equals the native rows and this turn under random orders: ${game.name}`, () => {
+      const planner = gamePlanner(loaded.module, game);
       const found = game.planets.flatMap((planet) => plannedDifferences(planner, game, planet));
       assert.deepEqual(found.slice(0, 5), [], `${found.length} cells differ`);
       for (const planet of game.planets) {
-        const outcome = thisTurn(planner, planRequest(game, planet, planet.orders));
+        const outcome = planner.thisTurn(recordOf(planet), byName(planet.orders, game.words.ordenes));
         const expected = typeof planet.thisTurn === 'number'
-          ? { refusal: planet.thisTurn } : { outcome: planet.thisTurn };
+          ? null : byName(planet.thisTurn, game.words.este_turno);
         assert.deepEqual(outcome, expected, `planet ${planet.id}: ${planet.orders}`);
       }
     });
 
     test(`equals «Construcción» under the build-out: ${game.name}`, () => {
       const sheet = buildOutRows(game);
+      const planner = gamePlanner(loaded.module, game);
       const found = game.planets.flatMap((planet) =>
         buildOutDifferences(planner, game, planet, sheet));
       assert.deepEqual(found.slice(0, 5), [], `${found.length} cells differ`);
