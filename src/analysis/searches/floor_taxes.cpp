@@ -1,5 +1,8 @@
 #include "analysis/searches/floor_taxes.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "analysis/native_tax_search.h"
 #include "analysis/population_figures.h"
 #include "rules/tables.h"
@@ -25,6 +28,31 @@ int16_t HighestRate(const Holds& holds) {
       high = static_cast<int16_t>(middle - 1);
   }
   return low;
+}
+
+// The lowest rate of 0 to high at which reaches is true, where it is false
+// up to some rate and true from it on (true at high).
+template <class Reaches>
+int16_t LowestRate(int16_t high, const Reaches& reaches) {
+  int16_t low = 0;
+  while (low < high) {
+    const auto middle = static_cast<int16_t>((low + high) / 2);
+    if (reaches(middle))
+      high = middle;
+    else
+      low = static_cast<int16_t>(middle + 1);
+  }
+  return low;
+}
+
+// Whether the natives' income never falls as the rate rises: so with
+// natives, a tax factor and a tax ratio of 0 or more, and a scaled income
+// that cannot leave 32 bits.
+bool IncomeNeverFalls(rules::Extended incomeBase, const record::PlanetRecord& planet,
+                      const rules::Settings& settings) {
+  constexpr int64_t kMost32 = std::numeric_limits<int32_t>::max();
+  return incomeBase >= 0 && settings.RatioImp >= 0 &&
+         int64_t{settings.RatioImp} * std::max(planet.ColonistClans, 0) * 2 < kMost32;
 }
 
 }  // namespace
@@ -64,17 +92,18 @@ int16_t NativeFloorTax(const record::PlanetRecord& planet, const rules::Settings
   // their income at the rate set will be.
   const rules::Extended incomeBase = rules::NativeIncomeBase(
       record::Natives(planet), rules::LookupGovernment(planet.NativeGovernment).TaxFactor);
-  int16_t best = 0;
-  int32_t most = 0;
-  for (int16_t tax = 0; tax <= highest; ++tax) {
-    const int32_t income =
-        rules::NativeTaxIncomeAtRate(incomeBase, tax, planet.ColonistClans, planet.NativeRace,
-                                     settings.RatioImp, planet.NativeHappiness);
-    if (tax == 0 || income > most) {
-      best = tax;
-      most = income;
-    }
+  auto income = [&](int16_t tax) {
+    return rules::NativeTaxIncomeAtRate(incomeBase, tax, planet.ColonistClans, planet.NativeRace,
+                                        settings.RatioImp, planet.NativeHappiness);
+  };
+  if (highest < 0) return 0;
+  if (IncomeNeverFalls(incomeBase, planet, settings)) {
+    const int32_t most = income(highest);
+    return LowestRate(highest, [&](int16_t tax) { return income(tax) >= most; });
   }
+  int16_t best = 0;
+  for (int16_t tax = 1; tax <= highest; ++tax)
+    if (income(tax) > income(best)) best = tax;
   return best;
 }
 
