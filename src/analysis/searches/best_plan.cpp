@@ -57,7 +57,10 @@ bool BestPlan::Try(const Orders& orders) {
 }
 
 bool BestPlan::TryCombination(const Orders& orders) {
-  const PlanOutcome outcome = WalkPlan(planet_, context_, turns_, orders);
+  return ConsiderCombination(orders, WalkPlan(planet_, context_, turns_, orders));
+}
+
+bool BestPlan::ConsiderCombination(const Orders& orders, const PlanOutcome& outcome) {
   if (Wins(orders, outcome) && BuildsCostClans(orders, outcome)) return false;
   return Consider(orders, outcome);
 }

@@ -51,6 +51,7 @@ class BestPlan {
   // The same for a plan beyond the families, which must not lose clans to
   // its builds: it ends with no fewer than its taxes alone.
   bool TryCombination(const Orders& orders);
+  bool ConsiderCombination(const Orders& orders, const PlanOutcome& outcome);
 
   bool Found() const { return found_; }
   const PlanOutcome& Outcome() const { return best_; }

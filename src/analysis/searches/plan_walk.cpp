@@ -29,29 +29,7 @@ bool RowKeepsLimits(const PlanetRecord& before, const PlanetAnalysis& block,
   return !reserveHeld || row.Megacredits >= settings.Reserva;
 }
 
-// The first build each limit held back, and the units built in all.
-class HeldBuilds {
- public:
-  void Note(const OrdersOutcome& outcome) {
-    built_[0] += outcome.FactoriesBuilt;
-    built_[1] += outcome.MinesBuilt;
-    built_[2] += outcome.DefensesBuilt;
-    for (std::size_t limit = 0; limit < kPlanLimits; ++limit)
-      for (std::size_t structure = 0; structure < kStructures && !held_[limit].Held; ++structure)
-        if (outcome.HeldBack[structure][limit])
-          held_[limit] = {true, static_cast<Structure>(structure), 0};
-  }
-  std::array<HeldBuild, kPlanLimits> HeldBy() const {
-    std::array<HeldBuild, kPlanLimits> held = held_;
-    for (HeldBuild& build : held)
-      if (build.Held) build.Built = built_[static_cast<std::size_t>(build.Of)];
-    return held;
-  }
-
- private:
-  std::array<HeldBuild, kPlanLimits> held_{};
-  std::array<int32_t, kStructures> built_{};
-};
+PlanOutcome Broken(int rowsWalked) { return {false, 0, 0, {}, rowsWalked}; }
 
 }  // namespace
 
@@ -61,34 +39,85 @@ int64_t PlanValue(const PlanetRecord& planet, const rules::Settings& settings) {
   return int64_t{planet.Megacredits} + planet.Supplies + settings.ValorMin * minerals;
 }
 
+void HeldBuilds::Note(const OrdersOutcome& outcome) {
+  built_[0] += outcome.FactoriesBuilt;
+  built_[1] += outcome.MinesBuilt;
+  built_[2] += outcome.DefensesBuilt;
+  for (std::size_t limit = 0; limit < kPlanLimits; ++limit)
+    for (std::size_t structure = 0; structure < kStructures && !held_[limit].Held; ++structure)
+      if (outcome.HeldBack[structure][limit])
+        held_[limit] = {true, static_cast<Structure>(structure), 0};
+}
+
+std::array<HeldBuild, kPlanLimits> HeldBuilds::HeldBy() const {
+  std::array<HeldBuild, kPlanLimits> held = held_;
+  for (HeldBuild& build : held)
+    if (build.Held) build.Built = built_[static_cast<std::size_t>(build.Of)];
+  return held;
+}
+
+PlanWalk::PlanWalk(const PlanetRecord& planet, const AnalysisContext& context)
+    : context_(&context),
+      first_(FirstPlanTurn(planet, context.TurnNumber)),
+      reserveHeld_(planet.Megacredits >= context.Settings.Reserva),
+      before_(planet),
+      last_(planet) {}
+
+bool PlanWalk::Step(const Orders& orders) {
+  const rules::Settings& settings = context_->Settings;
+  const AnalysisContext at{settings, context_->PlayerRace,
+                           static_cast<int16_t>(context_->TurnNumber + rows_)};
+  const OrdersOutcome applied =
+      ApplyTurnOrders(before_, orders, settings, first_.At(at.TurnNumber));
+  held_.Note(applied);
+  const PlanetAnalysis block = AnalyseBlock(applied.Planet, at);
+  const bool keeps = RowKeepsLimits(before_, block, settings, reserveHeld_);
+  keepsLimits_ = keepsLimits_ && keeps;
+  last_ = block.Planet;
+  before_ = NextTurnState(block);
+  ++rows_;
+  return keeps;
+}
+
+PlanOutcome PlanWalk::Outcome(int rowsWalked) const {
+  return {keepsLimits_, PlanValue(last_, context_->Settings), last_.ColonistClans, held_.HeldBy(),
+          rowsWalked};
+}
+
 PlanOutcome WalkPlan(const PlanetRecord& planet, const AnalysisContext& context, int turns,
                      const Orders& orders, WalkEnd end) {
-  const rules::Settings& settings = context.Settings;
-  const PlanTurn first = FirstPlanTurn(planet, context.TurnNumber);
-  const bool reserveHeld = planet.Megacredits >= settings.Reserva;
-  HeldBuilds held;
-  PlanOutcome outcome;
-  PlanetRecord record = planet;
-  for (int turn = 0; turn <= turns; ++turn) {
-    const AnalysisContext at{settings, context.PlayerRace,
-                             static_cast<int16_t>(context.TurnNumber + turn)};
-    const OrdersOutcome applied =
-        ApplyTurnOrders(record, orders, settings, first.At(at.TurnNumber));
-    held.Note(applied);
-    const PlanetAnalysis block = AnalyseBlock(applied.Planet, at);
-    if (outcome.KeepsLimits && !RowKeepsLimits(record, block, settings, reserveHeld)) {
-      outcome.KeepsLimits = false;
-      if (end == WalkEnd::AtFirstBreak) return {false, 0, 0, {}, turn + 1};
-    }
-    if (turn == turns) {
-      outcome.Value = PlanValue(block.Planet, settings);
-      outcome.ColonistClans = block.Planet.ColonistClans;
-    }
-    record = NextTurnState(block);
+  PlanWalk walk(planet, context);
+  while (walk.Rows() <= turns)
+    if (!walk.Step(orders) && end == WalkEnd::AtFirstBreak) return Broken(walk.Rows());
+  return walk.Outcome(walk.Rows());
+}
+
+GrowthPlans::GrowthPlans(const PlanetRecord& planet, const AnalysisContext& context, int turns,
+                         const Orders& others)
+    : context_(context), turns_(turns), growing_(others), before_{PlanWalk(planet, context)} {
+  // A growth turn past the horizon: tax 0 on every row.
+  growing_.ColonistGrowUntil = static_cast<int16_t>(context.TurnNumber + turns + 1);
+}
+
+PlanOutcome GrowthPlans::Walk(int16_t until) {
+  const auto start = static_cast<std::size_t>(until - context_.TurnNumber);
+  int rowsWalked = 0;
+  while (before_.size() <= start && before_.back().KeepsLimits()) {
+    PlanWalk next = before_.back();
+    next.Step(growing_);
+    ++rowsWalked;
+    before_.push_back(next);
   }
-  outcome.HeldBy = held.HeldBy();
-  outcome.RowsWalked = turns + 1;
-  return outcome;
+  // A row that breaks a limit while growing breaks every plan that grows past it.
+  if (before_.size() <= start || !before_[start].KeepsLimits()) return Broken(rowsWalked);
+  PlanWalk walk = before_[start];
+  Orders orders = growing_;
+  orders.ColonistGrowUntil = until;
+  while (walk.Rows() <= turns_) {
+    ++rowsWalked;
+    if (!walk.Step(orders)) return Broken(rowsWalked);
+  }
+  return walk.Outcome(rowsWalked);
 }
 
 }  // namespace keldran::analysis

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "analysis/analysis_context.h"
 #include "analysis/orders.h"
@@ -21,19 +22,72 @@ struct PlanOutcome {
   int64_t Value = 0;          // at the horizon's row
   int32_t ColonistClans = 0;  // at the horizon's row
   std::array<HeldBuild, kPlanLimits> HeldBy{};
-  int RowsWalked = 0;
+  int RowsWalked = 0;  // by this walk: a walk resumed counts the rows after its start
 };
 
-// The plan's rows from the context's turn to `turns` turns on. A row keeps
-// the limits when, for each race whose happiness it shows, the next
-// happiness is at least the smallest of the race's floor, its happiness
-// now and its next at tax 0 without the turn's builds; and, where the
-// planet has RESERVA megacredits before the orders, its megacredits are
-// at least that.
+// The first build each limit held back, and the units built in all.
+class HeldBuilds {
+ public:
+  void Note(const OrdersOutcome& outcome);
+  std::array<HeldBuild, kPlanLimits> HeldBy() const;
+
+ private:
+  std::array<HeldBuild, kPlanLimits> held_{};
+  std::array<int32_t, kStructures> built_{};
+};
+
+// A plan's walk between two rows: a copy goes on from where it stands, so
+// plans that share their first rows walk them once. A row keeps the
+// limits when, for each race whose happiness it shows, the next happiness
+// is at least the smallest of the race's floor, its happiness now and its
+// next at tax 0 without the turn's builds; and, where the planet has
+// RESERVA megacredits before the orders, its megacredits are at least that.
+class PlanWalk {
+ public:
+  PlanWalk(const record::PlanetRecord& planet, const AnalysisContext& context);
+
+  // The next row under the orders; whether it keeps the limits.
+  bool Step(const Orders& orders);
+  int Rows() const { return rows_; }
+  bool KeepsLimits() const { return keepsLimits_; }
+  // The last row's value, as far as the walk has gone.
+  PlanOutcome Outcome(int rowsWalked) const;
+
+ private:
+  const AnalysisContext* context_;
+  PlanTurn first_;
+  bool reserveHeld_;
+  bool keepsLimits_ = true;
+  int rows_ = 0;
+  record::PlanetRecord before_;  // the next turn's record before its orders
+  record::PlanetRecord last_;    // the last row's, after its orders
+  HeldBuilds held_;
+};
+
 // The walk stops at the first row that breaks a limit, or goes on to the
 // horizon for the value all the same.
 enum class WalkEnd : uint8_t { AtFirstBreak, AtHorizon };
+
+// The plan's rows from the context's turn to `turns` turns on.
 PlanOutcome WalkPlan(const record::PlanetRecord& planet, const AnalysisContext& context, int turns,
                      const Orders& orders, WalkEnd end = WalkEnd::AtFirstBreak);
+
+// Plans that grow first until some turn, their other orders all the same:
+// before that turn each has the rows of growing all along, walked once.
+class GrowthPlans {
+ public:
+  // others: the orders the plans share, whatever their growth turn.
+  GrowthPlans(const record::PlanetRecord& planet, const AnalysisContext& context, int turns,
+              const Orders& others);
+
+  // The plan growing first until `until` (a turn after the context's).
+  PlanOutcome Walk(int16_t until);
+
+ private:
+  const AnalysisContext& context_;
+  int turns_;
+  Orders growing_;                // tax 0 all along
+  std::vector<PlanWalk> before_;  // by row: the walk before that row
+};
 
 }  // namespace keldran::analysis

@@ -23,7 +23,8 @@ constexpr int kCoarseSteps = 10;
 // and «mejor»; both floors, alone and with builds that keep the limits;
 // each colonists' rate and each natives' rate beside the other race's
 // floor; and growth first until each turn of the horizon.
-void TryTheFamilies(BestPlan& best, const Races& races, int16_t turnNumber, int turns) {
+void TryTheFamilies(BestPlan& best, const PlanetRecord& planet, const AnalysisContext& context,
+                    const Races& races, int turns) {
   best.Try({.ColonistSteady = races.Colonists, .NativeBest = races.Natives});
   for (int choice = 1; choice < kBuildChoices; ++choice)
     best.Try(WithBuilds(FloorTaxes(races), choice));
@@ -34,34 +35,32 @@ void TryTheFamilies(BestPlan& best, const Races& races, int16_t turnNumber, int 
   if (races.Natives)
     for (int16_t rate = 0; rate <= kHighestRate; ++rate)
       best.Try(WithNativeRate(FloorTaxes({races.Colonists, false}), rate));
-  if (races.Colonists)
-    for (int turn = 1; turn <= turns; ++turn)
-      best.Try(WithGrowthUntil(FloorTaxes(races), static_cast<int16_t>(turnNumber + turn)));
-}
-
-// One value of a dimension, 0 to highest: the plan for it from the best
-// plan's other orders.
-template <class PlanAt>
-bool TryValue(BestPlan& best, const PlanAt& planAt, int value) {
-  return best.TryCombination(planAt(best.BestOrders(), value));
+  if (!races.Colonists) return;
+  const Orders growing = WithGrowthUntil(FloorTaxes(races), 0);
+  GrowthPlans plans(planet, context, turns, growing);
+  for (int turn = 1; turn <= turns; ++turn) {
+    const auto until = static_cast<int16_t>(context.TurnNumber + turn);
+    best.Consider(WithGrowthUntil(growing, until), plans.Walk(until));
+  }
 }
 
 // A dimension of many values, lowest to highest: every kCoarseSteps-th,
 // then each value around the better of the best so far and the best
-// coarse one, one step either side.
-template <class PlanAt>
-bool SearchRange(BestPlan& best, const PlanAt& planAt, int lowest, int highest, int current) {
+// coarse one, one step either side. tryValue(value): whether the best plan
+// with that value is the best one now.
+template <class TryValue>
+bool SearchRange(const TryValue& tryValue, int lowest, int highest, int current) {
   const int step = std::max(1, (highest - lowest) / kCoarseSteps);
   bool better = false;
   int centre = current;
   for (int value = lowest; value <= highest; value += step)
-    if (TryValue(best, planAt, value)) {
+    if (tryValue(value)) {
       better = true;
       centre = value;
     }
   for (int value = std::max(lowest, centre - step + 1);
        value < std::min(highest + 1, centre + step); ++value)
-    if (value != centre && (value - lowest) % step != 0) better |= TryValue(best, planAt, value);
+    if (value != centre && (value - lowest) % step != 0) better |= tryValue(value);
   return better;
 }
 
@@ -72,22 +71,27 @@ bool SearchBuilds(BestPlan& best) {
   return better;
 }
 
-bool SearchColonists(BestPlan& best, const Races& races, int16_t turnNumber, int turns) {
+bool SearchColonists(BestPlan& best, const PlanetRecord& planet, const AnalysisContext& context,
+                     const Races& races, int turns) {
   if (!races.Colonists) return false;
   const Orders now = best.BestOrders();
-  auto rate = [](const Orders& orders, int value) {
-    return WithColonistRate(orders, static_cast<int16_t>(value));
-  };
-  auto growth = [turnNumber](const Orders& orders, int value) {
-    return WithGrowthUntil(orders, static_cast<int16_t>(turnNumber + value));
-  };
   bool better = best.TryCombination(WithGrowthUntil(now, 0));  // the floor alone
   Orders steady = WithColonistRate(now, kKeepTax);
   steady.ColonistSteady = true;
   better |= best.TryCombination(steady);
-  better |= SearchRange(best, rate, 0, kHighestRate, std::max<int>(now.ColonistTax, 0));
-  better |= SearchRange(best, growth, 1, turns,
-                        std::max(1, best.BestOrders().ColonistGrowUntil - turnNumber));
+  auto rate = [&best](int value) {
+    return best.TryCombination(WithColonistRate(best.BestOrders(), static_cast<int16_t>(value)));
+  };
+  better |= SearchRange(rate, 0, kHighestRate, std::max<int>(now.ColonistTax, 0));
+  // Only the colonists' order moves here, so every growth plan shares the
+  // best plan's other orders.
+  GrowthPlans plans(planet, context, turns, WithGrowthUntil(best.BestOrders(), 0));
+  auto growth = [&](int value) {
+    const auto until = static_cast<int16_t>(context.TurnNumber + value);
+    return best.ConsiderCombination(WithGrowthUntil(best.BestOrders(), until), plans.Walk(until));
+  };
+  const int grownUntil = best.BestOrders().ColonistGrowUntil - context.TurnNumber;
+  better |= SearchRange(growth, 1, turns, std::max(1, grownUntil));
   return better;
 }
 
@@ -100,20 +104,21 @@ bool SearchNatives(BestPlan& best, const Races& races) {
   highest.NativeBest = true;
   bool better = best.TryCombination(floor);
   better |= best.TryCombination(highest);
-  auto rate = [](const Orders& orders, int value) {
-    return WithNativeRate(orders, static_cast<int16_t>(value));
+  auto rate = [&best](int value) {
+    return best.TryCombination(WithNativeRate(best.BestOrders(), static_cast<int16_t>(value)));
   };
-  better |= SearchRange(best, rate, 0, kHighestRate, std::max<int>(best.BestOrders().NativeTax, 0));
+  better |= SearchRange(rate, 0, kHighestRate, std::max<int>(now.NativeTax, 0));
   return better;
 }
 
 // Beyond the families: the best plan moved along one dimension at a time
 // (builds, the colonists' tax order, the natives'), each keeping the
 // others, round after round while a round finds a better plan.
-void SearchCombinations(BestPlan& best, const Races& races, int16_t turnNumber, int turns) {
+void SearchCombinations(BestPlan& best, const PlanetRecord& planet, const AnalysisContext& context,
+                        const Races& races, int turns) {
   for (int round = 0; round < kMostRounds; ++round) {
     bool better = SearchBuilds(best);
-    better |= SearchColonists(best, races, turnNumber, turns);
+    better |= SearchColonists(best, planet, context, races, turns);
     better |= SearchNatives(best, races);
     if (!better) return;
   }
@@ -131,10 +136,10 @@ Proposal Propose(const PlanetRecord& planet, const AnalysisContext& context, int
   const Races races{planet.ColonistClans != 0, planet.NativeClans != 0};
   BestPlan best(planet, context, turns, effort);
   best.Consider(Orders{}, asItIs);
-  TryTheFamilies(best, races, context.TurnNumber, turns);
+  TryTheFamilies(best, planet, context, races, turns);
   effort.FamiliesValue = best.Outcome().Value;
   if (!best.Found()) return proposal;
-  SearchCombinations(best, races, context.TurnNumber, turns);
+  SearchCombinations(best, planet, context, races, turns);
   proposal.Orders = best.BestOrders();
   proposal.Value = best.Outcome().Value;
   proposal.HeldBy = best.Outcome().HeldBy;
