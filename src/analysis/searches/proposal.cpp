@@ -1,7 +1,6 @@
 #include "analysis/searches/proposal.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "analysis/searches/best_plan.h"
 #include "analysis/searches/plan_walk.h"
