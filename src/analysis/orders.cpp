@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "analysis/native_tax_search.h"
 #include "analysis/searches/floor_taxes.h"
-#include "analysis/steady_tax.h"
+#include "analysis/searches/native_tax_search.h"
+#include "analysis/searches/steady_tax.h"
 #include "analysis/structures.h"
 #include "rules/numeric.h"
 #include "rules/structure_costs.h"

@@ -897,6 +897,31 @@ def check_orders_folded(driver, details, failures):
         failures.append(f"orders of {len(ids)} planets: {folded} folded, in order {ids}")
     if not sums or not sums.startswith(f"Imperio, {len(ids)} planetas: vender {len(ids)} supplies"):
         failures.append(f"orders: the empire's sums are {sums!r}")
+    check_copied_orders(driver, details, failures)
+
+
+def check_copied_orders(driver, details, failures):
+    """The copied orders are the lines as the screen shows them, blank for
+    blank (the screen collapses a doubled blank, a paste does not), under
+    the turn's heading; the button's label comes back when the orders
+    change."""
+    driver.execute_cdp_cmd("Browser.grantPermissions",
+                           {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    button = driver.find_element(By.CSS_SELECTOR, "button[name=copiar_ordenes]")
+    label = button.text
+    driver.execute_script("document.querySelector('#ordenes > details').open = true")
+    button.send_keys(Keys.ENTER)
+    wait_until(driver, "the copy button to say «Copiadas»", lambda d: button.text == "Copiadas")
+    copied = driver.execute_async_script(
+        "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)))")
+    shown = [line.text for line in driver.find_elements(By.CSS_SELECTOR, "#ordenes [data-planeta]")]
+    shown.append(driver.find_element(By.CSS_SELECTOR, "#ordenes p.suma").text)
+    if copied.split("\n")[1:-1] != shown or not copied.startswith("Órdenes del turno "):
+        failures.append(f"the copied orders differ from the lines shown: {copied[:200]!r}")
+    set_control(driver, details, "vender_supplies", "2")
+    details.find_element(By.NAME, "calcular").send_keys(Keys.ENTER)
+    wait_until(driver, "the copy button's label back once the orders change",
+               lambda d: button.text == label)
 
 
 def report(page, failures):

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "analysis/native_tax_search.h"
+#include "analysis/searches/native_tax_search.h"
 #include "analysis/population_figures.h"
 #include "rules/tables.h"
 #include "rules/taxes.h"

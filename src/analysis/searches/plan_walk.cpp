@@ -1,6 +1,7 @@
 #include "analysis/searches/plan_walk.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "analysis/forecast.h"
 #include "analysis/planet_analysis.h"
@@ -29,8 +30,6 @@ bool RowKeepsLimits(const PlanetRecord& before, const PlanetAnalysis& block,
   return !reserveHeld || row.Megacredits >= settings.Reserva;
 }
 
-PlanOutcome Broken(int rowsWalked) { return {false, 0, 0, {}, rowsWalked}; }
-
 }  // namespace
 
 int64_t PlanValue(const PlanetRecord& planet, const rules::Settings& settings) {
@@ -56,22 +55,15 @@ std::array<HeldBuild, kPlanLimits> HeldBuilds::HeldBy() const {
   return held;
 }
 
-PlanWalk::PlanWalk(const PlanetRecord& planet, const AnalysisContext& context)
-    : context_(&context),
-      first_(FirstPlanTurn(planet, context.TurnNumber)),
-      reserveHeld_(planet.Megacredits >= context.Settings.Reserva),
+PlanRows::PlanRows(const PlanetRecord& planet, const rules::Settings& settings)
+    : settings_(&settings),
+      reserveHeld_(planet.Megacredits >= settings.Reserva),
       before_(planet),
       last_(planet) {}
 
-bool PlanWalk::Step(const Orders& orders) {
-  const rules::Settings& settings = context_->Settings;
-  const AnalysisContext at{settings, context_->PlayerRace,
-                           static_cast<int16_t>(context_->TurnNumber + rows_)};
-  const OrdersOutcome applied =
-      ApplyTurnOrders(before_, orders, settings, first_.At(at.TurnNumber));
+bool PlanRows::Judge(const PlanetAnalysis& block, const OrdersOutcome& applied) {
   held_.Note(applied);
-  const PlanetAnalysis block = AnalyseBlock(applied.Planet, at);
-  const bool keeps = RowKeepsLimits(before_, block, settings, reserveHeld_);
+  const bool keeps = RowKeepsLimits(before_, block, *settings_, reserveHeld_);
   keepsLimits_ = keepsLimits_ && keeps;
   last_ = block.Planet;
   before_ = NextTurnState(block);
@@ -79,45 +71,57 @@ bool PlanWalk::Step(const Orders& orders) {
   return keeps;
 }
 
-PlanOutcome PlanWalk::Outcome(int rowsWalked) const {
-  return {keepsLimits_, PlanValue(last_, context_->Settings), last_.ColonistClans, held_.HeldBy(),
+PlanOutcome PlanRows::Outcome(int rowsWalked) const {
+  return {keepsLimits_, PlanValue(last_, *settings_), last_.ColonistClans, held_.HeldBy(),
           rowsWalked};
 }
 
 PlanOutcome WalkPlan(const PlanetRecord& planet, const AnalysisContext& context, int turns,
                      const Orders& orders, WalkEnd end) {
-  PlanWalk walk(planet, context);
-  while (walk.Rows() <= turns)
-    if (!walk.Step(orders) && end == WalkEnd::AtFirstBreak) return Broken(walk.Rows());
-  return walk.Outcome(walk.Rows());
+  PlanRows rows(planet, context.Settings);
+  WalkForecast(planet, context, turns, orders,
+               [&rows, end](const PlanetAnalysis& block, const OrdersOutcome& applied) {
+                 return rows.Judge(block, applied) || end == WalkEnd::AtHorizon;
+               });
+  return rows.Outcome(rows.Rows());
 }
 
 GrowthPlans::GrowthPlans(const PlanetRecord& planet, const AnalysisContext& context, int turns,
                          const Orders& others)
-    : context_(context), turns_(turns), growing_(others), before_{PlanWalk(planet, context)} {
-  // A growth turn past the horizon: tax 0 on every row.
-  growing_.ColonistGrowUntil = static_cast<int16_t>(context.TurnNumber + turns + 1);
+    : context_(context),
+      turns_(turns),
+      others_(others),
+      before_{PlanRows(planet, context.Settings)} {
+  // A growth turn past the horizon: tax 0 on every row, as far as the rows
+  // keep the limits; the last row is no plan's before its growth turn.
+  Orders growing = others;
+  growing.ColonistGrowUntil = static_cast<int16_t>(context.TurnNumber + turns + 1);
+  if (turns < 1) return;
+  WalkForecast(planet, context, turns - 1, growing,
+               [this](const PlanetAnalysis& block, const OrdersOutcome& applied) {
+                 PlanRows next = before_.back();
+                 const bool keeps = next.Judge(block, applied);
+                 before_.push_back(next);
+                 return keeps;
+               });
+  unreported_ = static_cast<int>(before_.size()) - 1;
 }
 
 PlanOutcome GrowthPlans::Walk(int16_t until) {
   const auto start = static_cast<std::size_t>(until - context_.TurnNumber);
-  int rowsWalked = 0;
-  while (before_.size() <= start && before_.back().KeepsLimits()) {
-    PlanWalk next = before_.back();
-    next.Step(growing_);
-    ++rowsWalked;
-    before_.push_back(next);
-  }
+  const int rowsBefore = std::exchange(unreported_, 0);
   // A row that breaks a limit while growing breaks every plan that grows past it.
-  if (before_.size() <= start || !before_[start].KeepsLimits()) return Broken(rowsWalked);
-  PlanWalk walk = before_[start];
-  Orders orders = growing_;
+  if (start >= before_.size() || !before_[start].KeepsLimits())
+    return {false, 0, 0, {}, rowsBefore};
+  PlanRows rows = before_[start];
+  Orders orders = others_;
   orders.ColonistGrowUntil = until;
-  while (walk.Rows() <= turns_) {
-    ++rowsWalked;
-    if (!walk.Step(orders)) return Broken(rowsWalked);
-  }
-  return walk.Outcome(rowsWalked);
+  WalkForecast(rows.Next(), ForecastContext(context_, static_cast<int>(start)),
+               turns_ - static_cast<int>(start), orders,
+               [&rows](const PlanetAnalysis& block, const OrdersOutcome& applied) {
+                 return rows.Judge(block, applied);
+               });
+  return rows.Outcome(rowsBefore + rows.Rows() - static_cast<int>(start));
 }
 
 }  // namespace keldran::analysis

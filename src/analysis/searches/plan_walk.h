@@ -9,6 +9,7 @@
 
 #include "analysis/analysis_context.h"
 #include "analysis/orders.h"
+#include "analysis/planet_analysis.h"
 #include "analysis/searches/proposal.h"
 #include "record/planet_record.h"
 
@@ -36,26 +37,28 @@ class HeldBuilds {
   std::array<int32_t, kStructures> built_{};
 };
 
-// A plan's walk between two rows: a copy goes on from where it stands, so
+// What a plan's rows gave so far, row by row as the forecast's walk
+// (forecast.h) hands them over: a copy goes on from where it stands, so
 // plans that share their first rows walk them once. A row keeps the
 // limits when, for each race whose happiness it shows, the next happiness
 // is at least the smallest of the race's floor, its happiness now and its
 // next at tax 0 without the turn's builds; and, where the planet has
 // RESERVA megacredits before the orders, its megacredits are at least that.
-class PlanWalk {
+class PlanRows {
  public:
-  PlanWalk(const record::PlanetRecord& planet, const AnalysisContext& context);
+  PlanRows(const record::PlanetRecord& planet, const rules::Settings& settings);
 
-  // The next row under the orders; whether it keeps the limits.
-  bool Step(const Orders& orders);
+  // One row, and what its orders did; whether it keeps the limits.
+  bool Judge(const PlanetAnalysis& block, const OrdersOutcome& applied);
   int Rows() const { return rows_; }
   bool KeepsLimits() const { return keepsLimits_; }
-  // The last row's value, as far as the walk has gone.
+  // The next turn's record, before its orders.
+  const record::PlanetRecord& Next() const { return before_; }
+  // The last row's value, as far as the rows have gone.
   PlanOutcome Outcome(int rowsWalked) const;
 
  private:
-  const AnalysisContext* context_;
-  PlanTurn first_;
+  const rules::Settings* settings_;
   bool reserveHeld_;
   bool keepsLimits_ = true;
   int rows_ = 0;
@@ -73,7 +76,10 @@ PlanOutcome WalkPlan(const record::PlanetRecord& planet, const AnalysisContext& 
                      const Orders& orders, WalkEnd end = WalkEnd::AtFirstBreak);
 
 // Plans that grow first until some turn, their other orders all the same:
-// before that turn each has the rows of growing all along, walked once.
+// before that turn each has the rows of growing all along, walked once. A
+// plan goes on from its growth turn as from a first turn, which orders
+// that are never «solo este turno» and grow first before a tax order of
+// their own (as the proposal's) do not tell apart.
 class GrowthPlans {
  public:
   // others: the orders the plans share, whatever their growth turn.
@@ -86,8 +92,9 @@ class GrowthPlans {
  private:
   const AnalysisContext& context_;
   int turns_;
-  Orders growing_;                // tax 0 all along
-  std::vector<PlanWalk> before_;  // by row: the walk before that row
+  Orders others_;
+  std::vector<PlanRows> before_;  // by row: the rows before it, while growing
+  int unreported_ = 0;            // rows of growing all along not yet in an outcome
 };
 
 }  // namespace keldran::analysis

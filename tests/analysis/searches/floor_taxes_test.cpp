@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/native_tax_search.h"
+#include "analysis/searches/native_tax_search.h"
 #include "analysis/population_figures.h"
 #include "rules/taxes.h"
 #include "support/random_planets.h"

@@ -1,6 +1,7 @@
 // The planner's orders: the controls' values as the module's order words
 // (by name, with the ranges the page's data gives), what this turn's orders
-// change in the game's client, and «Órdenes de este turno».
+// change in the game's client, and «Órdenes de este turno»: a line per
+// planet whose plan changes something now, the empire's sums, the copy.
 "use strict";
 
 const { spanishFigure, counted, joinedWithY } = require("./figures.js");
@@ -115,7 +116,7 @@ function thisTurnFigures(attributes, before) {
     supplies: units + sold };
 }
 
-// The sale, the builds, then what they take, in the client's terms.
+// The sale, then the builds (`built` their words), in the client's terms.
 function saleAndBuilds(figures, built) {
   const parts = [];
   if (figures.sold) parts.push(`vender ${counted(figures.sold, "supply", "supplies")}`);
@@ -123,6 +124,7 @@ function saleAndBuilds(figures, built) {
   return parts;
 }
 
+// What the builds take in MCs, and in supplies with those sold.
 function cost(figures) {
   const taken = [];
   if (figures.megacredits) taken.push(`${spanishFigure(figures.megacredits)} MCs`);
@@ -220,8 +222,9 @@ function orderEntries(page) {
 
 function showOrders(page) {
   const box = document.getElementById("ordenes");
+  // The copy button's label goes back to its own when the orders change.
   const copy = document.querySelector(".ordenes button[name=copiar_ordenes]");
-  if (copy && copy.dataset.etiqueta) copy.textContent = copy.dataset.etiqueta;
+  if (copy) copy.textContent = copy.dataset.etiqueta;
   const entries = orderEntries(page);
   box.replaceChildren();
   if (!entries.length) {
@@ -243,9 +246,7 @@ function showOrders(page) {
   box.appendChild(makeElement("p", "suma", empireOrdersText(entries)));
 }
 
-// The button's label goes back to its own when the orders change.
 function copyOrders(page, button) {
-  if (!button.dataset.etiqueta) button.dataset.etiqueta = button.textContent;
   const text = ordersPlainText(page.planner.turn, orderEntries(page));
   const done = () => { button.textContent = "Copiadas"; };
   if (navigator.clipboard) navigator.clipboard.writeText(text).then(done, () => selectOrders());

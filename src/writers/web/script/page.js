@@ -55,6 +55,7 @@ async function startPlanner(page) {
   const orders = document.querySelector(".ordenes");
   orders.hidden = false;
   const copy = orders.querySelector("button[name=copiar_ordenes]");
+  copy.dataset.etiqueta = copy.textContent;  // the label it goes back to (orders.js)
   copy.addEventListener("click", () => copyOrders(page, copy));
   document.documentElement.setAttribute("data-planificador-listo", "1");
   for (const details of document.querySelectorAll("details[data-planificador][open]"))
