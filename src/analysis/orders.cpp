@@ -60,20 +60,24 @@ bool KeepsFloor(int16_t without, int16_t with, int32_t floor) {
   return with >= floor || (without < floor && with >= without);
 }
 
-// «respetar límites»: the limits the unit would break, by PlanLimit. The
-// reserve is the seller's part: a unit it holds back was affordable
-// without it.
-std::array<bool, kPlanLimits> HappinessLimitsBroken(const PlanetRecord& planet, Structure of,
-                                                    const rules::Settings& settings) {
-  std::array<bool, kPlanLimits> broken{};
-  const PlanetRecord with = WithUnit(planet, of);
+constexpr std::size_t At(PlanLimit limit) { return static_cast<std::size_t>(limit); }
+
+// «respetar límites»: the limits that hold the unit back. The reserve holds
+// back a unit that was affordable without it.
+std::array<bool, kPlanLimits> LimitsHoldingBack(const PlanetRecord& planet, const UnitBuild& unit,
+                                                const Orders& orders,
+                                                const rules::Settings& settings) {
+  std::array<bool, kPlanLimits> held{};
+  const PlanetRecord with = WithUnit(planet, unit.Of);
   if (planet.ColonistClans != 0)
-    broken[0] = !KeepsFloor(ColonistHappinessNextAt(planet, 0), ColonistHappinessNextAt(with, 0),
-                            settings.FelCol);
+    held[At(PlanLimit::ColonistHappiness)] = !KeepsFloor(
+        ColonistHappinessNextAt(planet, 0), ColonistHappinessNextAt(with, 0), settings.FelCol);
   if (planet.NativeClans != 0)
-    broken[1] = !KeepsFloor(NativeHappinessNextAt(planet, 0), NativeHappinessNextAt(with, 0),
-                            settings.FelNat);
-  return broken;
+    held[At(PlanLimit::NativeHappiness)] = !KeepsFloor(
+        NativeHappinessNextAt(planet, 0), NativeHappinessNextAt(with, 0), settings.FelNat);
+  held[At(PlanLimit::Reserve)] =
+      SuppliesToSell(planet, unit.Cost, settings.Reserva, orders.SellToBuild) < 0;
+  return held;
 }
 
 // Whether the next unit is built, paying for it (selling supplies first if
@@ -81,19 +85,17 @@ std::array<bool, kPlanLimits> HappinessLimitsBroken(const PlanetRecord& planet, 
 bool BuildUnit(OrdersOutcome& outcome, const UnitBuild& unit, const Orders& orders,
                const rules::Settings& settings) {
   PlanetRecord& planet = outcome.Planet;
-  const int64_t toSell = SuppliesToSell(planet, unit.Cost, 0, orders.SellToBuild);
-  if (toSell < 0) return false;
-  int64_t sale = toSell;
+  if (SuppliesToSell(planet, unit.Cost, 0, orders.SellToBuild) < 0) return false;
   if (orders.KeepLimits) {
-    std::array<bool, kPlanLimits> held = HappinessLimitsBroken(planet, unit.Of, settings);
-    sale = SuppliesToSell(planet, unit.Cost, settings.Reserva, orders.SellToBuild);
-    held[2] = sale < 0;
-    if (held[0] || held[1] || held[2]) {
+    const std::array<bool, kPlanLimits> held = LimitsHoldingBack(planet, unit, orders, settings);
+    if (std::find(held.begin(), held.end(), true) != held.end()) {
       auto& noted = outcome.HeldBack[static_cast<std::size_t>(unit.Of)];
       for (std::size_t limit = 0; limit < held.size(); ++limit) noted[limit] |= held[limit];
       return false;
     }
   }
+  const int64_t kept = orders.KeepLimits ? settings.Reserva : 0;
+  const int64_t sale = SuppliesToSell(planet, unit.Cost, kept, orders.SellToBuild);
   if (sale > 0)
     outcome.SuppliesSoldToBuild =
         rules::SaturateToInt32(int64_t{outcome.SuppliesSoldToBuild} + SellSupplies(planet, sale));
