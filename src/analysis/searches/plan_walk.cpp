@@ -92,11 +92,11 @@ GrowthPlans::GrowthPlans(const PlanetRecord& planet, const AnalysisContext& cont
       turns_(turns),
       others_(others),
       before_{PlanRows(planet, context.Settings)} {
-  // A growth turn past the horizon: tax 0 on every row, as far as the rows
-  // keep the limits; the last row is no plan's before its growth turn.
-  Orders growing = others;
-  growing.ColonistGrowUntil = static_cast<int16_t>(context.TurnNumber + turns + 1);
+  // Growing until the horizon: tax 0 on every row before it, the rows
+  // before any growth turn, as far as they keep the limits.
   if (turns < 1) return;
+  Orders growing = others;
+  growing.ColonistGrowUntil = static_cast<int16_t>(context.TurnNumber + turns);
   WalkForecast(planet, context, turns - 1, growing,
                [this](const PlanetAnalysis& block, const OrdersOutcome& applied) {
                  PlanRows next = before_.back();

@@ -124,12 +124,16 @@ TEST(ProposalTest, KeepsTheLimitsAndIsWorthAtLeastEveryFamilyPlanThatDoes) {
   struct Case {
     int turns;
     int32_t felCol, felNat, reserva, valorMin;
-  } const cases[] = {
-      {1, 70, 70, 0, 1}, {6, 40, 90, 500, 0}, {12, 100, 0, 2000, 1000}, {30, 70, 70, 100, 1}};
+    int16_t turn = 45;
+  } const cases[] = {{1, 70, 70, 0, 1},
+                     {6, 40, 90, 500, 0},
+                     {12, 100, 0, 2000, 1000},
+                     {30, 70, 70, 100, 1},
+                     {10, 70, 70, 0, 1, 32757}};  // the forecast's last turn at the horizon
   for (int16_t race = 1; race <= 11; ++race)
     for (const Case& c : cases) {
       const rules::Settings settings = Limits(race, c.felCol, c.felNat, c.reserva, c.valorMin);
-      const AnalysisContext context{settings, race, 45};
+      const AnalysisContext context{settings, race, c.turn};
       for (const PlanetRecord& planet :
            testing::RandomPlanets(static_cast<unsigned>(race * 131 + c.turns), 8)) {
         const Proposal proposal = ProposePlan(planet, context, c.turns);
@@ -143,7 +147,7 @@ TEST(ProposalTest, KeepsTheLimitsAndIsWorthAtLeastEveryFamilyPlanThatDoes) {
             << name;
         EXPECT_TRUE(proposed.keepsLimits || proposal.Orders == Orders{}) << name;
         ExpectHeldBuildsOfItsRows(proposal, planet, proposed.rows.back().Planet, name);
-        for (const Orders& family : SixFamilies(planet, 45, c.turns)) {
+        for (const Orders& family : SixFamilies(planet, c.turn, c.turns)) {
           const Walked walked = Walk(planet, context, c.turns, family);
           if (!walked.keepsLimits) continue;
           EXPECT_GE(proposal.Value, walked.value) << name;
