@@ -1,13 +1,16 @@
 // The proposal search on every own planet of a game written by
 // make_big_game: its time, its effort and what it finds.
 //
-//   proposal_search FOLDER [TURNS]
+//   proposal_search FOLDER [TURNS [MODULE_CASES]]
 //
 // Reads FOLDER/PDATA3.DAT (race 3, turn 42, the game's default settings)
 // and proposes a plan for each of the player's planets over TURNS turns
 // (default 100). Prints the milliseconds a planet, the plans walked and the
-// full forecasts' worth of rows a planet, and what the proposals gain at
-// the horizon beyond no orders and beyond the best of the six families.
+// full forecasts' worth of rows a planet, what the proposals gain at the
+// horizon beyond no orders and beyond the best of the six families, and
+// how many give each order. With MODULE_CASES, also writes there the same
+// search as the page's module takes it (the planner's data as the page
+// gets it, each planet's record), for bench/proposal_module.mjs.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +22,9 @@
 
 #include "analysis/forecast.h"
 #include "analysis/searches/proposal.h"
+#include "planner/settings_words.h"
 #include "record/planet_record.h"
+#include "writers/web/planner_words.h"
 
 namespace {
 
@@ -88,11 +93,41 @@ bool BuildsCostClans(const record::PlanetRecord& planet, const analysis::Analysi
   return built < without;
 }
 
+std::string Hex(const record::PlanetRecord& planet) {
+  std::string hex;
+  for (std::byte byte : record::EncodePlanetRecord(planet)) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned>(byte));
+    hex += digits;
+  }
+  return hex;
+}
+
+void WriteModuleCases(const std::string& path, const std::vector<record::PlanetRecord>& planets,
+                      const keldran::rules::Settings& settings, int turns) {
+  std::string json = "{\"raza\":" + std::to_string(kPlayerRace) +
+                     ",\"turno\":" + std::to_string(kTurnNumber) +
+                     ",\"turnos\":" + std::to_string(turns) + ",\"ajustes\":[";
+  const char* separator = "";
+  for (int32_t word : keldran::planner::ToSettingsWords(settings)) {
+    json += separator + std::to_string(word);
+    separator = ",";
+  }
+  json += "],\"columnas\":[],\"palabras\":" + keldran::writers::web::PlannerWordsJson() +
+          ",\"registros\":[";
+  separator = "";
+  for (const record::PlanetRecord& planet : planets) {
+    json += separator + ("\"" + Hex(planet) + "\"");
+    separator = ",";
+  }
+  std::ofstream(path, std::ios::binary) << json << "]}\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: proposal_search FOLDER [TURNS]\n");
+  if (argc < 2 || argc > 4) {
+    std::fprintf(stderr, "usage: proposal_search FOLDER [TURNS [MODULE_CASES]]\n");
     return 2;
   }
   const int turns = argc > 2 ? std::atoi(argv[2]) : 100;
@@ -100,6 +135,7 @@ int main(int argc, char** argv) {
       OwnPlanets(std::string(argv[1]) + "/PDATA3.DAT");
   const keldran::rules::Settings settings = keldran::rules::DefaultSettings(kPlayerRace);
   const analysis::AnalysisContext context{settings, kPlayerRace, kTurnNumber};
+  if (argc > 3) WriteModuleCases(argv[3], planets, settings, turns);
   int64_t plans = 0, rows = 0, beyondNone = 0, beyondFamilies = 0, changed = 0;
   std::vector<analysis::Proposal> proposals;
   const auto start = std::chrono::steady_clock::now();
