@@ -44,9 +44,9 @@ void TryTheFamilies(BestPlan& best, const PlanetRecord& planet, const AnalysisCo
 }
 
 // A dimension of many values, lowest to highest: every kCoarseSteps-th,
-// then each value around the better of the best so far and the best
-// coarse one, one step either side. tryValue(value): whether the best plan
-// with that value is the best one now.
+// then either side of the best value so far at half that step, half again,
+// down to 1. tryValue(value): whether the best plan with that value is the
+// best one now.
 template <class TryValue>
 bool SearchRange(const TryValue& tryValue, int lowest, int highest, int current) {
   const int step = std::max(1, (highest - lowest) / kCoarseSteps);
@@ -57,9 +57,14 @@ bool SearchRange(const TryValue& tryValue, int lowest, int highest, int current)
       better = true;
       centre = value;
     }
-  for (int value = std::max(lowest, centre - step + 1);
-       value < std::min(highest + 1, centre + step); ++value)
-    if (value != centre && (value - lowest) % step != 0) better |= tryValue(value);
+  for (int half = step / 2; half >= 1; half /= 2) {
+    const int around = centre;
+    for (int value : {around - half, around + half})
+      if (value >= lowest && value <= highest && tryValue(value)) {
+        better = true;
+        centre = value;
+      }
+  }
   return better;
 }
 
