@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "analysis/forecast.h"
+#include "analysis/searches/plan_walk.h"
 #include "analysis/searches/proposal.h"
 #include "planner/settings_words.h"
 #include "record/planet_record.h"
@@ -154,13 +155,22 @@ int main(int argc, char** argv) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   OrderCounts counts;
   int fewerClans = 0;
+  int64_t beyondBuildOut = 0;
   for (std::size_t i = 0; i < planets.size(); ++i) {
     counts.Add(proposals[i].Orders);
     fewerClans += BuildsCostClans(planets[i], context, turns, proposals[i].Orders);
+    if (!proposals[i].Plannable) continue;
+    const record::PlanetRecord built =
+        analysis::ForecastPlanet(planets[i], context, turns, analysis::BuildOutOrders())
+            .back()
+            .Planet;
+    beyondBuildOut += proposals[i].Value - analysis::PlanValue(built, settings);
   }
   counts.Print();
   std::printf("proposals whose builds end with fewer clans than their taxes alone: %d\n",
               fewerClans);
+  std::printf("gain at the horizon beyond the build-out: %lld\n",
+              static_cast<long long>(beyondBuildOut));
   const double count = planets.empty() ? 1.0 : static_cast<double>(planets.size());
   std::printf(
       "%zu planets, %d turns: %.2f ms a planet, %.1f plans and %.1f forecasts' worth a "
