@@ -4,14 +4,13 @@
 
 #include "analysis/searches/best_plan.h"
 #include "analysis/searches/plan_walk.h"
+#include "rules/population.h"
 
 namespace keldran::analysis {
 namespace {
 
 using record::PlanetRecord;
 
-constexpr int16_t kLowestPlannable = 0;
-constexpr int16_t kHighestPlannable = 100;
 constexpr int16_t kHighestRate = 100;
 // Rounds of moving the best plan along each dimension in turn; a round
 // that finds nothing better ends the search sooner.
@@ -131,8 +130,8 @@ void SearchCombinations(BestPlan& best, const PlanetRecord& planet, const Analys
 Proposal Propose(const PlanetRecord& planet, const AnalysisContext& context, int turns,
                  SearchEffort& effort) {
   Proposal proposal;
-  const int16_t temperature = record::Temperature(planet);
-  proposal.Plannable = temperature >= kLowestPlannable && temperature <= kHighestPlannable;
+  // As the planner: its forecast needs the exact sine of the temperature.
+  proposal.Plannable = rules::TemperatureHasExactSine(record::Temperature(planet));
   const PlanOutcome asItIs = WalkPlan(planet, context, turns, Orders{}, WalkEnd::AtHorizon);
   proposal.ValueWithoutOrders = asItIs.Value;
   proposal.Value = asItIs.Value;
