@@ -23,7 +23,7 @@ struct Races {
 Orders FloorTaxes(const Races& races);
 
 // The plan with the colonists' tax order replaced: a rate, or their floor
-// after growing first until a turn.
+// after growing first until a turn (0: the floor alone).
 Orders WithColonistRate(Orders orders, int16_t rate);
 Orders WithGrowthUntil(Orders orders, int16_t turn);
 // The plan with the natives' tax order replaced by a rate.

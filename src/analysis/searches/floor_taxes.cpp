@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "analysis/searches/native_tax_search.h"
 #include "analysis/population_figures.h"
+#include "analysis/searches/native_tax_search.h"
 #include "rules/tables.h"
 #include "rules/taxes.h"
 

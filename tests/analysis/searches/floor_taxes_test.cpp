@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/searches/native_tax_search.h"
 #include "analysis/population_figures.h"
+#include "analysis/searches/native_tax_search.h"
 #include "rules/taxes.h"
 #include "support/random_planets.h"
 
