@@ -4,7 +4,8 @@
 
 #include "base/trapped_error.h"
 #include "platform/report_file.h"
-#include "writers/rows/build_out_rows.h"
+#include "writers/rows/proposal_text.h"
+#include "writers/rows/proposals.h"
 #include "writers/rows/warning_list.h"
 #include "writers/sheet/csv_file.h"
 #include "writers/web/page_builder.h"
@@ -27,8 +28,9 @@ class DeferredWorkbook {
   }
   // Writes the file; the failure held, or met now, is returned.
   std::optional<base::TrappedError> Finish(const std::vector<rows::ListedWarning>& warnings,
-                                           const rows::RowWalk& buildOut) {
-    Guarded([&] { writer_->Finish(warnings, buildOut); });
+                                           const rows::RowWalk& plan,
+                                           const std::vector<rows::ProposalLine>& proposals) {
+    Guarded([&] { writer_->Finish(warnings, plan, proposals); });
     return failure_;
   }
 
@@ -48,6 +50,14 @@ class DeferredWorkbook {
   std::optional<base::TrappedError> failure_;
 };
 
+// The orders of each plannable proposal, by its place among the lines.
+rows::PlanOf PlanOf(const std::vector<rows::ProposalLine>& lines) {
+  return [&lines](std::size_t own) -> const analysis::Orders* {
+    const analysis::Proposal& proposal = lines[own].Proposal->Proposal;
+    return proposal.Plannable ? &proposal.Orders : nullptr;
+  };
+}
+
 }  // namespace
 
 std::optional<base::TrappedError> WriteSheetOutputs(const rows::RowContext& context,
@@ -58,6 +68,9 @@ std::optional<base::TrappedError> WriteSheetOutputs(const rows::RowContext& cont
   std::optional<DeferredWorkbook> book;
   std::optional<web::WebPageModelBuilder> page;
   rows::WarningCollector warnings(context);
+  // The search runs on the other cores while «Planetas» is written.
+  std::optional<rows::ProposalRun> proposals;
+  if (!names.Workbook.empty() || !names.WebPage.empty()) proposals.emplace(context);
   if (!names.Spreadsheet.empty()) {
     sheetFile.emplace(names.Spreadsheet, platform::ReportFile::Mode::Create);
     sheet.emplace(*sheetFile);
@@ -76,10 +89,15 @@ std::optional<base::TrappedError> WriteSheetOutputs(const rows::RowContext& cont
   }
   const std::vector<rows::ListedWarning> listed = warnings.Finish();
   std::optional<base::TrappedError> workbookFailure;
+  std::vector<rows::ProposalLine> lines;
+  if (proposals) lines = rows::ProposalLines(context, *proposals);
   if (book)
-    workbookFailure = book->Finish(listed, [&context](const rows::RowVisitor& visit) {
-      rows::ForEachBuildOutRow(context, visit);
-    });
+    workbookFailure = book->Finish(
+        listed,
+        [&](const rows::RowVisitor& visit) {
+          rows::ForEachPlannedRow(context, PlanOf(lines), visit);
+        },
+        lines);
   if (page) web::WriteWebPageFile(page->Finish(listed), names.WebPage);
   return workbookFailure;
 }

@@ -30,6 +30,8 @@ import os
 import pathlib
 import re
 import shutil
+import struct
+import subprocess
 import sys
 import tempfile
 import unicodedata
@@ -595,16 +597,31 @@ def spreadsheet_rows(path, planet):
     return header, {row[0]: row for row in rows if row[planet_at] == planet}
 
 
-def build_out_rows(path, planet):
-    """The planet's rows of the workbook's «Construcción» sheet, by turn."""
-    import openpyxl
-    sheet = openpyxl.load_workbook(path.with_suffix(".XLSX"), read_only=True)["Construcción"]
-    rows = list(sheet.iter_rows(values_only=True))
-    header = [str(name) for name in rows[0]]
-    planet_at = header.index("planeta")
-    shown = lambda value: "" if value is None else str(value)
-    return header, {shown(row[0]): [shown(v) for v in row] for row in rows[1:]
-                    if shown(row[planet_at]) == planet}
+BUILD_OUT_WORDS = [0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0]
+
+
+def native_cell(code):
+    """A native cell's code (tools/planner_native_orders.h) as the spreadsheet
+    writes the figure."""
+    if code.startswith("r"):
+        return "%.2f" % struct.unpack(">d", bytes.fromhex(code[1:]))[0]
+    return code
+
+
+def native_rows(driver, planet, orders):
+    """The native planner's rows for the planet under the order words, from
+    the record and settings the page embeds: its header and rows by turn."""
+    record, data = driver.execute_script("""
+        const planet = document.querySelector(`article[id="p${arguments[0]}"] script.datos`);
+        return [JSON.parse(planet.textContent).registro,
+                JSON.parse(document.getElementById('planificador').textContent)];""", planet)
+    words = lambda values: ",".join(map(str, values))
+    printed = subprocess.run(
+        [os.environ["KELDRAN_NATIVE_ROWS"], base64.b64decode(record).hex(), str(data["raza"]),
+         str(data["turno"]), str(data["turnos"]), words(data["ajustes"]), words(orders)],
+        check=True, capture_output=True, text=True).stdout
+    return data["columnas"], {str(data["turno"] + ahead): [native_cell(c) for c in row.split(",")]
+                              for ahead, row in enumerate(json.loads(printed))}
 
 
 def planned_cells(driver, planner):
@@ -664,10 +681,18 @@ def wait_for_planner(driver):
     return True
 
 
+def open_planner(driver, details):
+    """Opens a planner's details and returns its box, which the page builds
+    on the details' toggle event, after the click."""
+    details.find_element(By.TAG_NAME, "summary").click()
+    WebDriverWait(driver, 10).until(lambda d: details.find_elements(By.CSS_SELECTOR, ".plan"))
+    return details.find_element(By.CSS_SELECTOR, ".plan")
+
+
 def check_planner(driver, path, failures):
     """Mirenor's planner: with no orders its table is the spreadsheet's
     forecast; at a tax of 9 % its colonists' happiness no longer falls; the
-    build-out gives the «Construcción» rows; «Órdenes de este turno» lists
+    build-out gives the native planner's rows; «Órdenes de este turno» lists
     both."""
     if b'id="modulo-planificador"' not in path.read_bytes():
         print("planner: this build has no module; its checks are left out")
@@ -679,8 +704,7 @@ def check_planner(driver, path, failures):
         failures.append("«Órdenes de este turno» lists orders before any plan")
     details = driver.find_element(By.CSS_SELECTOR, f'details[data-planificador="{PLANNED_PLANET}"]')
     bring_into_view(driver, details)
-    details.find_element(By.TAG_NAME, "summary").click()
-    planner = details.find_element(By.CSS_SELECTOR, ".plan")
+    planner = open_planner(driver, details)
     header, rows = spreadsheet_rows(path, PLANNED_PLANET)
     planned = planned_cells(driver, planner)
     # The spreadsheet's rows from this turn on: the earlier turns kept are not planned.
@@ -716,7 +740,7 @@ def check_planner(driver, path, failures):
     if any(count.is_enabled() for count in counts) or planner.find_element(
             By.CSS_SELECTOR, ".plan-rechazo").is_displayed():
         failures.append("planner, build-out: the counts it replaces still count")
-    build_header, build_out = build_out_rows(path, PLANNED_PLANET)
+    build_header, build_out = native_rows(driver, PLANNED_PLANET, BUILD_OUT_WORDS)
     compare_rows("planner, build-out", planned_cells(driver, planner), build_header, build_out,
                  failures)
     set_control(driver, planner, "colonos_impuesto", "9")
@@ -746,7 +770,7 @@ def check_empire_planner(driver, path, failures):
     own planets' forecast rows in the spreadsheet."""
     details = driver.find_element(By.CSS_SELECTOR, 'details[data-planificador="todos"]')
     bring_into_view(driver, details)
-    details.find_element(By.TAG_NAME, "summary").click()
+    open_planner(driver, details)
     details.find_element(By.NAME, "restablecer").send_keys(Keys.ENTER)
     details.find_element(By.NAME, "calcular").send_keys(Keys.ENTER)
     try:

@@ -28,9 +28,9 @@ struct HeldBuild {
 };
 
 struct Proposal {
-  bool Plannable = false;  // a temperature outside 0..100 has no exact plan
-  Orders Orders;           // the proposal's orders; none when no plan tried does better
-  int64_t Value = 0;       // mc + supplies + VALORMIN x surface minerals at the horizon
+  bool Plannable = false;   // a temperature outside 0..100 has no exact plan
+  analysis::Orders Orders;  // the proposal's orders; none when no plan tried does better
+  int64_t Value = 0;        // mc + supplies + VALORMIN x surface minerals at the horizon
   int64_t ValueWithoutOrders = 0;
   std::array<HeldBuild, kPlanLimits> HeldBy{};  // by PlanLimit
   bool operator==(const Proposal&) const = default;
@@ -39,7 +39,6 @@ struct Proposal {
 // The planet's proposal over the forecast's `turns` turns from the
 // context's turn, with the limits of the context's settings. Pure: the same
 // planet, context and turns always give the same proposal.
-Proposal ProposePlan(const record::PlanetRecord& planet, const AnalysisContext& context,
-                     int turns);
+Proposal ProposePlan(const record::PlanetRecord& planet, const AnalysisContext& context, int turns);
 
 }  // namespace keldran::analysis

@@ -4,11 +4,23 @@
 
 #include "analysis/forecast.h"
 #include "analysis/turn_comparison.h"
+#include "writers/rows/in_order.h"
 
 namespace keldran::writers::rows {
 namespace {
 
 using analysis::OwnById;
+
+// One planet's rows, computed on a worker and visited in order.
+struct PlanetRows {
+  std::vector<Utf8Texts> Texts;  // the current turn's first, then those of earlier records
+  struct Row {
+    std::size_t Texts;
+    int Turn;
+    analysis::PlanetRow Cells;
+  };
+  std::vector<Row> Rows;
+};
 
 // Of each earlier turn, the player's planets by id.
 std::vector<OwnById> OwnAtEarlierTurns(const RowContext& context) {
@@ -20,18 +32,43 @@ std::vector<OwnById> OwnAtEarlierTurns(const RowContext& context) {
 
 // The planet's rows of the earlier turns at which it was the player's, each
 // analysed at its own turn with this run's settings and names.
-void VisitEarlierRows(const RowContext& context, const std::vector<OwnById>& earlierOwn,
-                      const RowPlanet& entry, const RowVisitor& visit) {
+void AddEarlierRows(const RowContext& context, const std::vector<OwnById>& earlierOwn,
+                    const RowPlanet& entry, PlanetRows& rows) {
   for (std::size_t i = 0; i < context.Earlier.size(); ++i) {
     auto found = earlierOwn[i].find(entry.Planet->PlanetId);
     if (found == earlierOwn[i].end()) continue;
     const int16_t turn = context.Earlier[i].TurnNumber;
-    const Utf8Texts texts =
-        ConvertTexts(MakePlanetTexts(*found->second, context.Game, entry.RouteName));
-    const analysis::AnalysisContext at = AnalysisAt(context, turn);
-    visit({entry, texts, turn - context.Game.TurnNumber,
-           analysis::MakePlanetRow(analysis::AnalyseBlock(*found->second, at))});
+    rows.Texts.push_back(
+        ConvertTexts(MakePlanetTexts(*found->second, context.Game, entry.RouteName)));
+    rows.Rows.push_back({rows.Texts.size() - 1, turn - context.Game.TurnNumber,
+                         analysis::MakePlanetRow(
+                             analysis::AnalyseBlock(*found->second, AnalysisAt(context, turn)))});
   }
+}
+
+void AddForecastRows(const std::vector<analysis::PlanetAnalysis>& forecast, PlanetRows& rows) {
+  int turn = 0;
+  for (const analysis::PlanetAnalysis& block : forecast)
+    rows.Rows.push_back({0, turn++, analysis::MakePlanetRow(block)});
+}
+
+PlanetRows StartRows(const RowContext& context, const RowPlanet& entry) {
+  PlanetRows rows;
+  rows.Texts.push_back(ConvertTexts(MakePlanetTexts(*entry.Planet, context.Game, entry.RouteName)));
+  return rows;
+}
+
+using RowsOf = std::function<PlanetRows(const RowPlanet&)>;
+
+// Each planet's rows on the run's threads, visited in the planets' order.
+void VisitInOrder(const RowContext& context, const std::vector<RowPlanet>& planets,
+                  const RowsOf& rowsOf, const RowVisitor& visit) {
+  ForEachInOrder<PlanetRows>(
+      planets.size(), context.Threads, [&](std::size_t i) { return rowsOf(planets[i]); },
+      [&](std::size_t i, PlanetRows& rows) {
+        for (const PlanetRows::Row& row : rows.Rows)
+          visit({planets[i], rows.Texts[row.Texts], row.Turn, row.Cells});
+      });
 }
 
 }  // namespace
@@ -40,26 +77,42 @@ analysis::AnalysisContext AnalysisAt(const RowContext& context, int16_t turn) {
   return {context.Settings, context.PlayerRace, turn};
 }
 
-void VisitForecastRows(const RowContext& context, const RowPlanet& entry,
-                       const std::vector<analysis::PlanetAnalysis>& forecast,
-                       const RowVisitor& visit) {
-  const Utf8Texts texts =
-      ConvertTexts(MakePlanetTexts(*entry.Planet, context.Game, entry.RouteName));
-  int turn = 0;
-  for (const analysis::PlanetAnalysis& block : forecast)
-    visit({entry, texts, turn++, analysis::MakePlanetRow(block)});
-}
-
 void ForEachRow(const RowContext& context, const RowVisitor& visit) {
-  const analysis::AnalysisContext analysisContext = AnalysisAt(context, context.Game.TurnNumber);
+  const analysis::AnalysisContext now = AnalysisAt(context, context.Game.TurnNumber);
   const int turns = analysis::ForecastTurns(context.Settings, context.Game.TurnNumber);
   const std::vector<OwnById> earlierOwn = OwnAtEarlierTurns(context);
-  for (const RowPlanet& entry : RowPlanets(context.Routes, context.Game, context.PlayerRace)) {
-    if (entry.Own) VisitEarlierRows(context, earlierOwn, entry, visit);
-    VisitForecastRows(
-        context, entry,
-        analysis::ForecastPlanet(*entry.Planet, analysisContext, entry.Own ? turns : 0), visit);
-  }
+  VisitInOrder(
+      context, RowPlanets(context.Routes, context.Game, context.PlayerRace),
+      [&](const RowPlanet& entry) {
+        PlanetRows rows = StartRows(context, entry);
+        if (entry.Own) AddEarlierRows(context, earlierOwn, entry, rows);
+        AddForecastRows(analysis::ForecastPlanet(*entry.Planet, now, entry.Own ? turns : 0), rows);
+        return rows;
+      },
+      visit);
+}
+
+void ForEachPlannedRow(const RowContext& context, const PlanOf& plan, const RowVisitor& visit) {
+  const analysis::AnalysisContext now = AnalysisAt(context, context.Game.TurnNumber);
+  const int turns = analysis::ForecastTurns(context.Settings, context.Game.TurnNumber);
+  std::vector<RowPlanet> planned;
+  std::vector<const analysis::Orders*> orders;
+  const std::vector<RowPlanet> own =
+      OwnRowPlanets(context.Routes, context.Game, context.PlayerRace);
+  for (std::size_t i = 0; i < own.size(); ++i)
+    if (const analysis::Orders* given = plan(i)) {
+      planned.push_back(own[i]);
+      orders.push_back(given);
+    }
+  VisitInOrder(
+      context, planned,
+      [&](const RowPlanet& entry) {
+        PlanetRows rows = StartRows(context, entry);
+        const std::size_t i = static_cast<std::size_t>(&entry - planned.data());
+        AddForecastRows(analysis::ForecastPlanet(*entry.Planet, now, turns, *orders[i]), rows);
+        return rows;
+      },
+      visit);
 }
 
 }  // namespace keldran::writers::rows

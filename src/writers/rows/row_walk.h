@@ -1,6 +1,8 @@
 // The rows of every output but the text report, in the spreadsheet's order:
 // one walk that the outputs share, so that the forecast is computed once
-// however many of them the run writes.
+// however many of them the run writes. The rows of each planet are computed
+// on the run's worker threads and handed to the visitor in order, on the
+// calling thread.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "analysis/orders.h"
 #include "analysis/planet_analysis.h"
 #include "analysis/planet_row.h"
 #include "gamedata/game_data.h"
@@ -33,6 +36,7 @@ struct RowContext {
   std::span<const EarlierTurn> Earlier = {};              // oldest first
   std::span<const int32_t> LeftOut = {};                  // earlier turns that could not be read
   std::span<const rules::SettingText> SettingTexts = {};  // each numeric key's line in effect
+  int Threads = 1;  // that compute the rows (and the proposals); 1: the calling thread alone
 };
 
 // One row as the walk hands it over.
@@ -51,15 +55,18 @@ using RowWalk = std::function<void(const RowVisitor&)>;
 // The run's settings and player at the turn given.
 analysis::AnalysisContext AnalysisAt(const RowContext& context, int16_t turn);
 
-// The planet's rows from the current turn (Turn 0) on, one per analysis of
-// its forecast.
-void VisitForecastRows(const RowContext& context, const RowPlanet& entry,
-                       const std::vector<analysis::PlanetAnalysis>& forecast,
-                       const RowVisitor& visit);
-
 // Every planet that gets a full block, once (see RowPlanets); each of the
 // player's with first its rows of the earlier turns at which it was the
 // player's, then the current one, then the forecast of "TURNOSANALISIS".
 void ForEachRow(const RowContext& context, const RowVisitor& visit);
+
+// The orders of an own planet's plan, by its place among the player's
+// planets in the order of ForEachRow; nothing: the planet has no plan.
+using PlanOf = std::function<const analysis::Orders*(std::size_t ownIndex)>;
+
+// The player's planets in the order of ForEachRow that have a plan, each
+// with its planned rows from the current turn (Turn 0) to the horizon; no
+// earlier turns, and no planets of others.
+void ForEachPlannedRow(const RowContext& context, const PlanOf& plan, const RowVisitor& visit);
 
 }  // namespace keldran::writers::rows

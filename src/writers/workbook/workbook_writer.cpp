@@ -6,21 +6,15 @@
 
 #include "analysis/figure_columns.h"
 #include "printer/fixed_writer.h"
+#include "writers/workbook/orders_sheet.h"
+#include "writers/workbook/sheet_cells.h"
 #include "writers/workbook/workbook_file.h"
 
 namespace keldran::writers::workbook {
 namespace {
 
-// Room for the header, and for a short figure under a short header.
-double WidthFor(std::string_view header) {
-  return static_cast<double>(std::max<std::size_t>(header.size(), 6)) + 2;
-}
-
 std::array<Column, analysis::kFigureColumnCount> PlanetColumns() {
-  std::array<Column, analysis::kFigureColumnCount> columns{};
-  for (std::size_t i = 0; i < columns.size(); ++i)
-    columns[i] = {analysis::kFigureColumns[i], WidthFor(analysis::kFigureColumns[i])};
-  return columns;
+  return ColumnsOf(analysis::kFigureColumns);
 }
 
 constexpr std::array<std::string_view, 5> kWarningHeaders = {"turno", "planeta", "nombre", "aviso",
@@ -47,14 +41,9 @@ void WriteCell(WorkbookFile& file, const analysis::Cell& cell, const rows::Utf8T
     case analysis::CellKind::Real:
       file.Number(ShownReal(cell.Real), NumberFormat::TwoDecimals);
       return;
-    case analysis::CellKind::Text: {
-      const std::string& text = rows::TextOf(texts, cell.Text);
-      if (text.empty())
-        file.Empty();
-      else
-        file.Text(text);
+    case analysis::CellKind::Text:
+      TextOrEmpty(file, rows::TextOf(texts, cell.Text));
       return;
-    }
   }
 }
 
@@ -76,10 +65,16 @@ void WorkbookWriter::Add(const rows::RowView& row) {
 }
 
 void WorkbookWriter::Finish(const std::vector<rows::ListedWarning>& warnings,
-                            const rows::RowWalk& buildOut) {
-  std::array<Column, kWarningHeaders.size()> columns{};
-  for (std::size_t i = 0; i < columns.size(); ++i)
-    columns[i] = {kWarningHeaders[i], WidthFor(kWarningHeaders[i])};
+                            const rows::RowWalk& plan,
+                            const std::vector<rows::ProposalLine>& proposals) {
+  AddWarningSheet(warnings);
+  AddPlanSheet(plan);
+  AddOrdersSheet(*file_, proposals);
+  file_->Close();
+}
+
+void WorkbookWriter::AddWarningSheet(const std::vector<rows::ListedWarning>& warnings) {
+  std::array<Column, kWarningHeaders.size()> columns = ColumnsOf(kWarningHeaders);
   columns[2].Width = 22;  // a planet's name
   columns[4].Width = 90;  // the sentence
   file_->AddSheet("Avisos", columns);
@@ -96,15 +91,13 @@ void WorkbookWriter::Finish(const std::vector<rows::ListedWarning>& warnings,
     file_->Text(listed.Sentence);
     file_->EndRow();
   }
-  AddBuildOutSheet(buildOut);
-  file_->Close();
 }
 
 // The same columns and cells as «Planetas».
-void WorkbookWriter::AddBuildOutSheet(const rows::RowWalk& buildOut) {
+void WorkbookWriter::AddPlanSheet(const rows::RowWalk& plan) {
   const auto columns = PlanetColumns();
-  file_->AddSheet("Construcción", columns);
-  buildOut([this](const rows::RowView& row) { Add(row); });
+  file_->AddSheet("Plan", columns);
+  plan([this](const rows::RowView& row) { Add(row); });
 }
 
 }  // namespace keldran::writers::workbook

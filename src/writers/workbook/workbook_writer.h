@@ -1,14 +1,15 @@
 // The workbook "KELDRAN" + game + ".XLSX": the sheet «Planetas» with the
 // spreadsheet's header and rows cell for cell, figures as numbers and texts
-// as texts, the sheet «Avisos» with the run's warnings, and the sheet
-// «Construcción» with the build-out's rows in the columns of «Planetas».
+// as texts, the sheet «Avisos» with the run's warnings, the sheet «Plan»
+// with the rows of the proposed plans in the columns of «Planetas», and the
+// sheet «Órdenes» with each proposal's orders, what they do and its words.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "writers/rows/build_out_rows.h"
+#include "writers/rows/proposal_text.h"
 #include "writers/rows/row_walk.h"
 #include "writers/rows/warning_list.h"
 
@@ -25,12 +26,14 @@ class WorkbookWriter {
 
   // The rows of «Planetas», in order.
   void Add(const rows::RowView& row);
-  // «Avisos», then «Construcción» from the rows of buildOut, then the file
-  // is written.
-  void Finish(const std::vector<rows::ListedWarning>& warnings, const rows::RowWalk& buildOut);
+  // «Avisos», then «Plan» from the rows of plan, then «Órdenes» from the
+  // proposals, then the file is written.
+  void Finish(const std::vector<rows::ListedWarning>& warnings, const rows::RowWalk& plan,
+              const std::vector<rows::ProposalLine>& proposals);
 
  private:
-  void AddBuildOutSheet(const rows::RowWalk& buildOut);
+  void AddWarningSheet(const std::vector<rows::ListedWarning>& warnings);
+  void AddPlanSheet(const rows::RowWalk& plan);
 
   std::unique_ptr<WorkbookFile> file_;
   int16_t turnNumber_;
