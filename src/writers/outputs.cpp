@@ -77,12 +77,18 @@ std::optional<base::TrappedError> WriteSheetOutputs(const rows::RowContext& cont
   }
   if (!names.Workbook.empty()) book.emplace(names.Workbook, context.Game.TurnNumber);
   if (!names.WebPage.empty()) page.emplace(context, names.GameId);
-  rows::ForEachRow(context, [&](const rows::RowView& row) {
-    if (sheet) sheet->Add(row);
-    if (book) book->Add(row);
-    if (page) page->Add(row);
-    if (book || page) warnings.Add(row);  // the spreadsheet lists none
-  });
+  // The spreadsheet's rows are formatted on the walk's threads; the others
+  // take the rows here.
+  std::optional<rows::RowText> sheetText;
+  if (sheet) sheetText = sheet->Text();
+  rows::RowVisitor visit;
+  if (book || page)
+    visit = [&](const rows::RowView& row) {
+      if (book) book->Add(row);
+      if (page) page->Add(row);
+      warnings.Add(row);  // the spreadsheet lists none
+    };
+  rows::ForEachRow(context, visit, sheetText ? &*sheetText : nullptr);
   if (sheet) {
     sheet->Finish();
     sheetFile->Close();

@@ -35,28 +35,29 @@ void ForEachInOrder(std::size_t count, int threads,
   const std::size_t window = kItemsAheadPerThread * static_cast<std::size_t>(threads);
   std::vector<std::optional<Result>> slots(window);
   std::mutex mutex;
-  std::condition_variable changed;
-  std::size_t next = 0;      // the next item a worker takes
-  std::size_t consumed = 0;  // items handed to consume
+  std::condition_variable filled;  // the calling thread waits for its next item
+  std::condition_variable room;    // the workers wait for a slot in the window
+  std::size_t next = 0;            // the next item a worker takes
+  std::size_t consumed = 0;        // items handed to consume
   bool stopped = false;
   auto work = [&] {
     std::unique_lock lock(mutex);
     for (;;) {
-      changed.wait(lock, [&] { return stopped || next >= count || next < consumed + window; });
+      room.wait(lock, [&] { return stopped || next >= count || next < consumed + window; });
       if (stopped || next >= count) return;
       const std::size_t item = next++;
       lock.unlock();
       Result result = compute(item);
       lock.lock();
       slots[item % window].emplace(std::move(result));
-      changed.notify_all();
+      if (item == consumed) filled.notify_one();
     }
   };
   std::vector<std::jthread> workers;
   // The workers stop before the slots they fill go out of scope.
   struct Stop {
     std::mutex& Mutex;
-    std::condition_variable& Changed;
+    std::condition_variable& Room;
     bool& Stopped;
     std::vector<std::jthread>& Workers;
     ~Stop() {
@@ -64,22 +65,22 @@ void ForEachInOrder(std::size_t count, int threads,
         std::lock_guard lock(Mutex);
         Stopped = true;
       }
-      Changed.notify_all();
+      Room.notify_all();
       Workers.clear();
     }
-  } stop{mutex, changed, stopped, workers};
+  } stop{mutex, room, stopped, workers};
   for (int i = 0; i < threads; ++i) workers.emplace_back(work);
   for (std::size_t i = 0; i < count; ++i) {
     std::optional<Result>& slot = slots[i % window];
     {
       std::unique_lock lock(mutex);
-      changed.wait(lock, [&] { return slot.has_value(); });
+      filled.wait(lock, [&] { return slot.has_value(); });
     }
     consume(i, *slot);
     std::lock_guard lock(mutex);
     slot.reset();
     ++consumed;
-    changed.notify_all();
+    room.notify_one();
   }
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/analysis_context.h"
@@ -52,13 +54,22 @@ using RowVisitor = std::function<void(const RowView&)>;
 // A walk over rows, handing each to the visitor given.
 using RowWalk = std::function<void(const RowVisitor&)>;
 
+// A writer's rows as text, formatted on the worker threads: Format appends
+// a row's text (it must keep no state), Write takes each planet's text in
+// order, on the calling thread.
+struct RowText {
+  std::function<void(const RowView&, std::string&)> Format;
+  std::function<void(std::string_view)> Write;
+};
+
 // The run's settings and player at the turn given.
 analysis::AnalysisContext AnalysisAt(const RowContext& context, int16_t turn);
 
 // Every planet that gets a full block, once (see RowPlanets); each of the
 // player's with first its rows of the earlier turns at which it was the
 // player's, then the current one, then the forecast of "TURNOSANALISIS".
-void ForEachRow(const RowContext& context, const RowVisitor& visit);
+// visit may be empty, and text null, when no writer asks for it.
+void ForEachRow(const RowContext& context, const RowVisitor& visit, const RowText* text = nullptr);
 
 // The orders of an own planet's plan, by its place among the player's
 // planets in the order of ForEachRow; nothing: the planet has no plan.
