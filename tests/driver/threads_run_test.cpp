@@ -16,12 +16,23 @@ namespace {
 // Sets the variable for the scope, then unsets it.
 class ThreadsSetting {
  public:
-  explicit ThreadsSetting(int threads) {
-    setenv("KELDRAN_HILOS", std::to_string(threads).c_str(), 1);
-  }
-  ~ThreadsSetting() { unsetenv("KELDRAN_HILOS"); }
+  explicit ThreadsSetting(int threads) { Set(std::to_string(threads)); }
+  ~ThreadsSetting() { Set(""); }
   ThreadsSetting(const ThreadsSetting&) = delete;
   ThreadsSetting& operator=(const ThreadsSetting&) = delete;
+
+ private:
+  // An empty value unsets it.
+  static void Set(const std::string& value) {
+#ifdef _WIN32
+    _putenv_s("KELDRAN_HILOS", value.c_str());
+#else
+    if (value.empty())
+      unsetenv("KELDRAN_HILOS");
+    else
+      setenv("KELDRAN_HILOS", value.c_str(), 1);
+#endif
+  }
 };
 
 struct Outputs {
