@@ -1,6 +1,7 @@
 #include "writers/outputs.h"
 
 #include <optional>
+#include <utility>
 
 #include "base/trapped_error.h"
 #include "platform/report_file.h"
@@ -23,14 +24,16 @@ class DeferredWorkbook {
   DeferredWorkbook(const std::string& name, int16_t turnNumber) {
     Guarded([&] { writer_.emplace(name, turnNumber); });
   }
+  void StartPlan(rows::RowWalk plan, bool apart) {
+    Guarded([&] { writer_->StartPlan(std::move(plan), apart); });
+  }
   void Add(const rows::RowView& row) {
     Guarded([&] { writer_->Add(row); });
   }
   // Writes the file; the failure held, or met now, is returned.
   std::optional<base::TrappedError> Finish(const std::vector<rows::ListedWarning>& warnings,
-                                           const rows::RowWalk& plan,
                                            const std::vector<rows::ProposalLine>& proposals) {
-    Guarded([&] { writer_->Finish(warnings, plan, proposals); });
+    Guarded([&] { writer_->Finish(warnings, proposals); });
     return failure_;
   }
 
@@ -50,11 +53,17 @@ class DeferredWorkbook {
   std::optional<base::TrappedError> failure_;
 };
 
-// The orders of each plannable proposal, by its place among the lines.
-rows::PlanOf PlanOf(const std::vector<rows::ProposalLine>& lines) {
-  return [&lines](std::size_t own) -> const analysis::Orders* {
-    const analysis::Proposal& proposal = lines[own].Proposal->Proposal;
-    return proposal.Plannable ? &proposal.Orders : nullptr;
+// The rows of «Plan»: each plannable proposal's orders, as the search
+// makes them.
+rows::RowWalk PlanRows(const rows::RowContext& context, rows::ProposalRun& run) {
+  return [&context, &run](const rows::RowVisitor& visit) {
+    rows::ForEachPlannedRow(
+        context,
+        [&run](std::size_t own) -> const analysis::Orders* {
+          const analysis::Proposal& proposal = run.Get(own).Proposal;
+          return proposal.Plannable ? &proposal.Orders : nullptr;
+        },
+        visit);
   };
 }
 
@@ -63,19 +72,23 @@ rows::PlanOf PlanOf(const std::vector<rows::ProposalLine>& lines) {
 std::optional<base::TrappedError> WriteSheetOutputs(const rows::RowContext& context,
                                                     const SheetOutputNames& names) {
   if (names.Spreadsheet.empty() && names.Workbook.empty() && names.WebPage.empty()) return {};
+  // The search runs on the other cores while «Planetas» is written, and
+  // «Plan» with it; the workbook, which waits for it, goes first.
+  std::optional<rows::ProposalRun> proposals;
+  if (!names.Workbook.empty() || !names.WebPage.empty()) proposals.emplace(context);
   std::optional<platform::ReportFile> sheetFile;
   std::optional<sheet::SpreadsheetWriter> sheet;
   std::optional<DeferredWorkbook> book;
   std::optional<web::WebPageModelBuilder> page;
   rows::WarningCollector warnings(context);
-  // The search runs on the other cores while «Planetas» is written.
-  std::optional<rows::ProposalRun> proposals;
-  if (!names.Workbook.empty() || !names.WebPage.empty()) proposals.emplace(context);
   if (!names.Spreadsheet.empty()) {
     sheetFile.emplace(names.Spreadsheet, platform::ReportFile::Mode::Create);
     sheet.emplace(*sheetFile);
   }
-  if (!names.Workbook.empty()) book.emplace(names.Workbook, context.Game.TurnNumber);
+  if (!names.Workbook.empty()) {
+    book.emplace(names.Workbook, context.Game.TurnNumber);
+    book->StartPlan(PlanRows(context, *proposals), context.Threads > 1);
+  }
   if (!names.WebPage.empty()) page.emplace(context, names.GameId);
   // The spreadsheet's rows are formatted on the walk's threads; the others
   // take the rows here.
@@ -97,13 +110,7 @@ std::optional<base::TrappedError> WriteSheetOutputs(const rows::RowContext& cont
   std::optional<base::TrappedError> workbookFailure;
   std::vector<rows::ProposalLine> lines;
   if (proposals) lines = rows::ProposalLines(context, *proposals);
-  if (book)
-    workbookFailure = book->Finish(
-        listed,
-        [&](const rows::RowVisitor& visit) {
-          rows::ForEachPlannedRow(context, PlanOf(lines), visit);
-        },
-        lines);
+  if (book) workbookFailure = book->Finish(listed, lines);
   if (page) web::WriteWebPageFile(page->Finish(listed), names.WebPage);
   return workbookFailure;
 }

@@ -4,6 +4,7 @@
 // depends on the number of threads.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -14,9 +15,11 @@
 
 namespace keldran::writers::rows {
 
-// Items computed ahead of the one being consumed, per thread: enough to keep
-// the workers busy, few enough that memory does not grow with the game.
-inline constexpr std::size_t kItemsAheadPerThread = 4;
+// Items computed ahead of the one being consumed, per thread and in all:
+// enough to keep the workers busy, few enough that memory grows neither with
+// the game nor with the machine.
+inline constexpr std::size_t kItemsAheadPerThread = 2;
+inline constexpr std::size_t kMostItemsAhead = 32;
 
 // compute(i) for every i below count, then consume(i, result) in order of i.
 // With one thread, both on the calling thread, one item after the other.
@@ -32,7 +35,8 @@ void ForEachInOrder(std::size_t count, int threads,
     }
     return;
   }
-  const std::size_t window = kItemsAheadPerThread * static_cast<std::size_t>(threads);
+  const std::size_t window =
+      std::min(kItemsAheadPerThread * static_cast<std::size_t>(threads), kMostItemsAhead);
   std::vector<std::optional<Result>> slots(window);
   std::mutex mutex;
   std::condition_variable filled;  // the calling thread waits for its next item

@@ -53,7 +53,8 @@ PlanetProposal ProposeFor(const RowContext& context, const record::PlanetRecord&
 ProposalRun::ProposalRun(const RowContext& context)
     : context_(context),
       planets_(OwnRowPlanets(context.Routes, context.Game, context.PlayerRace)),
-      proposals_(planets_.size()) {
+      proposals_(planets_.size()),
+      ready_(planets_.size(), false) {
   if (context.Threads <= 1) return;
   for (int i = 0; i < context.Threads; ++i) workers_.emplace_back([this] { Search(); });
 }
@@ -71,17 +72,28 @@ void ProposalRun::Search() {
     const std::size_t i = next_++;
     if (i >= planets_.size()) return;
     proposals_[i] = ProposeFor(context_, *planets_[i].Planet);
+    std::lock_guard lock(mutex_);
+    ready_[i] = true;
+    made_.notify_all();
   }
 }
 
-const std::vector<PlanetProposal>& ProposalRun::Wait() {
-  if (!done_) {
-    if (workers_.empty())
-      Search();
-    else
-      workers_.clear();  // joins
-    done_ = true;
+// With one thread the caller searches, up to the planet it asks for.
+const PlanetProposal& ProposalRun::Get(std::size_t planet) {
+  if (workers_.empty()) {
+    while (next_ <= planet) {
+      const std::size_t i = next_++;
+      proposals_[i] = ProposeFor(context_, *planets_[i].Planet);
+    }
+    return proposals_[planet];
   }
+  std::unique_lock lock(mutex_);
+  made_.wait(lock, [&] { return ready_[planet]; });
+  return proposals_[planet];
+}
+
+const std::vector<PlanetProposal>& ProposalRun::Wait() {
+  for (std::size_t i = 0; i < planets_.size(); ++i) Get(i);
   return proposals_;
 }
 

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -52,6 +54,9 @@ class ProposalRun {
   ProposalRun& operator=(const ProposalRun&) = delete;
 
   const std::vector<RowPlanet>& Planets() const { return planets_; }
+  // The proposal of the planet at that place in Planets(), once it is made;
+  // any thread may ask.
+  const PlanetProposal& Get(std::size_t planet);
   // Each planet's proposal, by its place in Planets(), once all are made.
   const std::vector<PlanetProposal>& Wait();
 
@@ -63,8 +68,10 @@ class ProposalRun {
   std::vector<PlanetProposal> proposals_;
   std::atomic<std::size_t> next_ = 0;
   std::atomic<bool> stop_ = false;
+  std::mutex mutex_;
+  std::condition_variable made_;
+  std::vector<bool> ready_;  // by planet, under mutex_
   std::vector<std::jthread> workers_;
-  bool done_ = false;
 };
 
 }  // namespace keldran::writers::rows

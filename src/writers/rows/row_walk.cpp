@@ -117,21 +117,15 @@ void ForEachRow(const RowContext& context, const RowVisitor& visit, const RowTex
 void ForEachPlannedRow(const RowContext& context, const PlanOf& plan, const RowVisitor& visit) {
   const analysis::AnalysisContext now = AnalysisAt(context, context.Game.TurnNumber);
   const int turns = analysis::ForecastTurns(context.Settings, context.Game.TurnNumber);
-  std::vector<RowPlanet> planned;
-  std::vector<const analysis::Orders*> orders;
   const std::vector<RowPlanet> own =
       OwnRowPlanets(context.Routes, context.Game, context.PlayerRace);
-  for (std::size_t i = 0; i < own.size(); ++i)
-    if (const analysis::Orders* given = plan(i)) {
-      planned.push_back(own[i]);
-      orders.push_back(given);
-    }
   VisitInOrder(
-      context, planned,
+      context, own,
       [&](const RowPlanet& entry, PlanetRows& rows) {
-        const std::size_t i = static_cast<std::size_t>(&entry - planned.data());
-        AddForecastRows(context, entry,
-                        analysis::ForecastPlanet(*entry.Planet, now, turns, *orders[i]), rows);
+        const analysis::Orders* orders = plan(static_cast<std::size_t>(&entry - own.data()));
+        if (orders)
+          AddForecastRows(context, entry,
+                          analysis::ForecastPlanet(*entry.Planet, now, turns, *orders), rows);
       },
       visit);
 }

@@ -73,6 +73,7 @@ void ForEachRow(const RowContext& context, const RowVisitor& visit, const RowTex
 
 // The orders of an own planet's plan, by its place among the player's
 // planets in the order of ForEachRow; nothing: the planet has no plan.
+// Called on the walk's threads.
 using PlanOf = std::function<const analysis::Orders*(std::size_t ownIndex)>;
 
 // The player's planets in the order of ForEachRow that have a plan, each

@@ -43,10 +43,10 @@ std::optional<int64_t> RateOf(int16_t tax) {
   return tax;
 }
 
-void Flag(WorkbookFile& file, bool set) { Integer(file, set ? 1 : 0); }
+void Flag(Sheet& file, bool set) { Integer(file, set ? 1 : 0); }
 
 // The proposal's orders as named cells.
-void WriteOrderRules(WorkbookFile& file, const analysis::Orders& orders) {
+void WriteOrderRules(Sheet& file, const analysis::Orders& orders) {
   const std::string_view colonists = rows::ColonistRule(orders);
   file.Text(colonists);
   IntegerOrEmpty(file, colonists == "tasa" ? RateOf(orders.ColonistTax) : std::nullopt);
@@ -61,7 +61,7 @@ void WriteOrderRules(WorkbookFile& file, const analysis::Orders& orders) {
 }
 
 // What the orders do at the current turn: taxes, builds, sales, costs.
-void WriteOrdersNow(WorkbookFile& file, const rows::PlanetProposal& proposal) {
+void WriteOrdersNow(Sheet& file, const rows::PlanetProposal& proposal) {
   const analysis::OrdersOutcome& now = proposal.Now;
   IntegerOrEmpty(file, proposal.ColonistTaxNow);
   IntegerOrEmpty(file, proposal.NativeTaxNow);
@@ -78,7 +78,7 @@ void WriteOrdersNow(WorkbookFile& file, const rows::PlanetProposal& proposal) {
   Integer(file, built * rules::kStructureSupplies + sold);
 }
 
-void WriteProposalCells(WorkbookFile& file, const rows::PlanetProposal& proposal) {
+void WriteProposalCells(Sheet& file, const rows::PlanetProposal& proposal) {
   if (!proposal.Proposal.Plannable) {
     for (std::size_t i = 0; i < kProposalCells; ++i) file.Empty();
     return;
@@ -92,11 +92,14 @@ void WriteProposalCells(WorkbookFile& file, const rows::PlanetProposal& proposal
 
 }  // namespace
 
-void AddOrdersSheet(WorkbookFile& file, const std::vector<rows::ProposalLine>& proposals) {
+std::array<Column, 25> OrderColumns() {
   std::array<Column, kOrderHeaders.size()> columns = ColumnsOf(kOrderHeaders);
   columns[1].Width = 22;                   // a planet's name
   columns[columns.size() - 1].Width = 90;  // the sentence
-  file.AddSheet("Órdenes", columns);
+  return columns;
+}
+
+void AddOrderRows(Sheet& file, const std::vector<rows::ProposalLine>& proposals) {
   for (const rows::ProposalLine& line : proposals) {
     Integer(file, line.PlanetId);
     TextOrEmpty(file, line.Name);

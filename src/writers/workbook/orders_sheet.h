@@ -2,6 +2,7 @@
 // named cells, what they do at the current turn, its value and its words.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "writers/rows/proposal_text.h"
@@ -9,6 +10,7 @@
 
 namespace keldran::writers::workbook {
 
-void AddOrdersSheet(WorkbookFile& file, const std::vector<rows::ProposalLine>& proposals);
+std::array<Column, 25> OrderColumns();
+void AddOrderRows(Sheet& sheet, const std::vector<rows::ProposalLine>& proposals);
 
 }  // namespace keldran::writers::workbook

@@ -23,11 +23,11 @@ std::array<Column, N> ColumnsOf(const std::array<std::string_view, N>& headers) 
   return columns;
 }
 
-inline void Integer(WorkbookFile& file, int64_t value) {
+inline void Integer(Sheet& file, int64_t value) {
   file.Number(static_cast<double>(value), NumberFormat::Integer);
 }
 
-inline void IntegerOrEmpty(WorkbookFile& file, std::optional<int64_t> value) {
+inline void IntegerOrEmpty(Sheet& file, std::optional<int64_t> value) {
   if (value)
     Integer(file, *value);
   else
@@ -35,7 +35,7 @@ inline void IntegerOrEmpty(WorkbookFile& file, std::optional<int64_t> value) {
 }
 
 // An empty text is an empty cell.
-inline void TextOrEmpty(WorkbookFile& file, std::string_view text) {
+inline void TextOrEmpty(Sheet& file, std::string_view text) {
   if (text.empty())
     file.Empty();
   else

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "analysis/figure_columns.h"
 #include "printer/fixed_writer.h"
@@ -30,7 +31,7 @@ double ShownReal(double value) {
   return shown;
 }
 
-void WriteCell(WorkbookFile& file, const analysis::Cell& cell, const rows::Utf8Texts& texts) {
+void WriteCell(Sheet& file, const analysis::Cell& cell, const rows::Utf8Texts& texts) {
   switch (cell.Kind) {
     case analysis::CellKind::Empty:
       file.Empty();
@@ -47,57 +48,78 @@ void WriteCell(WorkbookFile& file, const analysis::Cell& cell, const rows::Utf8T
   }
 }
 
-}  // namespace
-
-WorkbookWriter::WorkbookWriter(const std::string& path, int16_t turnNumber)
-    : file_(std::make_unique<WorkbookFile>(path)), turnNumber_(turnNumber) {
-  const auto columns = PlanetColumns();
-  file_->AddSheet("Planetas", columns);
-}
-
-WorkbookWriter::~WorkbookWriter() = default;
-
 // Earlier turns grey, the current one bold, the forecast plain.
-void WorkbookWriter::Add(const rows::RowView& row) {
-  file_->Look(row.Turn < 0 ? RowLook::Grey : row.Turn == 0 ? RowLook::Bold : RowLook::Plain);
-  for (const analysis::Cell& cell : row.Row) WriteCell(*file_, cell, row.Texts);
-  file_->EndRow();
+void AddRow(Sheet& sheet, const rows::RowView& row) {
+  sheet.Look(row.Turn < 0 ? RowLook::Grey : row.Turn == 0 ? RowLook::Bold : RowLook::Plain);
+  for (const analysis::Cell& cell : row.Row) WriteCell(sheet, cell, row.Texts);
+  sheet.EndRow();
 }
 
-void WorkbookWriter::Finish(const std::vector<rows::ListedWarning>& warnings,
-                            const rows::RowWalk& plan,
-                            const std::vector<rows::ProposalLine>& proposals) {
-  AddWarningSheet(warnings);
-  AddPlanSheet(plan);
-  AddOrdersSheet(*file_, proposals);
-  file_->Close();
-}
-
-void WorkbookWriter::AddWarningSheet(const std::vector<rows::ListedWarning>& warnings) {
+std::array<Column, kWarningHeaders.size()> WarningColumns() {
   std::array<Column, kWarningHeaders.size()> columns = ColumnsOf(kWarningHeaders);
   columns[2].Width = 22;  // a planet's name
   columns[4].Width = 90;  // the sentence
-  file_->AddSheet("Avisos", columns);
-  for (const rows::ListedWarning& listed : warnings) {
-    file_->Number(turnNumber_, NumberFormat::Integer);
-    if (listed.OwnPlanet) {
-      file_->Number(listed.Warning.PlanetId, NumberFormat::Integer);
-      file_->Text(listed.PlanetName);
-    } else {  // a setting names no planet
-      file_->Empty();
-      file_->Empty();
+  return columns;
+}
+
+}  // namespace
+
+// The sheets in their order, all of them at once: «Plan» may be written
+// before «Avisos».
+WorkbookWriter::WorkbookWriter(const std::string& path, int16_t turnNumber)
+    : file_(std::make_unique<WorkbookFile>(path)),
+      planets_(&file_->AddSheet("Planetas", PlanetColumns())),
+      warnings_(&file_->AddSheet("Avisos", WarningColumns())),
+      plan_(&file_->AddSheet("Plan", PlanetColumns())),
+      orders_(&file_->AddSheet("Órdenes", OrderColumns())),
+      turnNumber_(turnNumber) {}
+
+WorkbookWriter::~WorkbookWriter() = default;
+
+void WorkbookWriter::StartPlan(rows::RowWalk plan, bool apart) {
+  planRows_ = std::move(plan);
+  if (!apart) return;
+  planThread_ = std::jthread([this] {
+    try {
+      AddPlanRows();
+    } catch (...) {
+      planFailure_ = std::current_exception();
     }
-    file_->Text(analysis::WarningKey(listed.Warning.Kind()));
-    file_->Text(listed.Sentence);
-    file_->EndRow();
+  });
+}
+
+void WorkbookWriter::Add(const rows::RowView& row) { AddRow(*planets_, row); }
+
+void WorkbookWriter::Finish(const std::vector<rows::ListedWarning>& warnings,
+                            const std::vector<rows::ProposalLine>& proposals) {
+  AddWarningRows(warnings);
+  if (planThread_.joinable())
+    planThread_.join();
+  else
+    AddPlanRows();
+  if (planFailure_) std::rethrow_exception(planFailure_);
+  AddOrderRows(*orders_, proposals);
+  file_->Close();
+}
+
+void WorkbookWriter::AddWarningRows(const std::vector<rows::ListedWarning>& warnings) {
+  for (const rows::ListedWarning& listed : warnings) {
+    Integer(*warnings_, turnNumber_);
+    if (listed.OwnPlanet) {
+      Integer(*warnings_, listed.Warning.PlanetId);
+      warnings_->Text(listed.PlanetName);
+    } else {  // a setting names no planet
+      warnings_->Empty();
+      warnings_->Empty();
+    }
+    warnings_->Text(analysis::WarningKey(listed.Warning.Kind()));
+    warnings_->Text(listed.Sentence);
+    warnings_->EndRow();
   }
 }
 
-// The same columns and cells as «Planetas».
-void WorkbookWriter::AddPlanSheet(const rows::RowWalk& plan) {
-  const auto columns = PlanetColumns();
-  file_->AddSheet("Plan", columns);
-  plan([this](const rows::RowView& row) { Add(row); });
+void WorkbookWriter::AddPlanRows() {
+  if (planRows_) planRows_([this](const rows::RowView& row) { AddRow(*plan_, row); });
 }
 
 }  // namespace keldran::writers::workbook

@@ -5,8 +5,10 @@
 // sheet «Órdenes» with each proposal's orders, what they do and its words.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "writers/rows/proposal_text.h"
@@ -15,28 +17,41 @@
 
 namespace keldran::writers::workbook {
 
+class Sheet;
 class WorkbookFile;
 
 class WorkbookWriter {
  public:
-  // Creates the file's writer; a target that cannot be written throws
-  // TrappedError with its number.
+  // Creates the file's writer and its four sheets; a target that cannot be
+  // written throws TrappedError with its number.
   explicit WorkbookWriter(const std::string& path, int16_t turnNumber);
+  // Waits for the rows of «Plan» still being written.
   ~WorkbookWriter();
 
+  // «Plan» from the rows of plan: apart, on a thread of its own while
+  // «Planetas» is written (the library writes each sheet on one core);
+  // otherwise when Finish comes.
+  void StartPlan(rows::RowWalk plan, bool apart);
   // The rows of «Planetas», in order.
   void Add(const rows::RowView& row);
-  // «Avisos», then «Plan» from the rows of plan, then «Órdenes» from the
-  // proposals, then the file is written.
-  void Finish(const std::vector<rows::ListedWarning>& warnings, const rows::RowWalk& plan,
+  // «Avisos», «Plan» (or the end of its rows), «Órdenes», then the file is
+  // written; a failure of «Plan»'s thread is thrown here.
+  void Finish(const std::vector<rows::ListedWarning>& warnings,
               const std::vector<rows::ProposalLine>& proposals);
 
  private:
-  void AddWarningSheet(const std::vector<rows::ListedWarning>& warnings);
-  void AddPlanSheet(const rows::RowWalk& plan);
+  void AddWarningRows(const std::vector<rows::ListedWarning>& warnings);
+  void AddPlanRows();
 
   std::unique_ptr<WorkbookFile> file_;
+  Sheet* planets_;
+  Sheet* warnings_;
+  Sheet* plan_;
+  Sheet* orders_;
   int16_t turnNumber_;
+  rows::RowWalk planRows_;
+  std::exception_ptr planFailure_;
+  std::jthread planThread_;
 };
 
 }  // namespace keldran::writers::workbook
