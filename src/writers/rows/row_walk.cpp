@@ -1,5 +1,6 @@
 #include "writers/rows/row_walk.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "analysis/forecast.h"
@@ -78,19 +79,30 @@ void AddForecastRows(const RowContext& context, const RowPlanet& entry,
 using RowsOf = std::function<void(const RowPlanet&, PlanetRows&)>;
 
 // Each planet's rows (and text) on the run's threads, visited (and
-// written) in the planets' order.
+// written) in the planets' order. Where only text is written, a few
+// planets to an item: handing over one planet's text costs about as much as
+// computing it. Where a visitor takes the rows, one planet to an item, as
+// its rows take room, and a few threads: the visitor, on one thread, is
+// slower than they are, and each thread keeps memory of its own.
 void VisitInOrder(const RowContext& context, const std::vector<RowPlanet>& planets,
                   const RowsOf& rowsOf, const RowVisitor& visit, const RowText* text = nullptr) {
-  ForEachInOrder<PlanetRows>(
-      planets.size(), context.Threads,
-      [&](std::size_t i) {
-        PlanetRows rows(planets[i], static_cast<bool>(visit), text);
-        rowsOf(planets[i], rows);
-        return rows;
+  constexpr int kThreadsForAVisitor = 4;
+  const std::size_t perItem = visit ? 1 : 4;
+  const int threads = visit ? std::min(context.Threads, kThreadsForAVisitor) : context.Threads;
+  ForEachInOrder<std::vector<PlanetRows>>(
+      (planets.size() + perItem - 1) / perItem, threads,
+      [&](std::size_t item) {
+        std::vector<PlanetRows> chunk;
+        const std::size_t end = std::min(planets.size(), (item + 1) * perItem);
+        for (std::size_t i = item * perItem; i < end; ++i)
+          rowsOf(planets[i], chunk.emplace_back(planets[i], static_cast<bool>(visit), text));
+        return chunk;
       },
-      [&](std::size_t, PlanetRows& rows) {
-        if (text) text->Write(rows.text);
-        if (visit) rows.Visit(visit);
+      [&](std::size_t, std::vector<PlanetRows>& chunk) {
+        for (const PlanetRows& rows : chunk) {
+          if (text) text->Write(rows.text);
+          if (visit) rows.Visit(visit);
+        }
       });
 }
 
