@@ -10,7 +10,15 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "browser"))
-import check_page  # noqa: E402  (the browser's flags and its driver)
+import check_page  # noqa: E402  (the browser's flags, its driver and its waits)
+
+
+def load_time(driver):
+    """The navigation's time to the end of its load event, once it has
+    ended: the driver returns once the document is complete, before that."""
+    return driver.execute_script(
+        "const n = performance.getEntriesByType('navigation')[0];"
+        "return n.loadEventEnd > 0 ? n.loadEventEnd - n.startTime : null;")
 
 
 def main():
@@ -22,9 +30,7 @@ def main():
         try:
             for _ in range(repeat):
                 driver.get(page)
-                ms = driver.execute_script(
-                    "const n = performance.getEntriesByType('navigation')[0];"
-                    "return n.loadEventEnd - n.startTime;")
+                ms = check_page.wait_until(driver, "the end of the load event", load_time)
                 best = ms if best is None else min(best, ms)
             elements = driver.execute_script("return document.getElementsByTagName('*').length")
             errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]

@@ -11,31 +11,42 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "browser"))
-import check_page  # noqa: E402  (the browser's flags and its driver)
-from selenium.webdriver.support.wait import WebDriverWait  # noqa: E402
+import check_page  # noqa: E402  (the browser's flags, its driver and its waits)
 
-RECOMPUTE = """
-const details = document.querySelector('details[data-planificador]:not([data-planificador=todos])');
+PLANET = "details[data-planificador]:not([data-planificador=todos])"
+EMPIRE = "details[data-planificador=todos]"
+
+OPEN = """
+const details = document.querySelector(arguments[0]);
 details.hidden = false;
-details.open = true;
-return new Promise((done) => setTimeout(() => {
-  const reset = details.querySelector('[name=restablecer]');
-  const start = performance.now();
-  reset.click();
-  done([details.querySelectorAll('table.plan tr[data-turno]').length, performance.now() - start]);
-}, 50));"""
+details.open = true;"""
 
-EMPIRE = """
-const details = document.querySelector('details[data-planificador=todos]');
-details.open = true;
-return new Promise((done) => setTimeout(() => {
-  const start = performance.now();
-  details.querySelector('[name=calcular]').click();
-  (function wait() {
-    if (details.dataset.calculado === '1') done(performance.now() - start);
-    else setTimeout(wait, 5);
-  })();
-}, 50));"""
+# Resetting plans again in the click's own step: the time is the handler's.
+RECOMPUTE = f"""
+const details = document.querySelector('{PLANET}');
+const start = performance.now();
+details.querySelector('[name=restablecer]').click();
+return [details.querySelectorAll('table.plan tr[data-turno]').length, performance.now() - start];"""
+
+# The empire's plan runs in slices: it is complete when data-calculado is set.
+EMPIRE_PLAN = f"""
+const done = arguments[0];
+const details = document.querySelector('{EMPIRE}');
+const start = performance.now();
+new MutationObserver((changes, observer) => {{
+  if (details.dataset.calculado !== '1') return;
+  observer.disconnect();
+  done(performance.now() - start);
+}}).observe(details, {{attributes: true, attributeFilter: ['data-calculado']}});
+details.querySelector('[name=calcular]').click();"""
+
+
+def open_planner(driver, selector, built):
+    driver.execute_script(OPEN, selector)
+    check_page.wait_until(
+        driver, f"{selector} built as it opens ({built})", lambda d: d.execute_script(
+            "return !!document.querySelector(arguments[0]).querySelector(arguments[1])",
+            selector, f".plan {built}"))
 
 
 def main():
@@ -43,16 +54,17 @@ def main():
     repeat = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     with tempfile.TemporaryDirectory() as profile:
         driver = check_page.start(profile)
-        driver.set_script_timeout(120)
+        driver.set_script_timeout(120)  # the empire's plan over 500 planets
         try:
             driver.get(page)
-            WebDriverWait(driver, 30).until(lambda d: d.execute_script(
-                "return document.documentElement.dataset.planificadorListo === '1'"))
+            check_page.wait_for_planner(driver)
+            open_planner(driver, PLANET, "table.plan tr[data-turno]")
             times = [driver.execute_script(RECOMPUTE) for _ in range(repeat)]
             rows = times[0][0]
             planets = driver.execute_script(
                 "return document.querySelectorAll('details[data-planificador]').length - 1")
-            empire = driver.execute_script(EMPIRE)
+            open_planner(driver, EMPIRE, "[name=calcular]")
+            empire = driver.execute_async_script(EMPIRE_PLAN)
         finally:
             driver.quit()
     print(f"one planet's plan of {rows} rows recomputed in {min(t for _, t in times):.1f} ms "

@@ -27,7 +27,7 @@
 #   --workbook        the workbook (/XLS) of the --outputs game beyond the report,
 #                     against the library alone writing as many cells
 #                     (build/release/workbook_cells); with --baseline, also an
-#                     earlier keldran's (one without «Construcción»); peak
+#                     earlier keldran's (one without a second sheet of own rows); peak
 #                     memory with /CSV /XLS /WEB (bench/outputs.sh)
 #   --threads         the --outputs game at 1 thread and at all (KELDRAN_HILOS):
 #                     /CSV /XLS /WEB against --baseline's (a build with

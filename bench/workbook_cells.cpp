@@ -2,7 +2,7 @@
 // a spreadsheet file KELDRANn.CSV into memory, then writes its rows with
 // libxlsxwriter alone (constant-memory mode, as keldran does) as the sheet
 // «Planetas», and with --own RACE the rows of that owner a second time as a
-// second sheet, the cells of «Construcción». A field that reads as a number
+// second sheet, the cells of «Plan». A field that reads as a number
 // is a number cell ("0", or "0.00" with a decimal point), any other a text
 // cell, an empty one no cell. Prints the cells and the seconds of writing.
 //

@@ -8,12 +8,14 @@
 #
 # Sets KELDRAN_PLANNER_WASM to the module's path, or to "" when it cannot be
 # built (no clang-14 or lld-14, or the packages cannot be had): the build
-# then goes on without it and says so.
+# then goes on without it and says so. With the tests, the same build makes
+# the software extended type's vectors check (KELDRAN_SOFT_EXTENDED_WASM).
 
 include(${CMAKE_CURRENT_LIST_DIR}/debian-apt.cmake)
 
 option(KELDRAN_PLANNER_MODULE "Build the planner's WebAssembly module" ON)
 set(KELDRAN_PLANNER_WASM "")
+set(KELDRAN_SOFT_EXTENDED_WASM "")
 set(KELDRAN_WASM_DIR ${CMAKE_BINARY_DIR}/_deps/wasm)
 set(KELDRAN_WASM_PACKAGES wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32
                           libclang-rt-14-dev-wasm32)
@@ -146,12 +148,16 @@ function(keldran_planner_module)
                -DKELDRAN_WASM_SYSROOT=${sysroot}
                -DKELDRAN_WASM_RESOURCE=${resource}
                -DKELDRAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+               -DKELDRAN_WASM_TESTS=${KELDRAN_BUILD_TESTS}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${build}/keldran_planner.wasm)
   # The page embeds the module: it is there whenever the program is built.
   add_dependencies(keldran_writers keldran_planner_module)
   set(KELDRAN_PLANNER_WASM ${build}/keldran_planner.wasm PARENT_SCOPE)
+  if(KELDRAN_BUILD_TESTS)
+    set(KELDRAN_SOFT_EXTENDED_WASM ${build}/keldran_soft_extended_vectors.wasm PARENT_SCOPE)
+  endif()
   message(STATUS "planner module: ${build}/keldran_planner.wasm")
 endfunction()
 

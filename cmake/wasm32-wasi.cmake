@@ -6,6 +6,8 @@
 # KELDRAN_WASM_SYSROOT    the folder holding include/wasm32-wasi and lib/wasm32-wasi
 # KELDRAN_WASM_RESOURCE   clang's resource folder with lib/wasi, when the
 #                         builtins are not in clang's own (empty otherwise)
+# cmake/Platform/WASI.cmake describes the platform, which CMake lacks.
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(CMAKE_CXX_COMPILER ${KELDRAN_WASM_CLANG})

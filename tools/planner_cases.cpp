@@ -9,8 +9,8 @@
 // turns, the settings as the module's words, each own planet's record as the
 // program loaded it (hex) and the spreadsheet file the program wrote for it;
 // for each planet random orders with the native build's rows and this
-// turn's outcome under them (planner_native_orders.h), and the native rows
-// under the build-out.
+// turn's outcome under them (planner_native_orders.h) and the native rows
+// under the build-out; and the module's words by name, as the page gets them.
 
 #include <cstdio>
 #include <fstream>
@@ -29,6 +29,7 @@
 #include "support/random_planets.h"
 #include "tools/planner_native_orders.h"
 #include "tools/sample_game.h"
+#include "writers/web/planner_words.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ struct Game {
 // The build-out alone, as the planner's words give it.
 keldran::tools::OrderWordArray BuildOutWords() {
   keldran::tools::OrderWordArray words{};
-  words[9] = 1;
+  words[keldran::planner::OrderWord("construir_todo")] = 1;
   return words;
 }
 
@@ -99,7 +100,8 @@ std::string GameJson(const Game& game) {
         ",\"buildOut\":" + keldran::tools::NativePlannedJson(call, BuildOutWords()) + "}";
     separator = ",";
   }
-  return json + "],\"spreadsheet\":" + Quoted(game.Spreadsheet) + "}";
+  return json + "],\"words\":" + keldran::writers::web::PlannerWordsJson() +
+         ",\"spreadsheet\":" + Quoted(game.Spreadsheet) + "}";
 }
 
 // Runs the program on the folder's game with /CSV, and reads back what it
@@ -133,7 +135,8 @@ std::optional<Game> SampleGame() {
   return RunGame(folder, "sample game", "partida");
 }
 
-// Settings drawn within the ranges the settings file takes.
+// Settings drawn within the ranges the settings file takes; the build-out's
+// three targets each of its own.
 std::string RandomSettingsFile(std::mt19937& random, int16_t turn) {
   auto pick = [&random](int low, int high) {
     return std::to_string(std::uniform_int_distribution<int>(low, high)(random));
@@ -141,7 +144,8 @@ std::string RandomSettingsFile(std::mt19937& random, int16_t turn) {
   const int mode = std::uniform_int_distribution<int>(0, 2)(random);
   const std::string turns = mode == 0 ? "R" + pick(1, 30) : mode == 1 ? pick(turn, turn + 40) : "0";
   return "NUECOL=" + pick(1, 20) + "\r\nRATIOIMP=" + pick(20, 300) +
-         "\r\nRATIOMIN=" + pick(20, 300) + "\r\nMAXMIN=" + pick(0, 999) + "\r\nCLP=" + pick(0, 1) +
+         "\r\nRATIOMIN=" + pick(20, 300) + "\r\nMAXMIN=" + pick(0, 999) +
+         "\r\nMAXFAC=" + pick(0, 999) + "\r\nMAXDEF=" + pick(0, 999) + "\r\nCLP=" + pick(0, 1) +
          "\r\nCLD=" + pick(0, 1) + "\r\nCDR=" + pick(1, 20) + "\r\nCAR=" + pick(0, 100) +
          "\r\nHIS=0\r\nTURNOSANALISIS=" + turns + "\r\n";
 }

@@ -85,32 +85,40 @@ std::string PlannedJson(const PlanetCall& call, const OrderWordArray& orders) {
 // checked against the function it stands for.
 std::string ThisTurnJson(const PlanetCall& call, const OrderWordArray& words) {
   const std::optional<analysis::Orders> orders = planner::FromOrderWords(words);
-  if (!orders) return std::to_string(static_cast<int32_t>(planner::PlanRefusal::BadOrders));
+  if (!orders) return std::to_string(planner::Refused("orden_fuera"));
   const analysis::OrdersOutcome applied =
       analysis::ApplyTurnOrders(call.Planet, *orders, call.Settings, true);
-  const int32_t outcome[] = {applied.FactoriesBuilt,      applied.MinesBuilt,
-                             applied.DefensesBuilt,       applied.SuppliesSold,
-                             applied.SuppliesSoldToBuild, applied.Planet.ColonistTax,
-                             applied.Planet.NativeTax,    0};
+  int32_t outcome[planner::kThisTurnWords] = {};
+  outcome[planner::ThisTurnWord("factorias")] = applied.FactoriesBuilt;
+  outcome[planner::ThisTurnWord("minas")] = applied.MinesBuilt;
+  outcome[planner::ThisTurnWord("defensas")] = applied.DefensesBuilt;
+  outcome[planner::ThisTurnWord("vendidas")] = applied.SuppliesSold;
+  outcome[planner::ThisTurnWord("vendidas_para_construir")] = applied.SuppliesSoldToBuild;
+  outcome[planner::ThisTurnWord("colonos_impuesto")] = applied.Planet.ColonistTax;
+  outcome[planner::ThisTurnWord("nativos_impuesto")] = applied.Planet.NativeTax;
   return Words(outcome, std::size(outcome));
 }
 
 }  // namespace
 
 OrderWordArray RandomOrderWords(std::mt19937& random, const record::PlanetRecord& planet) {
+  using planner::OrderWord;
   OrderWordArray words{};
-  words[0] = Chance(random, 60);
-  words[1] = Pick(random, 0, 100);  // read only when given
-  words[2] = Chance(random, 20);
-  words[3] = Chance(random, 60);
-  words[4] = Pick(random, 0, 100);
-  words[5] = Chance(random, 20);
-  for (std::size_t count = 6; count <= 8; ++count) words[count] = RandomCount(random);
-  words[9] = Chance(random, 15);
-  words[10] = RandomSale(random, planet.Supplies);
-  words[11] = Chance(random, 40);
-  words[12] = Chance(random, 30);
-  if (Chance(random, 5)) words[static_cast<std::size_t>(Pick(random, 0, 15))] = -1;
+  words[OrderWord("colonos_impuesto_dado")] = Chance(random, 60);
+  words[OrderWord("colonos_impuesto")] = Pick(random, 0, 100);  // read only when given
+  words[OrderWord("colonos_estable")] = Chance(random, 20);
+  words[OrderWord("nativos_impuesto_dado")] = Chance(random, 60);
+  words[OrderWord("nativos_impuesto")] = Pick(random, 0, 100);
+  words[OrderWord("nativos_mejor")] = Chance(random, 20);
+  words[OrderWord("factorias")] = RandomCount(random);
+  words[OrderWord("minas")] = RandomCount(random);
+  words[OrderWord("defensas")] = RandomCount(random);
+  words[OrderWord("construir_todo")] = Chance(random, 15);
+  words[OrderWord("vender_supplies")] = RandomSale(random, planet.Supplies);
+  words[OrderWord("vender_para_construir")] = Chance(random, 40);
+  words[OrderWord("solo_este_turno")] = Chance(random, 30);
+  const int32_t last = static_cast<int32_t>(planner::kOrderWords) - 1;
+  if (Chance(random, 5)) words[static_cast<std::size_t>(Pick(random, 0, last))] = -1;
   return words;
 }
 

@@ -31,7 +31,7 @@ struct PlanetCall {
   int Turns;
 };
 
-// ,"orders":[...],"planned":ROWS or a refusal,"thisTurn":[8 words] or a
+// ,"orders":[...],"planned":ROWS or a refusal,"thisTurn":[its words] or a
 // refusal. A row is its cells' codes joined by commas: "" empty, the digits
 // of an integer, "r" and the 16 hex digits of a real's bits, "t" and a
 // text's slot.

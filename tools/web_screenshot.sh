@@ -1,18 +1,13 @@
 #!/usr/bin/env bash
 # Regenerates doc/web-page.png: the sample game's web page as headless
-# Chromium shows it (the README shows the picture).
+# Chromium shows it, driven as the browser check drives it (the README
+# shows the picture).
 #
 #   tools/web_screenshot.sh [WIDTH HEIGHT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 width=${1:-1280}
 height=${2:-1500}
-
-browser=${KELDRAN_CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
-if [ -z "$browser" ]; then
-  echo "no chromium on PATH (set KELDRAN_CHROMIUM)" >&2
-  exit 1
-fi
 
 cmake --preset debug >/dev/null
 cmake --build --preset debug --target keldran make_sample_game >/dev/null
@@ -24,13 +19,28 @@ build/debug/make_sample_game "$folder" >/dev/null
 build/debug/make_sample_game --next "$folder" >/dev/null
 (cd "$folder" && ../debug/keldran /P1 /R3 /DJPARTIDA /WEB >/dev/null)
 
-profile=$(mktemp -d)
-trap 'rm -rf "$profile"' EXIT
-flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
-  --disable-component-update --disable-sync --hide-scrollbars "--user-data-dir=$profile"
-  "--window-size=$width,$height")
-# Chromium will not start as root without it; it turns off the sandbox.
-if [ "$(id -u)" = 0 ]; then flags+=(--no-sandbox); fi
-"$browser" "${flags[@]}" --screenshot="$PWD/doc/web-page.png" \
-  "file://$PWD/$folder/KELDRAN1.HTM" 2>/dev/null
+# Taken once the planner's module is ready, so that its sections show.
+/usr/bin/python3 - "$PWD/$folder/KELDRAN1.HTM" doc/web-page.png "$width" "$height" <<'EOF'
+import pathlib
+import sys
+import tempfile
+
+sys.path.insert(0, "tests/browser")
+import check_page
+
+page, picture, width, height = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+if check_page.browser_path() is None:
+    sys.exit("no chromium on PATH (set KELDRAN_CHROMIUM)")
+with tempfile.TemporaryDirectory() as profile:
+    driver = check_page.start(profile)
+    try:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        driver.execute_cdp_cmd("Emulation.setScrollbarsHidden", {"hidden": True})
+        driver.get(pathlib.Path(page).as_uri())
+        check_page.wait_for_planner(driver)
+        pathlib.Path(picture).write_bytes(driver.get_screenshot_as_png())
+    finally:
+        driver.quit()
+EOF
 echo "doc/web-page.png: $(stat -c %s doc/web-page.png) bytes"

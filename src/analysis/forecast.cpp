@@ -59,33 +59,21 @@ record::PlanetRecord NextTurnState(const PlanetAnalysis& block) {
   return next;
 }
 
-std::vector<PlanetAnalysis> ForecastPlanet(const record::PlanetRecord& planet,
-                                           const AnalysisContext& context, int turns) {
-  std::vector<PlanetAnalysis> forecast;
-  forecast.reserve(static_cast<std::size_t>(turns) + 1);
-  forecast.push_back(AnalyseBlock(planet, context));
-  for (int turn = 1; turn <= turns; ++turn) {
-    const AnalysisContext later{context.Settings, context.PlayerRace,
-                                static_cast<int16_t>(context.TurnNumber + turn)};
-    forecast.push_back(AnalyseBlock(NextTurnState(forecast.back()), later));
-  }
-  return forecast;
+AnalysisContext ForecastContext(const AnalysisContext& context, int turn) {
+  return {context.Settings, context.PlayerRace, static_cast<int16_t>(context.TurnNumber + turn)};
 }
 
 std::vector<PlanetAnalysis> ForecastPlanet(const record::PlanetRecord& planet,
                                            const AnalysisContext& context, int turns,
                                            const Orders& orders) {
-  std::vector<PlanetAnalysis> planned;
-  planned.reserve(static_cast<std::size_t>(turns) + 1);
-  record::PlanetRecord record = planet;
-  for (int turn = 0; turn <= turns; ++turn) {
-    const AnalysisContext at{context.Settings, context.PlayerRace,
-                             static_cast<int16_t>(context.TurnNumber + turn)};
-    const OrdersOutcome applied = ApplyTurnOrders(record, orders, context.Settings, turn == 0);
-    planned.push_back(AnalyseBlock(applied.Planet, at));
-    record = NextTurnState(planned.back());
-  }
-  return planned;
+  std::vector<PlanetAnalysis> forecast;
+  forecast.reserve(static_cast<std::size_t>(turns) + 1);
+  WalkForecast(planet, context, turns, orders,
+               [&forecast](const PlanetAnalysis& block, const OrdersOutcome&) {
+                 forecast.push_back(block);
+                 return true;
+               });
+  return forecast;
 }
 
 }  // namespace keldran::analysis

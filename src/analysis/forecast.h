@@ -1,9 +1,10 @@
 // The forecast of the player's planets: what each planet becomes turn by
-// turn if the player leaves it as it is (nothing built, no tax changed), or
-// under his orders.
+// turn under his orders; with none, if he leaves it as it is (nothing
+// built, no tax changed).
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "analysis/analysis_context.h"
@@ -31,16 +32,36 @@ int ForecastTurns(const rules::Settings& settings, int16_t turnNumber);
 // its field; clans never fall below 0.
 record::PlanetRecord NextTurnState(const PlanetAnalysis& block);
 
-// The analysis of the current turn, then of each forecast turn at that
-// turn's number: turns + 1 analyses in all.
-std::vector<PlanetAnalysis> ForecastPlanet(const record::PlanetRecord& planet,
-                                           const AnalysisContext& context, int turns);
+// The context of the forecast's turn-th turn after the context's own.
+AnalysisContext ForecastContext(const AnalysisContext& context, int turn);
 
-// The planned rows: each turn's record with its orders applied, analysed at
-// its turn, and the next turn's record from that analysis. With no orders,
-// exactly the forecast above.
+// The one walk of the forecast. Each turn, from the current one (0) to
+// `turns`: the record with that turn's orders applied, analysed at its turn
+// number; the next turn's record comes from that analysis. With no orders
+// each turn's record is the last one's NextTurnState.
+//
+// visit(const PlanetAnalysis& block, const OrdersOutcome& applied) sees each
+// turn as it is analysed (applied: what the turn's orders did) and returns
+// whether the walk goes on: a search stops as soon as it knows, and keeps
+// only what it needs, with no vector of the turns.
+template <typename Visit>
+requires std::is_invocable_r_v<bool, Visit&, const PlanetAnalysis&, const OrdersOutcome&>
+void WalkForecast(const record::PlanetRecord& planet, const AnalysisContext& context, int turns,
+                  const Orders& orders, Visit&& visit) {
+  // No orders change no field: the plain forecast skips applying them.
+  const bool ordered = orders != Orders{};
+  OrdersOutcome applied{planet};
+  for (int turn = 0; turn <= turns; ++turn) {
+    if (ordered) applied = ApplyTurnOrders(applied.Planet, orders, context.Settings, turn == 0);
+    const PlanetAnalysis block = AnalyseBlock(applied.Planet, ForecastContext(context, turn));
+    if (!visit(block, applied) || turn == turns) return;
+    applied = OrdersOutcome{NextTurnState(block)};
+  }
+}
+
+// Every turn of the walk: turns + 1 analyses, the current turn's first.
 std::vector<PlanetAnalysis> ForecastPlanet(const record::PlanetRecord& planet,
                                            const AnalysisContext& context, int turns,
-                                           const Orders& orders);
+                                           const Orders& orders = {});
 
 }  // namespace keldran::analysis

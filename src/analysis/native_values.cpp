@@ -2,8 +2,8 @@
 
 #include "analysis/assimilation.h"
 #include "analysis/native_races.h"
-#include "analysis/native_tax_search.h"
 #include "analysis/population_figures.h"
+#include "analysis/searches/native_tax_search.h"
 #include "rules/numeric.h"
 #include "rules/population.h"
 #include "rules/tables.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "analysis/native_tax_search.h"
-#include "analysis/steady_tax.h"
+#include "analysis/searches/native_tax_search.h"
+#include "analysis/searches/steady_tax.h"
 #include "analysis/structures.h"
 #include "rules/numeric.h"
 #include "rules/structure_costs.h"

@@ -1,8 +1,8 @@
 #include "analysis/planet_row.h"
 
 #include "analysis/population_figures.h"
+#include "analysis/searches/steady_tax.h"
 #include "analysis/starbase.h"
-#include "analysis/steady_tax.h"
 #include "rules/shown_figure.h"
 #include "rules/tables.h"
 

@@ -1,8 +1,7 @@
 #include "analysis/warnings.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
+#include <array>
 #include <utility>
 
 #include "analysis/forecast.h"
@@ -19,60 +18,6 @@ constexpr int64_t kColonistsGrowFrom = 70;
 constexpr int64_t kNativesPayFrom = 30;
 // A mineral running out within this many turns is worth a notice.
 constexpr int64_t kDepletionTurnsAhead = 10;
-constexpr int16_t kHighestTax = 100;
-
-struct KindEntry {
-  WarningKind Kind;
-  std::string_view Key;
-  WarningGroup Group;
-};
-
-// One entry per kind, in kind order.
-constexpr std::array<KindEntry, kWarningKindCount> kKinds = {{
-    {WarningKind::ColonistsLost, "pierde-colonos", WarningGroup::Urgent},
-    {WarningKind::AmorphousEat, "amorfos", WarningGroup::Urgent},
-    {WarningKind::NativesStopPaying, "nativos-sin-pagar", WarningGroup::Urgent},
-    {WarningKind::ColonistsStopGrowing, "colonos-sin-crecer", WarningGroup::Urgent},
-    {WarningKind::ColonistHappinessFalls, "felicidad-colonos", WarningGroup::Urgent},
-    {WarningKind::NativeHappinessFalls, "felicidad-nativos", WarningGroup::Urgent},
-    {WarningKind::ColonistTax, "impuesto-colonos", WarningGroup::Gain},
-    {WarningKind::NativeTax, "impuesto-nativos", WarningGroup::Gain},
-    {WarningKind::Structures, "estructuras", WarningGroup::Notice},
-    {WarningKind::Depletion, "agotamiento", WarningGroup::Notice},
-    {WarningKind::Starbase, "starbase", WarningGroup::Notice},
-    {WarningKind::ColonistsStalled, "colonos-parados", WarningGroup::Urgent},
-    {WarningKind::ColonistsTooFew, "colonos-pocos", WarningGroup::Notice},
-    {WarningKind::Setting, "ajuste", WarningGroup::Urgent},
-    {WarningKind::ColonistsRecover, "colonos-recuperan", WarningGroup::Notice},
-}};
-
-// The page's order of the kinds; the gains' order is the one a run's MCs give.
-constexpr std::array<WarningKind, kWarningKindCount> kListedKinds = {
-    WarningKind::Setting,
-    WarningKind::ColonistsLost,
-    WarningKind::AmorphousEat,
-    WarningKind::NativesStopPaying,
-    WarningKind::ColonistsStalled,
-    WarningKind::ColonistsStopGrowing,
-    WarningKind::ColonistHappinessFalls,
-    WarningKind::NativeHappinessFalls,
-    WarningKind::NativeTax,
-    WarningKind::ColonistTax,
-    WarningKind::Structures,
-    WarningKind::Depletion,
-    WarningKind::Starbase,
-    WarningKind::ColonistsTooFew,
-    WarningKind::ColonistsRecover,
-};
-
-constexpr bool KindsComplete() {
-  for (std::size_t i = 0; i < kKinds.size(); ++i) {
-    if (static_cast<std::size_t>(kKinds[i].Kind) != i + 1 || kKinds[i].Key.empty()) return false;
-    if (std::count(kListedKinds.begin(), kListedKinds.end(), kKinds[i].Kind) != 1) return false;
-  }
-  return true;
-}
-static_assert(KindsComplete(), "every kind has one entry, in kind order, and one listed place");
 
 // A cell's whole figure; none for an empty cell, so that no comparison
 // with it holds.
@@ -152,12 +97,6 @@ std::optional<ColonistsTooFew> TooFew(const PlanetFacts& facts) {
       ValueAt(facts.Row, FigureColumn("colonos_nuevos")) != 0 || !Above(least, clans))
     return std::nullopt;
   return ColonistsTooFew{*clans, *least};
-}
-
-// The new clans at another colonist tax, read off that record's own row.
-int64_t NewClansAt(record::PlanetRecord planet, int16_t rate, const AnalysisContext& context) {
-  planet.ColonistTax = rate;
-  return ValueAt(MakePlanetRow(AnalyseBlock(planet, context)), FigureColumn("colonos_nuevos"));
 }
 
 std::optional<ColonistTax> TaxAdvice(const PlanetFacts& facts, const record::PlanetRecord& planet,
@@ -254,8 +193,8 @@ void AddUnhappy(const PlanetFacts& facts, const PlanetWarningScan::FirstTurns& f
   const int64_t now = ValueAt(facts.Row, FigureColumn("colonos_felicidad"));
   const int64_t next = ValueAt(facts.Row, FigureColumn("colonos_felicidad_siguiente"));
   if (next > now) {
-    const Figure growth = first.Growth == 0 ? std::nullopt : Figure(first.Growth);
-    list.push_back(ColonistsRecover{next - now, now, growth});
+    const Figure rise = first.MoreClans == 0 ? std::nullopt : Figure(first.MoreClans);
+    list.push_back(ColonistsRecover{next - now, now, rise});
     return;
   }
   list.push_back(
@@ -271,37 +210,11 @@ bool ClimateLetsColonistsGrow(const record::PlanetRecord& planet, const Analysis
                                    context.PlayerRace, context.Settings) > 0;
 }
 
-std::optional<TaxAndTurn> RateThatBringsGrowth(const record::PlanetRecord& planet,
-                                               const AnalysisContext& context, int turns) {
-  // The first forecast turn that grows with the tax held at rate; 0 none.
-  auto growthTurn = [&](int16_t rate) -> int64_t {
-    record::PlanetRecord held = planet;
-    held.ColonistTax = rate;
-    const std::vector<PlanetAnalysis> blocks = ForecastPlanet(held, context, turns);
-    for (std::size_t i = 1; i < blocks.size(); ++i)
-      if (ColonistsGrow(blocks[i].Colonists)) return blocks[i].TurnNumber;  // the row's rate
-    return 0;
-  };
-  int64_t turn = growthTurn(0);
-  if (turn == 0) return std::nullopt;
-  // A higher rate never raises the happiness: the rates that work are 0..Q.
-  int16_t low = 0, high = kHighestTax + 1;  // low works, high does not
-  while (high - low > 1) {
-    const int16_t middle = static_cast<int16_t>((low + high) / 2);
-    const int64_t found = growthTurn(middle);
-    if (found != 0) {
-      low = middle;
-      turn = found;
-    } else {
-      high = middle;
-    }
-  }
-  return TaxAndTurn{low, turn};
-}
-
 PlanetWarningScan::PlanetWarningScan(const PlanetRow& current, const record::PlanetRecord& planet,
                                      const AnalysisContext& context, int forecastTurns)
-    : current_(current), planet_(planet), context_(context), forecastTurns_(forecastTurns) {}
+    : current_(current), planet_(planet), context_(context), forecastTurns_(forecastTurns) {
+  rise_.Next(At(current, FigureColumn("colonos")), GrowsNow(current));
+}
 
 void PlanetWarningScan::AddForecast(const PlanetRow& row) {
   const int64_t turn = ValueAt(row, FigureColumn("turno"));
@@ -312,7 +225,7 @@ void PlanetWarningScan::AddForecast(const PlanetRow& row) {
   if (first_.NativesBelow30 == 0 &&
       Below(At(row, FigureColumn("nativos_felicidad")), kNativesPayFrom))
     first_.NativesBelow30 = turn;
-  if (first_.Growth == 0 && GrowsNow(row)) first_.Growth = turn;
+  if (rise_.Next(At(row, FigureColumn("colonos")), GrowsNow(row))) first_.MoreClans = turn;
 }
 
 std::vector<Warning> PlanetWarningScan::Finish() const {
@@ -352,46 +265,6 @@ std::vector<Warning> SettingWarnings(std::span<const rules::SettingText> texts,
     warnings.push_back({0, std::move(setting)});
   }
   return warnings;
-}
-
-std::string_view WarningKey(WarningKind kind) {
-  return kKinds[static_cast<std::size_t>(kind) - 1].Key;
-}
-
-WarningGroup GroupOf(WarningKind kind) { return kKinds[static_cast<std::size_t>(kind) - 1].Group; }
-
-std::size_t ListedPlace(WarningKind kind) {
-  return static_cast<std::size_t>(std::find(kListedKinds.begin(), kListedKinds.end(), kind) -
-                                  kListedKinds.begin());
-}
-
-int64_t GainOf(const Warning& warning) {
-  if (const auto* tax = std::get_if<ColonistTax>(&warning.Figures))
-    return tax->Income - tax->IncomeNow;
-  if (const auto* tax = std::get_if<NativeTax>(&warning.Figures))
-    return tax->Income - tax->IncomeNow;
-  return 0;
-}
-
-std::vector<std::size_t> PageOrder(const std::vector<const Warning*>& warnings) {
-  std::map<WarningKind, int64_t> kindGains;
-  for (const Warning* warning : warnings) kindGains[warning->Kind()] += GainOf(*warning);
-  // A gains kind's place: the richer first, then the listed order.
-  auto place = [&](WarningKind kind) {
-    if (GroupOf(kind) != WarningGroup::Gain)
-      return std::pair<int64_t, std::size_t>{0, ListedPlace(kind)};
-    return std::pair<int64_t, std::size_t>{-kindGains[kind], ListedPlace(kind)};
-  };
-  auto key = [&](const Warning& warning) {
-    const WarningKind kind = warning.Kind();
-    return std::tuple{static_cast<int>(GroupOf(kind)), place(kind), -GainOf(warning)};
-  };
-  std::vector<std::size_t> order(warnings.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return key(*warnings[a]) < key(*warnings[b]);
-  });
-  return order;
 }
 
 }  // namespace keldran::analysis

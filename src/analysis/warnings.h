@@ -14,31 +14,11 @@
 
 #include "analysis/analysis_context.h"
 #include "analysis/planet_row.h"
+#include "analysis/searches/colonist_tax_trials.h"
+#include "analysis/warning_kinds.h"
 #include "record/planet_record.h"
 
 namespace keldran::analysis {
-
-// Each kind, numbered as the rules number them.
-enum class WarningKind : uint8_t {
-  ColonistsLost = 1,       // pierde-colonos
-  AmorphousEat,            // amorfos
-  NativesStopPaying,       // nativos-sin-pagar
-  ColonistsStopGrowing,    // colonos-sin-crecer
-  ColonistHappinessFalls,  // felicidad-colonos (within the forecast)
-  NativeHappinessFalls,    // felicidad-nativos (within the forecast)
-  ColonistTax,             // impuesto-colonos
-  NativeTax,               // impuesto-nativos
-  Structures,              // estructuras
-  Depletion,               // agotamiento (one per mineral)
-  Starbase,                // starbase
-  ColonistsStalled,        // colonos-parados
-  ColonistsTooFew,         // colonos-pocos
-  Setting,                 // ajuste (names no planet)
-  ColonistsRecover,        // colonos-recuperan
-};
-inline constexpr std::size_t kWarningKindCount = 15;
-
-enum class WarningGroup : uint8_t { Urgent, Gain, Notice };
 
 // The figures of each kind, in the order its sentence names them.
 struct ColonistsLost {
@@ -97,10 +77,6 @@ struct Starbase {
   std::optional<int64_t> SellSupplies;  // when the megacredits alone fall short
   bool operator==(const Starbase&) const = default;
 };
-struct TaxAndTurn {
-  int64_t Rate = 0, Turn = 0;
-  bool operator==(const TaxAndTurn&) const = default;
-};
 struct HappinessFall {
   int64_t Tax = 0, Fall = 0;
   std::optional<int64_t> SteadyRate;  // none: it falls even untaxed
@@ -126,7 +102,7 @@ struct Setting {
 };
 struct ColonistsRecover {
   int64_t Rise = 0, Happiness = 0;
-  std::optional<int64_t> GrowTurn;
+  std::optional<int64_t> GrowTurn;  // the first with more clans than the row before
   bool operator==(const ColonistsRecover&) const = default;
 };
 
@@ -145,15 +121,6 @@ struct Warning {
   bool operator==(const Warning&) const = default;
 };
 
-// "pierde-colonos", "amorfos", ...: the key the outputs mark a warning with.
-std::string_view WarningKey(WarningKind kind);
-WarningGroup GroupOf(WarningKind kind);
-// The kind's place in the page's list: group by group, each group's kinds
-// in their order.
-std::size_t ListedPlace(WarningKind kind);
-// The MCs a turn that a gain brings; 0 for any other warning.
-int64_t GainOf(const Warning& warning);
-
 // Fed a planet's current row, then its forecast rows in turn order. A
 // comparison with an empty cell never holds. The record and the context
 // are the current row's: the colonists' climate, the clans at another rate
@@ -170,7 +137,7 @@ class PlanetWarningScan {
   struct FirstTurns {
     int64_t ColonistsBelow70 = 0;
     int64_t NativesBelow30 = 0;  // a row with natives
-    int64_t Growth = 0;          // a row that grows
+    int64_t MoreClans = 0;       // a row with more clans, the row before growing
   };
 
  private:
@@ -179,26 +146,16 @@ class PlanetWarningScan {
   AnalysisContext context_;
   int forecastTurns_;
   FirstTurns first_;
+  FirstRiseInClans rise_;
 };
 
 // Whether the planet's climate lets colonists grow at all: their growth
 // rate untaxed and at happiness 100.
 bool ClimateLetsColonistsGrow(const record::PlanetRecord& planet, const AnalysisContext& context);
 
-// The highest rate, held from this turn on, at which a forecast row within
-// turns grows, and that row's turn; none when even 0 brings no growth.
-std::optional<TaxAndTurn> RateThatBringsGrowth(const record::PlanetRecord& planet,
-                                               const AnalysisContext& context, int turns);
-
 // The numeric settings whose line in effect is not a number read whole
 // (TURNOSANALISIS after an optional leading R), in the order given.
 std::vector<Warning> SettingWarnings(std::span<const rules::SettingText> texts,
                                      const rules::Settings& settings, int16_t turnNumber);
-
-// The page's order of a run's warnings, as places in the list given: by
-// group, the urgent kinds and the notices in their order; each gains
-// kind's warnings by the MCs they bring, the kind that brings more in all
-// first; otherwise, and on ties, as given (the spreadsheet's planet order).
-std::vector<std::size_t> PageOrder(const std::vector<const Warning*>& warnings);
 
 }  // namespace keldran::analysis

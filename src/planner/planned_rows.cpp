@@ -9,8 +9,6 @@
 namespace keldran::planner {
 namespace {
 
-constexpr int32_t Refused(PlanRefusal refusal) { return static_cast<int32_t>(refusal); }
-
 constexpr int16_t kLastTurn = analysis::kLastForecastTurn;
 
 bool TurnsAreValid(const PlanRequest& request) {
@@ -31,15 +29,15 @@ std::optional<Checked> Check(const PlanRequest& request, int32_t& refusal) {
   refusal = 0;
   const std::optional<analysis::Orders> orders = FromOrderWords(request.Orders);
   if (request.PlayerRace < 1 || request.PlayerRace > 11)
-    refusal = Refused(PlanRefusal::BadRace);
+    refusal = Refused("raza_fuera");
   else if (!TurnsAreValid(request))
-    refusal = Refused(PlanRefusal::BadTurns);
+    refusal = Refused("turnos_fuera");
   else if (!orders)
-    refusal = Refused(PlanRefusal::BadOrders);
+    refusal = Refused("orden_fuera");
   if (refusal != 0) return std::nullopt;
   const record::PlanetRecord planet = record::DecodePlanetRecord(request.Record);
   if (!rules::TemperatureHasExactSine(record::Temperature(planet))) {
-    refusal = Refused(PlanRefusal::TemperatureOutside);
+    refusal = Refused("temperatura_fuera");
     return std::nullopt;
   }
   return Checked{
@@ -64,7 +62,7 @@ int32_t WritePlannedRows(const PlanRequest& request, std::span<PlannedCell> cell
   const std::optional<Checked> checked = Check(request, refusal);
   if (!checked) return refusal;
   const std::size_t rows = static_cast<std::size_t>(request.Turns) + 1;
-  if (cells.size() < rows * analysis::kFigureColumnCount) return Refused(PlanRefusal::NoRoom);
+  if (cells.size() < rows * analysis::kFigureColumnCount) return Refused("sin_sitio");
   std::size_t next = 0;
   for (const analysis::PlanetAnalysis& block :
        analysis::ForecastPlanet(checked->Planet, checked->Context, request.Turns, checked->Orders))
@@ -79,14 +77,13 @@ int32_t WriteThisTurn(const PlanRequest& request, std::span<int32_t, kThisTurnWo
   if (!checked) return refusal;
   const analysis::OrdersOutcome applied =
       analysis::ApplyTurnOrders(checked->Planet, checked->Orders, request.Settings, true);
-  outcome[0] = applied.FactoriesBuilt;
-  outcome[1] = applied.MinesBuilt;
-  outcome[2] = applied.DefensesBuilt;
-  outcome[3] = applied.SuppliesSold;
-  outcome[4] = applied.SuppliesSoldToBuild;
-  outcome[5] = applied.Planet.ColonistTax;
-  outcome[6] = applied.Planet.NativeTax;
-  outcome[7] = 0;
+  outcome[ThisTurnWord("factorias")] = applied.FactoriesBuilt;
+  outcome[ThisTurnWord("minas")] = applied.MinesBuilt;
+  outcome[ThisTurnWord("defensas")] = applied.DefensesBuilt;
+  outcome[ThisTurnWord("vendidas")] = applied.SuppliesSold;
+  outcome[ThisTurnWord("vendidas_para_construir")] = applied.SuppliesSoldToBuild;
+  outcome[ThisTurnWord("colonos_impuesto")] = applied.Planet.ColonistTax;
+  outcome[ThisTurnWord("nativos_impuesto")] = applied.Planet.NativeTax;
   return 0;
 }
 

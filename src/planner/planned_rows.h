@@ -36,28 +36,13 @@ struct PlanRequest {
   std::span<const int32_t, kOrderWords> Orders;
 };
 
-// What WritePlannedRows refuses, as the negative results of the module.
-enum class PlanRefusal : int32_t {
-  MissingBlock = -1,        // a null pointer for a block
-  BadSettings = -2,         // a settings word out of its field
-  BadRace = -3,             // not 1 to 11
-  BadTurns = -4,            // a turn out of 0..32,767, or more turns than a forecast has
-  TemperatureOutside = -5,  // outside 0..100: no planner for it
-  BadOrders = -6,           // an order word out of its range (order_words.h)
-  NoRoom = -7,              // fewer cells than the rows need
-};
-
 // Writes Turns + 1 rows of analysis::kFigureColumnCount cells into cells and
-// returns how many rows, or the refusal's (negative) value.
+// returns how many rows, or the refusal's (negative) value (kRefusalTable).
 int32_t WritePlannedRows(const PlanRequest& request, std::span<PlannedCell> cells);
 
-// What this turn's orders do at the request's turn, for the orders the
-// player gives in the game's client: factories, mines and defences built,
-// supplies sold by the sale and to build, the colonist and the native tax
-// after the orders, and a 0. Turns is not read.
-inline constexpr std::size_t kThisTurnWords = 8;
-
-// Writes the words and returns 0, or the refusal's (negative) value.
+// What this turn's orders do at the request's turn, as the words of
+// kThisTurnWordTable; Turns is not read. Returns 0, or the refusal's
+// (negative) value.
 int32_t WriteThisTurn(const PlanRequest& request, std::span<int32_t, kThisTurnWords> outcome);
 
 }  // namespace keldran::planner

@@ -10,9 +10,7 @@ namespace {
 
 namespace planner = keldran::planner;
 using planner::PlannedCell;
-using planner::PlanRefusal;
-
-int32_t Refused(PlanRefusal refusal) { return static_cast<int32_t>(refusal); }
+using planner::Refused;
 
 std::optional<keldran::rules::Settings> DecodeSettings(const int32_t* settings) {
   planner::SettingsWords words;
@@ -50,19 +48,18 @@ void keldran_planner_free(void* block) { std::free(block); }
 int32_t keldran_planner_rows(const uint8_t* record, const int32_t* settings, int32_t race,
                              int32_t turn, int32_t turns, const int32_t* orders, PlannedCell* cells,
                              int32_t capacity) {
-  if (!record || !settings || !orders || !cells || capacity < 0)
-    return Refused(PlanRefusal::MissingBlock);
+  if (!record || !settings || !orders || !cells || capacity < 0) return Refused("bloque_nulo");
   const std::optional<keldran::rules::Settings> decoded = DecodeSettings(settings);
-  if (!decoded) return Refused(PlanRefusal::BadSettings);
+  if (!decoded) return Refused("ajuste_fuera");
   return planner::WritePlannedRows(Request(record, *decoded, race, turn, turns, orders),
                                    {cells, static_cast<std::size_t>(capacity)});
 }
 
 int32_t keldran_planner_this_turn(const uint8_t* record, const int32_t* settings, int32_t race,
                                   int32_t turn, const int32_t* orders, int32_t* outcome) {
-  if (!record || !settings || !orders || !outcome) return Refused(PlanRefusal::MissingBlock);
+  if (!record || !settings || !orders || !outcome) return Refused("bloque_nulo");
   const std::optional<keldran::rules::Settings> decoded = DecodeSettings(settings);
-  if (!decoded) return Refused(PlanRefusal::BadSettings);
+  if (!decoded) return Refused("ajuste_fuera");
   return planner::WriteThisTurn(
       Request(record, *decoded, race, turn, 0, orders),
       std::span<int32_t, planner::kThisTurnWords>(outcome, planner::kThisTurnWords));

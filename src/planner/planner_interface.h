@@ -22,14 +22,14 @@ void keldran_planner_free(void* block);
 // turns after it, for the player's race, with the settings'
 // planner::kSettingsWords words and the orders' planner::kOrderWords words:
 // writes the rows into `cells` (room for `capacity` cells) and returns their
-// count, or a planner::PlanRefusal (negative).
+// count, or a refusal of planner::kRefusalTable (negative).
 int32_t keldran_planner_rows(const uint8_t* record, const int32_t* settings, int32_t race,
                              int32_t turn, int32_t turns, const int32_t* orders,
                              keldran::planner::PlannedCell* cells, int32_t capacity);
 
 // What the orders do to the planet at turn `turn`: writes the
 // planner::kThisTurnWords words of planner::WriteThisTurn into `outcome` and
-// returns 0, or a planner::PlanRefusal (negative).
+// returns 0, or a refusal of planner::kRefusalTable (negative).
 int32_t keldran_planner_this_turn(const uint8_t* record, const int32_t* settings, int32_t race,
                                   int32_t turn, const int32_t* orders, int32_t* outcome);
 }

@@ -1,21 +1,12 @@
 #include "planner/settings_words.h"
 
-#include <limits>
-
 namespace keldran::planner {
 namespace {
 
-// The 16-bit fields in word order; the mode comes last.
-constexpr int16_t rules::Settings::*kFields[] = {
-    &rules::Settings::NueCol, &rules::Settings::RatioImp, &rules::Settings::RatioMin,
-    &rules::Settings::MaxMin, &rules::Settings::MaxFac,   &rules::Settings::MaxDef,
-    &rules::Settings::CLP,    &rules::Settings::CLD,      &rules::Settings::CDR,
-    &rules::Settings::CAR,    &rules::Settings::HIS,      &rules::Settings::TurnosAnalisis,
-};
-static_assert(std::size(kFields) + 1 == kSettingsWords);
+constexpr std::size_t kMode = SettingsWordAt("TURNOSANALISIS_MODO");
 
-constexpr bool Fits16(int32_t word) {
-  return word >= std::numeric_limits<int16_t>::min() && word <= std::numeric_limits<int16_t>::max();
+constexpr bool InRange(const InterfaceWord& word, int32_t value) {
+  return value >= word.Low && value <= word.High;
 }
 
 constexpr bool IsMode(int32_t word) { return word == 0 || word == 'R' || word == 'A'; }
@@ -24,19 +15,21 @@ constexpr bool IsMode(int32_t word) { return word == 0 || word == 'R' || word ==
 
 SettingsWords ToSettingsWords(const rules::Settings& settings) {
   SettingsWords words{};
-  for (std::size_t i = 0; i < std::size(kFields); ++i) words[i] = settings.*kFields[i];
-  words.back() = static_cast<unsigned char>(settings.TurnosAnalisisMode);
+  for (std::size_t i = 0; i < kSettingsWords; ++i)
+    if (kSettingsWordTable[i].Field) words[i] = settings.*kSettingsWordTable[i].Field;
+  words[kMode] = static_cast<unsigned char>(settings.TurnosAnalisisMode);
   return words;
 }
 
 std::optional<rules::Settings> FromSettingsWords(const SettingsWords& words) {
   rules::Settings settings;
-  for (std::size_t i = 0; i < std::size(kFields); ++i) {
-    if (!Fits16(words[i])) return std::nullopt;
-    settings.*kFields[i] = static_cast<int16_t>(words[i]);
+  for (std::size_t i = 0; i < kSettingsWords; ++i) {
+    const SettingsWord& word = kSettingsWordTable[i];
+    if (!InRange(word.Word, words[i])) return std::nullopt;
+    if (word.Field) settings.*word.Field = static_cast<int16_t>(words[i]);
   }
-  if (!IsMode(words.back())) return std::nullopt;
-  settings.TurnosAnalisisMode = static_cast<char>(words.back());
+  if (!IsMode(words[kMode])) return std::nullopt;
+  settings.TurnosAnalisisMode = static_cast<char>(words[kMode]);
   return settings;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "analysis/projection_fixture.h"
 
@@ -144,6 +145,36 @@ TEST(ForecastTest, ForecastAnalysesEachTurnAtItsNumber) {
   EXPECT_EQ(
       forecast[7].Mining[0].DepletionTurn,
       ForecastPlanet(forecast[7].Planet, fixture.Context(), 0)[0].Mining[0].DepletionTurn + 7);
+}
+
+// The walk hands each turn as ForecastPlanet keeps it, with what its
+// orders did, and ends at the first visit that says stop.
+TEST(ForecastTest, WalkStopsWhereTheVisitSays) {
+  ProjectionFixture fixture;
+  fixture.game.TurnNumber = 45;
+  const Orders orders = BuildOutOrders();
+  record::PlanetRecord planet = WorkingPlanet();
+  planet.Megacredits = 500;
+  planet.Supplies = 500;
+  const std::vector<PlanetAnalysis> forecast = ForecastPlanet(planet, fixture.Context(), 6, orders);
+  std::vector<int16_t> turns;
+  int32_t factoriesBuilt = 0;
+  WalkForecast(planet, fixture.Context(), 6, orders,
+               [&](const PlanetAnalysis& block, const OrdersOutcome& applied) {
+                 const std::size_t turn = turns.size();
+                 EXPECT_EQ(record::EncodePlanetRecord(block.Planet),
+                           record::EncodePlanetRecord(forecast[turn].Planet))
+                     << turn;
+                 EXPECT_EQ(record::EncodePlanetRecord(applied.Planet),
+                           record::EncodePlanetRecord(block.Planet))
+                     << turn;
+                 turns.push_back(block.TurnNumber);
+                 factoriesBuilt += applied.FactoriesBuilt;
+                 return turn < 2;
+               });
+  EXPECT_EQ(turns, (std::vector<int16_t>{45, 46, 47}));
+  EXPECT_EQ(factoriesBuilt, forecast[2].Planet.Factories - planet.Factories);
+  EXPECT_GT(factoriesBuilt, 0);
 }
 
 struct HorizonCase {

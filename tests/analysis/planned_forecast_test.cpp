@@ -1,5 +1,5 @@
-// The forecast under orders: with none it is the forecast itself, and the
-// orders hold turn after turn (the builds and the sale only at the first
+// The forecast under orders: with none it is the plain chain of turns, and
+// the orders hold turn after turn (the builds and the sale only at the first
 // with «solo este turno»).
 #include <gtest/gtest.h>
 
@@ -28,7 +28,9 @@ std::string FirstDifference(const PlanetRow& a, const PlanetRow& b) {
   return "";
 }
 
-TEST(PlannedForecastTest, NoOrdersGiveTheForecastsRowsExactly) {
+// With no orders each turn's record is the last turn's NextTurnState, and
+// applying no orders to it changes no field (the walk skips them).
+TEST(PlannedForecastTest, NoOrdersGiveThePlainChainOfTurnsExactly) {
   for (int16_t race : {3, 1, 2, 6, 7}) {
     rules::Settings settings = rules::DefaultSettings(race);
     settings.CLD = race == 7 ? 0 : 1;
@@ -36,13 +38,19 @@ TEST(PlannedForecastTest, NoOrdersGiveTheForecastsRowsExactly) {
     for (const record::PlanetRecord& planet :
          testing::RandomPlanets(static_cast<unsigned>(race) * 7919u, 120)) {
       const std::vector<PlanetAnalysis> forecast = ForecastPlanet(planet, context, 12);
-      const std::vector<PlanetAnalysis> planned = ForecastPlanet(planet, context, 12, Orders{});
-      ASSERT_EQ(planned.size(), forecast.size());
+      ASSERT_EQ(forecast.size(), 13U);
+      PlanetAnalysis chained = AnalyseBlock(planet, context);
       for (std::size_t turn = 0; turn < forecast.size(); ++turn) {
-        ASSERT_EQ(record::EncodePlanetRecord(planned[turn].Planet),
-                  record::EncodePlanetRecord(forecast[turn].Planet))
+        if (turn > 0)
+          chained = AnalyseBlock(NextTurnState(chained), ForecastContext(context, turn));
+        ASSERT_EQ(record::EncodePlanetRecord(forecast[turn].Planet),
+                  record::EncodePlanetRecord(chained.Planet))
             << "race " << race << " planet " << planet.PlanetId << " turn " << turn;
-        ASSERT_EQ(FirstDifference(MakePlanetRow(planned[turn]), MakePlanetRow(forecast[turn])), "")
+        ASSERT_EQ(record::EncodePlanetRecord(
+                      ApplyTurnOrders(chained.Planet, Orders{}, settings, turn == 0).Planet),
+                  record::EncodePlanetRecord(chained.Planet))
+            << "race " << race << " planet " << planet.PlanetId << " turn " << turn;
+        ASSERT_EQ(FirstDifference(MakePlanetRow(forecast[turn]), MakePlanetRow(chained)), "")
             << "race " << race << " planet " << planet.PlanetId << " turn " << turn;
       }
     }

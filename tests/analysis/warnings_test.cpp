@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/forecast.h"
 #include "analysis/planet_row.h"
 #include "projection_fixture.h"
 
@@ -181,7 +180,7 @@ const std::vector<Case> kCases = {
     {"below 70 already",
      Unhappy(69, 70),
      ColonistForecast(69, 69, 69),
-     {ColonistsRecover{1, 69, 46}}},  // the forecast rows grow
+     {ColonistsRecover{1, 69, std::nullopt}}},  // growing, but no more clans
     {"no colonists",
      {{"colonos", 0}, {"colonos_mc_estable", std::nullopt}},
      ColonistForecast(60, 60, 60),
@@ -293,10 +292,23 @@ const std::vector<Case> kCases = {
      {},
      {ColonistsStalled{60, HappinessFall{10, 2, std::nullopt}, std::nullopt}}},
     {"stalled, holding", Unhappy(60, 60), {}, {ColonistsStalled{60, std::nullopt, std::nullopt}}},
-    {"recovering, growing again at turn 47",
+    // Kind 15 names the first row with more clans than the row before,
+    // where that row grows.
+    {"recovering, growing at 47, more clans at 48",
      Unhappy(64, 68),
-     {{{"turno", 46}, {"colonos_crecimiento", 0}}, {{"turno", 47}}},
-     {ColonistsRecover{4, 64, 47}}},
+     {{{"turno", 46}, {"colonos_crecimiento", 0}},
+      {{"turno", 47}},
+      {{"turno", 48}, {"colonos", 103}}},
+     {ColonistsRecover{4, 64, 48}}},
+    {"recovering, growing only to make up for eaten clans",
+     Unhappy(64, 68),
+     {{{"turno", 46}, {"colonos_crecimiento", 0}}, {{"turno", 47}}, {{"turno", 48}}},
+     {ColonistsRecover{4, 64, std::nullopt}}},
+    {"recovering, natives assimilated alone",
+     Unhappy(64, 68),
+     {{{"turno", 46}, {"colonos_crecimiento", 0}, {"colonos", 120}},
+      {{"turno", 47}, {"colonos_crecimiento", 0}, {"colonos", 140}}},
+     {ColonistsRecover{4, 64, std::nullopt}}},
     {"recovering, not within the forecast",
      Unhappy(64, 68),
      {{{"turno", 46}, {"colonos_crecimiento", 0}}},
@@ -384,41 +396,6 @@ TEST(PlanetWarningScanTest, ReadsTheRowOfABlock) {
                                  Depletion{0, 51}}));
 }
 
-// The first forecast turn that grows with the tax held at rate; 0 none.
-int64_t GrowthTurnAt(record::PlanetRecord planet, int16_t rate, const AnalysisContext& context,
-                     int turns) {
-  planet.ColonistTax = rate;
-  const std::vector<PlanetAnalysis> blocks = ForecastPlanet(planet, context, turns);
-  for (std::size_t i = 1; i < blocks.size(); ++i)
-    if (blocks[i].Colonists.ColonistGrowthPct > 0) return blocks[i].TurnNumber;
-  return 0;
-}
-
-// The halving finds the highest rate that brings growth back within the
-// horizon, and its first turn: one more per cent does not.
-TEST(RateThatBringsGrowthTest, HighestRateAndItsTurn) {
-  ProjectionFixture fixture;
-  fixture.game.TurnNumber = 45;
-  for (int16_t happiness : {30, 51, 60, 69}) {
-    record::PlanetRecord planet = Colony(2000, 12, happiness);
-    planet.Mines = 40;
-    planet.Factories = 60;
-    for (int turns : {3, 10, 30}) {
-      const std::optional<TaxAndTurn> found =
-          RateThatBringsGrowth(planet, fixture.Context(), turns);
-      const int64_t untaxed = GrowthTurnAt(planet, 0, fixture.Context(), turns);
-      ASSERT_EQ(found.has_value(), untaxed != 0) << happiness << " " << turns;
-      if (!found) continue;
-      const auto rate = static_cast<int16_t>(found->Rate);
-      EXPECT_EQ(found->Turn, GrowthTurnAt(planet, rate, fixture.Context(), turns));
-      if (rate < 100) {
-        EXPECT_EQ(GrowthTurnAt(planet, static_cast<int16_t>(rate + 1), fixture.Context(), turns), 0)
-            << happiness << " " << turns;
-      }
-    }
-  }
-}
-
 // Kind 7 on a colony that grows: the clans at the advised rate are that
 // rate's own row's.
 TEST(PlanetWarningScanTest, TaxAdviceNamesTheClansAtItsRate) {
@@ -437,73 +414,6 @@ TEST(PlanetWarningScanTest, TaxAdviceNamesTheClansAtItsRate) {
   const int64_t now = row[FigureColumn("colonos_nuevos")].Integer;
   ASSERT_NE(atRate, now);
   EXPECT_TRUE(advice.Growth == (NewClans{atRate, now}));
-}
-
-TEST(WarningKindTest, GroupOfEveryKind) {
-  using K = WarningKind;
-  const std::vector<K> urgent = {K::Setting,
-                                 K::ColonistsLost,
-                                 K::AmorphousEat,
-                                 K::NativesStopPaying,
-                                 K::ColonistsStalled,
-                                 K::ColonistsStopGrowing,
-                                 K::ColonistHappinessFalls,
-                                 K::NativeHappinessFalls};
-  const std::vector<K> gains = {K::NativeTax, K::ColonistTax};
-  const std::vector<K> notices = {K::Structures, K::Depletion, K::Starbase, K::ColonistsTooFew,
-                                  K::ColonistsRecover};
-  std::size_t place = 0;
-  for (const auto& [group, kinds] :
-       {std::pair{WarningGroup::Urgent, urgent}, std::pair{WarningGroup::Gain, gains},
-        std::pair{WarningGroup::Notice, notices}})
-    for (K kind : kinds) {
-      EXPECT_EQ(GroupOf(kind), group) << WarningKey(kind);
-      EXPECT_EQ(ListedPlace(kind), place++) << WarningKey(kind);
-    }
-  EXPECT_EQ(place, kWarningKindCount);
-}
-
-Warning Gain(int16_t planet, int64_t income, int64_t now, bool native = false) {
-  if (native) return {planet, NativeTax{5, income, now, 80}};
-  return {planet, ColonistTax{10, income, now, {}}};
-}
-
-// Beyond 16 warnings (where a sort may change its method): the planet
-// order within a kind holds, the gains go by MCs, ties in planet order,
-// and the richer gains kind comes first.
-TEST(PageOrderTest, GroupsKindsAndGains) {
-  std::vector<Warning> warnings;
-  for (int16_t planet = 1; planet <= 20; ++planet) {
-    warnings.push_back({planet, Starbase{}});
-    warnings.push_back(Gain(planet, 10 + planet % 4, 10));  // gains 1, 2, 3, 0, 1, ...
-    warnings.push_back({planet, ColonistsLost{1, 10, 20}});
-  }
-  warnings.push_back(Gain(5, 200, 100, true));  // one native gain of 100 beats 20 colonists' 30
-  std::vector<const Warning*> all;
-  for (const Warning& warning : warnings) all.push_back(&warning);
-  std::vector<std::string> listed;
-  for (std::size_t place : PageOrder(all)) {
-    const Warning& w = warnings[place];
-    listed.push_back(std::string(WarningKey(w.Kind())) + " " + std::to_string(w.PlanetId));
-  }
-  std::vector<std::string> expected;
-  for (int planet = 1; planet <= 20; ++planet)
-    expected.push_back("pierde-colonos " + std::to_string(planet));
-  expected.push_back("impuesto-nativos 5");
-  for (int gain : {3, 2, 1, 0})
-    for (int planet = 1; planet <= 20; ++planet)
-      if (planet % 4 == gain) expected.push_back("impuesto-colonos " + std::to_string(planet));
-  for (int planet = 1; planet <= 20; ++planet)
-    expected.push_back("starbase " + std::to_string(planet));
-  EXPECT_EQ(listed, expected);
-}
-
-TEST(PageOrderTest, TheRicherGainsKindFirst) {
-  std::vector<Warning> warnings = {Gain(1, 30, 10, true), Gain(2, 20, 10), Gain(3, 25, 10)};
-  std::vector<const Warning*> all;
-  for (const Warning& warning : warnings) all.push_back(&warning);
-  EXPECT_EQ(PageOrder(all),
-            (std::vector<std::size_t>{2, 1, 0}));  // colonists 25 against natives 20
 }
 
 // A setting warns when the text of its line in effect is not a number
@@ -531,6 +441,34 @@ TEST(SettingWarningsTest, OnlyTextsNotReadWholeWarn) {
     if (!c.expected) continue;
     EXPECT_EQ(found[0].PlanetId, 0);
     EXPECT_TRUE(std::get<Setting>(found[0].Figures) == *c.expected) << c.text.Value;
+  }
+}
+
+// Kind 7 near the colonists' limit of 100,000 clans (untaxed, happy, 9 %
+// advised): «Crecerían…» only where the rate changes the new clans. Within
+// one turn's growth of the limit both rates fill it.
+TEST(PlanetWarningScanTest, TaxAdviceNamesTheClansOnlyWhenTheRateChangesThem) {
+  struct Case {
+    int32_t clans;
+    std::optional<NewClans> growth;
+  };
+  const Case cases[] = {
+      {95'000, NewClans{1696, 4750}},  // room for both
+      {98'000, NewClans{1750, 2000}},  // untaxed they fill the room, at 9 % not
+      {99'000, std::nullopt},          // 1,000 clans of room: both fill it
+      {99'999, std::nullopt},
+  };
+  ProjectionFixture fixture;
+  fixture.game.TurnNumber = 45;
+  for (const Case& c : cases) {
+    const record::PlanetRecord planet = Colony(c.clans, 0, 100);
+    const std::vector<Warning> warnings =
+        PlanetWarningScan(MakePlanetRow(fixture.Block(planet)), planet, fixture.Context(), 0)
+            .Finish();
+    ASSERT_EQ(warnings.size(), 1U) << c.clans;
+    const auto& advice = std::get<ColonistTax>(warnings[0].Figures);
+    EXPECT_EQ(advice.Rate, 9) << c.clans;
+    EXPECT_EQ(advice.Growth, c.growth) << c.clans;
   }
 }
 

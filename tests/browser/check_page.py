@@ -20,8 +20,9 @@ order; a planet's section builds its tables when it opens, with no empty
 one; it prints on at most 20 A4 pages with every section open, each table
 with all its columns; with scripting off the warnings, the tables of the
 routes and the candidates, and each planet's chart and key figures show, on
-screen and in print. Exits 77 (skipped), with the reason, where no browser
-can run.
+screen and in print. Each step waits for what the page shows when its script
+has done (at most 60 s, then it fails naming what it waited for), never for
+a time. Exits 77 (skipped), with the reason, where no browser can run.
 """
 import base64
 import hashlib
@@ -46,6 +47,9 @@ NARROW = 390
 # common laptop before the reader opens anything.
 SCREEN = (1366, 768)
 MAX_WARNING_SCREENS = 3
+# A machine busy with other builds may hold the page's script back for
+# seconds: every wait on the page allows this long before it fails.
+WAIT_LIMIT = 60
 
 
 def skip(reason):
@@ -62,6 +66,20 @@ try:
     from selenium.common.exceptions import TimeoutException
 except ImportError:
     webdriver = None  # the checks that need no browser still run
+
+
+class PageDidNotSignal(Exception):
+    """The page did not show, within the limit, what a check waited for."""
+
+
+def wait_until(driver, what, condition, limit=WAIT_LIMIT):
+    """condition(driver)'s first true value, asked again until the page gives
+    it; after `limit` seconds, PageDidNotSignal naming `what`. An element the
+    page has not built yet counts as not yet."""
+    try:
+        return WebDriverWait(driver, limit, poll_frequency=0.05).until(condition)
+    except TimeoutException:  # a script that waits in the page raises it too
+        raise PageDidNotSignal(f"waited {limit} s for {what}") from None
 
 
 def browser_path():
@@ -88,7 +106,10 @@ def start(profile, scripting=True):
         options.add_experimental_option(
             "prefs", {"profile.managed_default_content_settings.javascript": 2})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    return webdriver.Chrome(options=options, service=Service(shutil.which("chromedriver")))
+    driver = webdriver.Chrome(options=options, service=Service(shutil.which("chromedriver")))
+    # A script that waits inside the page gets the limit of every other wait.
+    driver.set_script_timeout(WAIT_LIMIT)
+    return driver
 
 
 def sort_key(cell):
@@ -157,26 +178,39 @@ def check_policy(path, failures):
         failures.append(f"script-src {sources.get('script-src')} is not the script's hash {digest}")
 
 
-def bring_into_view(driver, element):
-    """Scrolls `element` to the middle of the window and waits until it stays
-    put: sections drawn only once on screen take their real height then, and
-    what stands below them moves."""
-    driver.execute_async_script("""
-        const [element, done] = arguments;
+# Scrolls its element to the middle of the window, then tells when it has
+# stood still three frames: sections drawn only once on screen take their
+# real height then, and what stands below them moves.
+STAND_STILL = """
+    const [element, done] = arguments;
+    element.scrollIntoView({block: 'center'});
+    let last = '', still = 0;
+    (function watch() {
+      const box = element.getBoundingClientRect();
+      const now = [box.x, box.y, box.width, box.height].join();
+      if (now === last) {
+        still += 1;
+      } else {
+        still = 0;
         element.scrollIntoView({block: 'center'});
-        let last = '', still = 0;
-        (function watch() {
-          const box = element.getBoundingClientRect();
-          const now = [box.x, box.y, box.width, box.height].join();
-          if (now === last) {
-            still += 1;
-          } else {
-            still = 0;
-            element.scrollIntoView({block: 'center'});
-          }
-          last = now;
-          if (still >= 3) done(); else requestAnimationFrame(watch);
-        })();""", element)
+      }
+      last = now;
+      if (still >= 3) done(true); else requestAnimationFrame(watch);
+    })();"""
+
+
+def bring_into_view(driver, element):
+    wait_until(driver, f"a <{element.tag_name}> scrolled into view to stand still",
+               lambda d: d.execute_async_script(STAND_STILL, element))
+
+
+def sort_by(driver, heading, name, activate):
+    """Activates a sorting button and waits until its heading's aria-sort
+    changes: the page sorts the rows in the same step."""
+    before = heading.get_attribute("aria-sort")
+    activate()
+    wait_until(driver, f"the «{name}» heading's aria-sort to change from {before}",
+               lambda d: heading.get_attribute("aria-sort") != before)
 
 
 def check_sort_cycle(driver, failures):
@@ -199,15 +233,16 @@ def check_sort_cycle(driver, failures):
             By.TAG_NAME, "button")
         heading = table.find_elements(By.CSS_SELECTOR, "thead th")[column]
         bring_into_view(driver, button)
-        button.click()
+        sort_by(driver, heading, name, button.click)
         if (heading.get_attribute("aria-sort"), planet_order(table)) != (
                 "ascending", expected_order(keys, report, False)):
             failures.append(f"{name}: the first activation did not sort ascending")
-        button.send_keys(Keys.ENTER)  # the keyboard reaches the button
+        # The keyboard reaches the button.
+        sort_by(driver, heading, name, lambda: button.send_keys(Keys.ENTER))
         if (heading.get_attribute("aria-sort"), planet_order(table)) != (
                 "descending", expected_order(keys, report, True)):
             failures.append(f"{name}: the second activation did not sort descending")
-        button.send_keys(Keys.SPACE)
+        sort_by(driver, heading, name, lambda: button.send_keys(Keys.SPACE))
         if heading.get_attribute("aria-sort") is not None or planet_order(table) != report:
             failures.append(f"{name}: the third activation did not restore the report's order")
 
@@ -244,6 +279,9 @@ def check_built_tables(driver, failures):
     for summary in article.find_elements(By.CSS_SELECTOR, "details:not([data-planificador]) > summary"):
         bring_into_view(driver, summary)
         summary.click()
+    # The section builds all its tables at once, as the toggle event comes.
+    wait_until(driver, f"the tables of {article.get_attribute('id')} built as its sections open",
+               lambda d: article.find_elements(By.CSS_SELECTOR, "table.prev tbody tr"))
     turns = json.loads(article.find_element(By.CSS_SELECTOR, "script.datos")
                        .get_attribute("textContent"))["turnos"]
     rows = article.find_elements(By.CSS_SELECTOR, "table.prev tbody tr")
@@ -315,16 +353,26 @@ def filter_queries(driver):
     return [q for q in queries + [hidden_away] if q]
 
 
+def filter_by(driver, box, query):
+    """Types `query` over what the filter box holds and waits until the box
+    holds it: the page filters in the step that changes the box's value, so
+    its result is there then."""
+    box.send_keys(Keys.CONTROL, "a")
+    box.send_keys(query or Keys.BACKSPACE)
+    wait_until(driver, f"the filter box to hold «{query}»",
+               lambda d: box.get_property("value") == query)
+
+
 def check_filter(driver, failures):
     box = driver.find_element(By.ID, "filtro")
+    wait_until(driver, "the filter box, which the page's script shows",
+               lambda d: box.is_displayed())
     for query in filter_queries(driver):
-        box.send_keys(Keys.CONTROL, "a")
-        box.send_keys(query)
+        filter_by(driver, box, query)
         wrong = driver.execute_script(FILTER_MISTAKES, query)
         if wrong:
             failures.append(f"the filter «{query}» shows or hides the wrong planets: {wrong[:5]}")
-    box.send_keys(Keys.CONTROL, "a")
-    box.send_keys(Keys.BACKSPACE)
+    filter_by(driver, box, "")
     hidden = driver.execute_script("return document.querySelectorAll('[data-planeta][hidden]').length")
     if hidden:
         failures.append(f"an empty filter leaves {hidden} rows hidden")
@@ -361,6 +409,23 @@ OPEN_SECTIONS = """
     const first = document.querySelector(planets);
     if (first) first.open = true;"""
 
+# Whether every open section has been built: a planet's tables, a planner
+# once the module is ready. Each is built whole in one step, as its toggle
+# event comes.
+OPEN_SECTIONS_BUILT = """
+    const planners = document.documentElement.hasAttribute('data-planificador-listo');
+    return Array.from(document.querySelectorAll('details[open]')).every((d) => {
+      if (d.matches('[data-planificador]')) return !planners || !!d.querySelector('.plan');
+      const article = d.closest('article.planeta');
+      return !article || !!article.querySelector('table.prev');
+    });"""
+
+
+def open_sections(driver):
+    driver.execute_script(OPEN_SECTIONS)
+    wait_until(driver, "every open section's tables and planners built",
+               lambda d: d.execute_script(OPEN_SECTIONS_BUILT))
+
 
 def check_narrow(driver, page, failures):
     # Headless Chromium keeps its window 500 px wide at least: emulate a phone.
@@ -371,7 +436,7 @@ def check_narrow(driver, page, failures):
         wait_for_planner(driver)  # so that the planners open with the rest
         for opened in (False, True):
             if opened:
-                driver.execute_script(OPEN_SECTIONS)
+                open_sections(driver)
             widths = driver.execute_script(
                 "return [document.documentElement.scrollWidth, window.innerWidth]")
             if widths[0] > widths[1]:
@@ -428,9 +493,9 @@ TABLE_FIT = """
     }));"""
 
 
-def table_fit(driver, open_sections):
-    if open_sections:
-        driver.execute_script(OPEN_SECTIONS)
+def table_fit(driver, opened):
+    if opened:
+        open_sections(driver)
     return driver.execute_async_script(TABLE_FIT)
 
 
@@ -572,6 +637,8 @@ def main():
                 check_print(driver, failures)
                 check_print_columns(driver, failures)
             check_narrow(driver, page, failures)
+        except PageDidNotSignal as error:
+            failures.append(f"{error}; the checks after it in this browser are not run")
         finally:
             driver.quit()
         if not large:
@@ -597,9 +664,6 @@ def spreadsheet_rows(path, planet):
     return header, {row[0]: row for row in rows if row[planet_at] == planet}
 
 
-BUILD_OUT_WORDS = [0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0]
-
-
 def native_cell(code):
     """A native cell's code (tools/planner_native_orders.h) as the spreadsheet
     writes the figure."""
@@ -609,16 +673,18 @@ def native_cell(code):
 
 
 def native_rows(driver, planet, orders):
-    """The native planner's rows for the planet under the order words, from
-    the record and settings the page embeds: its header and rows by turn."""
+    """The native planner's rows for the planet under the orders (by name),
+    from the record, settings and words the page embeds: its header and rows
+    by turn."""
     record, data = driver.execute_script("""
-        const planet = document.querySelector(`article[id="p${arguments[0]}"] script.datos`);
-        return [JSON.parse(planet.textContent).registro,
+        const planets = JSON.parse(document.getElementById('planetas-datos').textContent);
+        return [planets.find((p) => String(p.id) === arguments[0]).registro,
                 JSON.parse(document.getElementById('planificador').textContent)];""", planet)
-    words = lambda values: ",".join(map(str, values))
+    words = [orders.get(word["nombre"], 0) for word in data["palabras"]["ordenes"]]
+    joined = lambda values: ",".join(map(str, values))
     printed = subprocess.run(
         [os.environ["KELDRAN_NATIVE_ROWS"], base64.b64decode(record).hex(), str(data["raza"]),
-         str(data["turno"]), str(data["turnos"]), words(data["ajustes"]), words(orders)],
+         str(data["turno"]), str(data["turnos"]), joined(data["ajustes"]), joined(words)],
         check=True, capture_output=True, text=True).stdout
     return data["columnas"], {str(data["turno"] + ahead): [native_cell(c) for c in row.split(",")]
                               for ahead, row in enumerate(json.loads(printed))}
@@ -651,13 +717,19 @@ def compare_rows(what, planned, header, expected, failures):
 
 
 def set_control(driver, planner, name, value):
+    """Gives a planner's control its value as a player would, and waits until
+    the control holds it: the plan follows in the step of its change event."""
     control = planner.find_element(By.NAME, name)
     if control.get_attribute("type") == "checkbox":
         if control.is_selected() != value:
             control.send_keys(Keys.SPACE)
+        wait_until(driver, f"the planner's «{name}» to be {'ticked' if value else 'clear'}",
+                   lambda d: control.is_selected() == value)
     else:
         control.clear()
         control.send_keys(value)
+        wait_until(driver, f"the planner's «{name}» to hold «{value}»",
+                   lambda d: control.get_property("value") == value)
         driver.execute_script("arguments[0].dispatchEvent(new Event('change', {bubbles: true}))",
                               control)
 
@@ -669,49 +741,68 @@ def this_turn_orders(driver):
 
 
 def wait_for_planner(driver):
-    """Whether the page's planner module is ready, after waiting for it where
-    the page has one."""
+    """Whether the page has a planner module; where it has, waits until the
+    module is ready."""
     if not driver.execute_script("return !!document.getElementById('modulo-planificador')"):
         return False
-    try:
-        WebDriverWait(driver, 10).until(lambda d: d.execute_script(
-            "return document.documentElement.dataset.planificadorListo === '1'"))
-    except TimeoutException:
-        return False
+    wait_until(driver, "the planner module to be ready (data-planificador-listo)",
+               lambda d: d.execute_script(
+                   "return document.documentElement.dataset.planificadorListo === '1'"))
     return True
 
 
-def open_planner(driver, details):
-    """Opens a planner's details and returns its box, which the page builds
-    on the details' toggle event, after the click."""
+def open_planner(driver, planet, built):
+    """Opens the planner `planet` names and waits until its toggle event has
+    built what `built` selects in it; its details."""
+    details = driver.find_element(By.CSS_SELECTOR, f'details[data-planificador="{planet}"]')
+    bring_into_view(driver, details)
     details.find_element(By.TAG_NAME, "summary").click()
-    WebDriverWait(driver, 10).until(lambda d: details.find_elements(By.CSS_SELECTOR, ".plan"))
-    return details.find_element(By.CSS_SELECTOR, ".plan")
+    wait_until(driver, f"the planner of «{planet}» built as it opens ({built})",
+               lambda d: details.find_elements(By.CSS_SELECTOR, f".plan {built}"))
+    return details
+
+
+def reset_planner(driver, planner):
+    """Presses «restablecer» and waits until every control is clear."""
+    planner.find_element(By.NAME, "restablecer").send_keys(Keys.ENTER)
+    wait_until(driver, "the planner's controls cleared by «restablecer»",
+               lambda d: d.execute_script("""
+                   return Array.from(arguments[0].querySelectorAll('input'))
+                     .every((i) => i.type === 'checkbox' ? !i.checked : i.value === '')""",
+                                          planner))
 
 
 def check_planner(driver, path, failures):
     """Mirenor's planner: with no orders its table is the spreadsheet's
-    forecast; at a tax of 9 % its colonists' happiness no longer falls; the
-    build-out gives the native planner's rows; «Órdenes de este turno» lists
-    both."""
+    forecast, its tax control shows the current tax; at a tax of 9 % its
+    colonists' happiness no longer falls, and a refused value after it
+    leaves no plan; the build-out gives the native planner's rows; «Órdenes
+    de este turno» lists both, and no plan that changes nothing now."""
     if b'id="modulo-planificador"' not in path.read_bytes():
         print("planner: this build has no module; its checks are left out")
         return
-    if not wait_for_planner(driver):
-        failures.append("the planner module is not ready after 10 s")
-        return
+    wait_for_planner(driver)
     if this_turn_orders(driver):
         failures.append("«Órdenes de este turno» lists orders before any plan")
-    details = driver.find_element(By.CSS_SELECTOR, f'details[data-planificador="{PLANNED_PLANET}"]')
-    bring_into_view(driver, details)
-    planner = open_planner(driver, details)
+    planner = open_planner(driver, PLANNED_PLANET, "table.plan tr[data-turno]").find_element(
+        By.CSS_SELECTOR, ".plan")
     header, rows = spreadsheet_rows(path, PLANNED_PLANET)
     planned = planned_cells(driver, planner)
     # The spreadsheet's rows from this turn on: the earlier turns kept are not planned.
     forecast = {turn: row for turn, row in rows.items() if int(turn) >= min(map(int, planned))}
     compare_rows("planner, no orders", planned, header, forecast, failures)
+    as_it_is = planned
+    tax = planner.find_element(By.NAME, "colonos_impuesto")
+    now_tax = forecast[min(forecast, key=int)][header.index("colonos_impuesto")]
+    if tax.get_attribute("placeholder") != f"{now_tax} (ahora)":
+        failures.append(f"planner: the tax shows {tax.get_attribute('placeholder')!r}, not the "
+                        f"current «{now_tax} (ahora)»")
+    steady = planner.find_element(By.NAME, "colonos_estable").find_element(By.XPATH, "..")
+    if "cada turno" not in steady.text:
+        failures.append(f"planner: «estable» does not say it is taken every turn: {steady.text!r}")
     # A tax out of its range is refused where it is given, and changes
-    # nothing (given at once: typed, "1" and "10" would plan first).
+    # nothing (given at once: typed, "1" and "10" would plan first). The
+    # event comes from the script: the page has answered it when it returns.
     tax = planner.find_element(By.NAME, "colonos_impuesto")
     driver.execute_script("arguments[0].value = '101';"
                           "arguments[0].dispatchEvent(new Event('input', {bubbles: true}))", tax)
@@ -732,6 +823,12 @@ def check_planner(driver, path, failures):
     orders = this_turn_orders(driver)
     if orders != [{"data-planeta": PLANNED_PLANET, "data-colonos-impuesto": "9"}]:
         failures.append(f"orders at 9 %: {orders}")
+    # A value refused after a valid one leaves no plan: no order the player did not give.
+    driver.execute_script("arguments[0].value = '101';"
+                          "arguments[0].dispatchEvent(new Event('input', {bubbles: true}))", tax)
+    if planned_cells(driver, planner) != as_it_is or this_turn_orders(driver):
+        failures.append("planner: with 101 % refused after 9 %, the last valid tax still plans: "
+                        f"{this_turn_orders(driver)}")
     set_control(driver, planner, "colonos_impuesto", "")
     set_control(driver, planner, "minas", "-3")
     set_control(driver, planner, "construir_todo", True)
@@ -740,7 +837,7 @@ def check_planner(driver, path, failures):
     if any(count.is_enabled() for count in counts) or planner.find_element(
             By.CSS_SELECTOR, ".plan-rechazo").is_displayed():
         failures.append("planner, build-out: the counts it replaces still count")
-    build_header, build_out = native_rows(driver, PLANNED_PLANET, BUILD_OUT_WORDS)
+    build_header, build_out = native_rows(driver, PLANNED_PLANET, {"construir_todo": 1})
     compare_rows("planner, build-out", planned_cells(driver, planner), build_header, build_out,
                  failures)
     set_control(driver, planner, "colonos_impuesto", "9")
@@ -752,7 +849,7 @@ def check_planner(driver, path, failures):
                 **{name: count for name, count in built.items() if count != "0"}}
     if this_turn_orders(driver) != [expected]:
         failures.append(f"orders, build-out at 9 %: {this_turn_orders(driver)}, expected {expected}")
-    planner.find_element(By.NAME, "restablecer").send_keys(Keys.ENTER)
+    reset_planner(driver, planner)
     if this_turn_orders(driver):
         failures.append(f"orders after «restablecer»: {this_turn_orders(driver)}")
     # Mirenor is over its factories' limit: a count it cannot build says so.
@@ -760,7 +857,10 @@ def check_planner(driver, path, failures):
     short = planner.find_element(By.CSS_SELECTOR, ".plan-corto")
     if not short.is_displayed() or "0 de 5 factorías" not in short.text:
         failures.append(f"planner, 5 factories over the limit: {short.text!r}")
-    planner.find_element(By.NAME, "restablecer").send_keys(Keys.ENTER)
+    if "Este turno no cambia nada en el cliente" not in short.text or this_turn_orders(driver):
+        failures.append(f"planner, 5 factories over the limit: an order that changes nothing, "
+                        f"{this_turn_orders(driver)}, {short.text!r}")
+    reset_planner(driver, planner)
     if short.is_displayed():
         failures.append(f"planner after «restablecer» still says: {short.text!r}")
 
@@ -768,17 +868,11 @@ def check_planner(driver, path, failures):
 def check_empire_planner(driver, path, failures):
     """The empire's plan with no orders: each turn's sums are those of the
     own planets' forecast rows in the spreadsheet."""
-    details = driver.find_element(By.CSS_SELECTOR, 'details[data-planificador="todos"]')
-    bring_into_view(driver, details)
-    open_planner(driver, details)
-    details.find_element(By.NAME, "restablecer").send_keys(Keys.ENTER)
+    details = open_planner(driver, "todos", "[name=calcular]")
+    reset_planner(driver, details)
     details.find_element(By.NAME, "calcular").send_keys(Keys.ENTER)
-    try:
-        WebDriverWait(driver, 20).until(
-            lambda d: details.get_attribute("data-calculado") == "1")
-    except TimeoutException:
-        failures.append("the empire's plan is not complete after 20 s")
-        return
+    wait_until(driver, "the empire's plan complete (data-calculado)",
+               lambda d: details.get_attribute("data-calculado") == "1")
     header, rows = spreadsheet(path)
     turn, planet = header.index("turno"), header.index("planeta")
     planned = planned_cells(driver, details)
@@ -799,6 +893,51 @@ def check_empire_planner(driver, path, failures):
                 failures.append(f"empire's plan, turn {shown_turn}, {column}: {shown}, the "
                                 f"spreadsheet's own planets {expected}")
                 return
+    check_orders_folded(driver, details, failures)
+
+
+def check_orders_folded(driver, details, failures):
+    """A supply sold on every planet: «Órdenes de este turno» lists more than
+    20 planets in planet id order, folded, and the empire's sums after them."""
+    set_control(driver, details, "vender_supplies", "1")
+    details.find_element(By.NAME, "calcular").send_keys(Keys.ENTER)
+    wait_until(driver, "the empire's plan complete (data-calculado)",
+               lambda d: details.get_attribute("data-calculado") == "1")
+    ids = [int(entry["data-planeta"]) for entry in this_turn_orders(driver)]
+    folded = driver.execute_script(
+        "return document.querySelectorAll('#ordenes > details [data-planeta]').length")
+    sums = driver.execute_script(
+        "const last = document.getElementById('ordenes').lastElementChild;"
+        "return last.matches('p.suma') ? last.textContent : null")
+    if len(ids) <= 20 or folded != len(ids) or ids != sorted(ids):
+        failures.append(f"orders of {len(ids)} planets: {folded} folded, in order {ids}")
+    if not sums or not sums.startswith(f"Imperio, {len(ids)} planetas: vender {len(ids)} supplies"):
+        failures.append(f"orders: the empire's sums are {sums!r}")
+    check_copied_orders(driver, details, failures)
+
+
+def check_copied_orders(driver, details, failures):
+    """The copied orders are the lines as the screen shows them, blank for
+    blank (the screen collapses a doubled blank, a paste does not), under
+    the turn's heading; the button's label comes back when the orders
+    change."""
+    driver.execute_cdp_cmd("Browser.grantPermissions",
+                           {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    button = driver.find_element(By.CSS_SELECTOR, "button[name=copiar_ordenes]")
+    label = button.text
+    driver.execute_script("document.querySelector('#ordenes > details').open = true")
+    button.send_keys(Keys.ENTER)
+    wait_until(driver, "the copy button to say «Copiadas»", lambda d: button.text == "Copiadas")
+    copied = driver.execute_async_script(
+        "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)))")
+    shown = [line.text for line in driver.find_elements(By.CSS_SELECTOR, "#ordenes [data-planeta]")]
+    shown.append(driver.find_element(By.CSS_SELECTOR, "#ordenes p.suma").text)
+    if copied.split("\n")[1:-1] != shown or not copied.startswith("Órdenes del turno "):
+        failures.append(f"the copied orders differ from the lines shown: {copied[:200]!r}")
+    set_control(driver, details, "vender_supplies", "2")
+    details.find_element(By.NAME, "calcular").send_keys(Keys.ENTER)
+    wait_until(driver, "the copy button's label back once the orders change",
+               lambda d: button.text == label)
 
 
 def report(page, failures):

@@ -81,10 +81,14 @@ TEST_F(SampleWarningsTest, ThePlanetsInTroubleGetTheirKinds) {
   ASSERT_NE(mirenor, nullptr);
   EXPECT_NE(mirenor->Text.find("con el 9 % deja de bajar."), std::string::npos) << mirenor->Text;
   EXPECT_TRUE(std::regex_search(
-      mirenor->Text, std::regex(" Con el [0-9]+ % vuelven a crecer en el turno [0-9]+\\.$")))
+      mirenor->Text,
+      std::regex(" Con el [0-9]+ % vuelven a crecer: más clanes desde el turno [0-9]+\\.$")))
       << mirenor->Text;
   EXPECT_EQ(Find(warnings, "250", "colonos-sin-crecer"), nullptr);
-  EXPECT_NE(Find(warnings, "204", "colonos-recuperan"), nullptr);  // Araudia recovers
+  const PageWarning* araudia = Find(warnings, "204", "colonos-recuperan");
+  ASSERT_NE(araudia, nullptr);
+  // Its growth only makes up for the clans its Amorphous natives eat.
+  EXPECT_EQ(araudia->Text.find("Vuelven a crecer"), std::string::npos) << araudia->Text;
   EXPECT_EQ(Find(warnings, "204", "impuesto-colonos"), nullptr);
   EXPECT_EQ(Find(warnings, "204", "colonos-sin-crecer"), nullptr);
   EXPECT_NE(Find(warnings, "260", "colonos-pocos"), nullptr);  // Feninor
@@ -137,6 +141,33 @@ TEST(WarningsRunTest, RandomGamesWithAndWithoutTheTurnKept) {
     ASSERT_FALSE(PageWarnings(keptPage).empty()) << seed;
     ExpectOnlyTheNewMarksDiffer(keptPage, FileBytes(alone.Path() / "KELDRAN1.HTM"));
   }
+}
+
+// Three runs, turns 44 to 46: planet 1 has more mines than its limit at 44
+// and 46 but not at 45, planet 2 at 45 and 46. «nuevo» is against the
+// newest turn kept, so planet 1's warning is new and planet 2's is not.
+TEST(WarningsRunTest, NewIsAgainstTheNewestTurnKept) {
+  GameFolder game;
+  auto planet = [](int16_t id, bool overLimit) {
+    record::PlanetRecord record = MakePlanet(id);
+    record.Mines = overLimit ? 2000 : 10;
+    return record;
+  };
+  for (int16_t turn : {44, 45}) {
+    game.WriteGameStatus(turn);
+    game.WritePlanets({planet(1, turn == 44), planet(2, turn == 45)});
+    ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0) << turn;
+  }
+  game.WriteGameStatus(46);
+  game.WritePlanets({planet(1, true), planet(2, true)});
+  ASSERT_EQ(game.Run("/P1 /R3 /WEB").exitStatus, 0);
+  const std::vector<PageWarning> warnings = PageWarnings(FileBytes(game.Path() / "KELDRAN1.HTM"));
+  const PageWarning* again = Find(warnings, "1", "estructuras");
+  const PageWarning* still = Find(warnings, "2", "estructuras");
+  ASSERT_NE(again, nullptr);
+  ASSERT_NE(still, nullptr);
+  EXPECT_TRUE(again->New) << again->Text;
+  EXPECT_FALSE(still->New) << still->Text;
 }
 
 // Each kind shows its first few; the rest wait in a closed box.

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { before, describe, test } from 'node:test';
 
-import { loadPlannerModule, planRequest, plannedRows } from './planner_module.mjs';
+import { gamePlanner, loadModule, recordOf } from './game_planner.mjs';
 import { cellText, parseSpreadsheet, rowsByPlanetTurn } from './spreadsheet_text.mjs';
 
 const MOST_MODULE_BYTES = 150 * 1024;
@@ -24,7 +24,7 @@ function spreadsheetRows(text) {
 
 // Every cell of the planet's rows that differs from the spreadsheet's.
 function differences(planner, game, planet, sheet) {
-  const planned = plannedRows(planner, planRequest(game, planet));
+  const planned = planner.rows(recordOf(planet), {});
   assert.equal(planned.refusal, undefined, `planet ${planet.id}: refused`);
   assert.equal(planned.rows.length, game.turns + 1);
   const found = [];
@@ -42,13 +42,13 @@ function differences(planner, game, planet, sheet) {
 }
 
 describe('planner module', { skip: !modulePath && 'KELDRAN_PLANNER_WASM is not set' }, () => {
-  let planner;
-  before(async () => { planner = await loadPlannerModule(modulePath); });
+  let loaded;
+  before(() => { loaded = loadModule(modulePath); });
 
   test('imports nothing and fits its size', () => {
-    assert.deepEqual(WebAssembly.Module.imports(planner.module), []);
-    assert.ok(planner.bytes.length <= MOST_MODULE_BYTES,
-              `${planner.bytes.length} bytes, more than ${MOST_MODULE_BYTES}`);
+    assert.deepEqual(WebAssembly.Module.imports(loaded.module), []);
+    assert.ok(loaded.bytes.length <= MOST_MODULE_BYTES,
+              `${loaded.bytes.length} bytes, more than ${MOST_MODULE_BYTES}`);
   });
 
   test('has the cases: the sample game and at least 50 random games', () => {
@@ -59,7 +59,7 @@ describe('planner module', { skip: !modulePath && 'KELDRAN_PLANNER_WASM is not s
   for (const game of games) {
     test(`equals the spreadsheet's rows: ${game.name}`, () => {
       const sheet = spreadsheetRows(game.spreadsheet);
-      assert.equal(sheet.header.length, planner.columns);
+      const planner = gamePlanner(loaded.module, game, sheet.header);
       const found = game.planets.flatMap((planet) => differences(planner, game, planet, sheet));
       const columns = [...new Set(found.map((difference) => difference.column))];
       assert.deepEqual(found.slice(0, 5), [], `${found.length} cells differ, in ${columns}`);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <limits>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "planner/planner_interface.h"
@@ -18,11 +20,21 @@ namespace keldran::testing {
 namespace {
 
 using planner::kOrderWords;
-using planner::PlanRefusal;
 using Words = std::array<int32_t, kOrderWords>;
 
-constexpr int32_t kMostCount = std::numeric_limits<int16_t>::max();
-constexpr int32_t kMostSale = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMostCount = planner::kMostCount;
+constexpr int32_t kMostSale = planner::kMostSale;
+
+// The words with the named ones set, the others 0.
+Words With(std::initializer_list<std::pair<std::string_view, int32_t>> named) {
+  Words words{};
+  for (const auto& [name, value] : named) {
+    const std::size_t at = planner::PositionOf(planner::kOrderWordTable, name);
+    EXPECT_LT(at, kOrderWords) << name;
+    if (at < kOrderWords) words[at] = value;
+  }
+  return words;
+}
 
 analysis::Orders Mapped(const Words& words) {
   const std::optional<analysis::Orders> orders = planner::FromOrderWords(words);
@@ -43,47 +55,42 @@ TEST(OrderWords, EachWordLandsInItsField) {
   };
   const Case cases[] = {
       {"all zero: as it is", {}, {}},
-      {"a colonist rate given", {1, 37}, orders([](auto& o) { o.ColonistTax = 37; })},
-      {"a colonist rate of 0 given", {1, 0}, orders([](auto& o) { o.ColonistTax = 0; })},
-      {"a colonist rate not given", {0, 37}, {}},
-      {"«estable» with a rate", {1, 20, 1}, orders([](auto& o) {
-         o.ColonistTax = 20, o.ColonistSteady = true;
-       })},
-      {"a native rate given", {0, 0, 0, 1, 100}, orders([](auto& o) { o.NativeTax = 100; })},
-      {"a native rate not given", {0, 0, 0, 0, 100}, {}},
-      {"«mejor»", {0, 0, 0, 0, 0, 1}, orders([](auto& o) { o.NativeBest = true; })},
-      {"the counts", {0, 0, 0, 0, 0, 0, 3, kMostCount, 7}, orders([](auto& o) {
-         o.Factories = 3, o.Mines = 32767, o.Defenses = 7;
-       })},
-      {"the build-out", {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, orders([](auto& o) { o.BuildOut = true; })},
-      {"the largest sale", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kMostSale}, orders([](auto& o) {
-         o.SellSupplies = kMostSale;
-       })},
-      {"«vender para construir»", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, orders([](auto& o) {
-         o.SellToBuild = true;
-       })},
-      {"«solo este turno»", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, orders([](auto& o) {
-         o.ThisTurnOnly = true;
-       })},
+      {"a colonist rate given", With({{"colonos_impuesto_dado", 1}, {"colonos_impuesto", 37}}),
+       orders([](auto& o) { o.ColonistTax = 37; })},
+      {"a colonist rate of 0 given", With({{"colonos_impuesto_dado", 1}}),
+       orders([](auto& o) { o.ColonistTax = 0; })},
+      {"a colonist rate not given", With({{"colonos_impuesto", 37}}), {}},
+      {"«estable» with a rate",
+       With({{"colonos_impuesto_dado", 1}, {"colonos_impuesto", 20}, {"colonos_estable", 1}}),
+       orders([](auto& o) { o.ColonistTax = 20, o.ColonistSteady = true; })},
+      {"a native rate given", With({{"nativos_impuesto_dado", 1}, {"nativos_impuesto", 100}}),
+       orders([](auto& o) { o.NativeTax = 100; })},
+      {"a native rate not given", With({{"nativos_impuesto", 100}}), {}},
+      {"«mejor»", With({{"nativos_mejor", 1}}), orders([](auto& o) { o.NativeBest = true; })},
+      {"the counts", With({{"factorias", 3}, {"minas", kMostCount}, {"defensas", 7}}),
+       orders([](auto& o) { o.Factories = 3, o.Mines = 32767, o.Defenses = 7; })},
+      {"the build-out", With({{"construir_todo", 1}}), orders([](auto& o) { o.BuildOut = true; })},
+      {"the largest sale", With({{"vender_supplies", kMostSale}}),
+       orders([](auto& o) { o.SellSupplies = kMostSale; })},
+      {"«vender para construir»", With({{"vender_para_construir", 1}}),
+       orders([](auto& o) { o.SellToBuild = true; })},
+      {"«solo este turno»", With({{"solo_este_turno", 1}}),
+       orders([](auto& o) { o.ThisTurnOnly = true; })},
   };
   for (const Case& test : cases) EXPECT_EQ(Mapped(test.words), test.expected) << test.what;
 }
 
 TEST(OrderWords, WordsOutOfTheirRangeAreRefused) {
-  struct Case {
-    std::size_t word;
-    int32_t value;
-  };
-  const Case cases[] = {
-      {0, 2},  {0, -1},    {1, 101}, {1, -1},  {2, 2},
-      {3, 2},  {4, 101},   {4, -1},  {5, -1},  {6, kMostCount + 1},
-      {6, -1}, {7, 40000}, {8, -1},  {9, 2},   {10, -1},
-      {11, 2}, {12, 2},    {13, 1},  {14, -1}, {15, 1},
-  };
-  for (const Case& test : cases) {
+  for (std::size_t i = 0; i < kOrderWords; ++i) {
+    const planner::InterfaceWord& word = planner::kOrderWordTable[i];
     Words words{};
-    words[test.word] = test.value;
-    EXPECT_FALSE(planner::FromOrderWords(words)) << "word " << test.word << " = " << test.value;
+    words[i] = word.High;
+    EXPECT_TRUE(planner::FromOrderWords(words)) << word.Name << " = " << word.High;
+    words[i] = word.Low - 1;
+    EXPECT_FALSE(planner::FromOrderWords(words)) << word.Name << " = " << words[i];
+    if (word.High == kMostSale) continue;
+    words[i] = word.High + 1;
+    EXPECT_FALSE(planner::FromOrderWords(words)) << word.Name << " = " << words[i];
   }
 }
 
@@ -95,9 +102,8 @@ TEST(OrderWords, InterfaceRefusesAndWritesNothing) {
   std::array<std::byte, record::kPlanetRecordSize> hot = planet;
   hot[81] = std::byte{0xFF}, hot[82] = std::byte{0xFF};  // temperature 101
   const planner::SettingsWords settings = planner::ToSettingsWords(rules::DefaultSettings(3));
-  Words refused{};
-  refused[1] = 101;
-  const Words valid{1, 10};
+  const Words refused = With({{"colonos_impuesto", 101}});
+  const Words valid = With({{"colonos_impuesto_dado", 1}, {"colonos_impuesto", 10}});
   struct Case {
     const char* what;
     const std::array<std::byte, record::kPlanetRecordSize>& record;
@@ -105,8 +111,8 @@ TEST(OrderWords, InterfaceRefusesAndWritesNothing) {
     int32_t result;
   };
   const Case cases[] = {
-      {"a rate of 101", planet, refused, static_cast<int32_t>(PlanRefusal::BadOrders)},
-      {"a temperature of 101", hot, valid, static_cast<int32_t>(PlanRefusal::TemperatureOutside)},
+      {"a rate of 101", planet, refused, planner::Refused("orden_fuera")},
+      {"a temperature of 101", hot, valid, planner::Refused("temperatura_fuera")},
   };
   for (const Case& test : cases) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(test.record.data());

@@ -19,8 +19,11 @@
 namespace keldran::testing {
 namespace {
 
+using planner::OrderWord;
 using planner::PlannedCell;
-using planner::PlanRefusal;
+using planner::Refused;
+using planner::SettingsWordAt;
+using planner::ThisTurnWord;
 
 constexpr std::size_t kColumns = analysis::kFigureColumnCount;
 
@@ -85,7 +88,11 @@ TEST(PlannerInterface, RowsAreTheSpreadsheetsForecastRows) {
 // turn's outcome names them.
 TEST(PlannerInterface, OrdersReachTheRowsAndThisTurnsOutcome) {
   Call call;
-  call.Orders = {1, 12, 0, 0, 0, 0, 5, 0, 0, 0, 10, 0, 1};
+  call.Orders[OrderWord("colonos_impuesto_dado")] = 1;
+  call.Orders[OrderWord("colonos_impuesto")] = 12;
+  call.Orders[OrderWord("factorias")] = 5;
+  call.Orders[OrderWord("vender_supplies")] = 10;
+  call.Orders[OrderWord("solo_este_turno")] = 1;
   ASSERT_EQ(call.Rows(), 11);
   auto cell = [&call](std::size_t row, std::size_t column) {
     return call.Cells[row * kColumns + column].Integer;
@@ -102,17 +109,27 @@ TEST(PlannerInterface, OrdersReachTheRowsAndThisTurnsOutcome) {
       keldran_planner_this_turn(reinterpret_cast<const uint8_t*>(call.Record.data()),
                                 call.Settings.data(), 3, 45, call.Orders.data(), outcome.data()),
       0);
-  EXPECT_EQ(outcome, (std::array<int32_t, 8>{5, 0, 0, 10, 0, 12, 0, 0}));
+  std::array<int32_t, planner::kThisTurnWords> expected{};
+  expected[ThisTurnWord("factorias")] = 5;
+  expected[ThisTurnWord("vendidas")] = 10;
+  expected[ThisTurnWord("colonos_impuesto")] = 12;
+  EXPECT_EQ(outcome, expected);
 }
 
 TEST(PlannerInterface, SettingsWordsCarryEveryField) {
   rules::Settings settings{2, 3, 4, 5, 6, 7, 0, 0, 11, 12, 13, 14, 'A'};
   EXPECT_EQ(planner::FromSettingsWords(planner::ToSettingsWords(settings)), settings);
+  // Each at its name, as the page reads them: the build-out's targets differ here.
   planner::SettingsWords words = planner::ToSettingsWords(settings);
-  words[0] = 32768;
+  EXPECT_EQ(words[SettingsWordAt("MAXMIN")], settings.MaxMin);
+  EXPECT_EQ(words[SettingsWordAt("MAXFAC")], settings.MaxFac);
+  EXPECT_EQ(words[SettingsWordAt("MAXDEF")], settings.MaxDef);
+  EXPECT_EQ(words[SettingsWordAt("NUECOL")], settings.NueCol);
+  EXPECT_EQ(words[SettingsWordAt("TURNOSANALISIS_MODO")], 'A');
+  words[SettingsWordAt("NUECOL")] = 32768;
   EXPECT_FALSE(planner::FromSettingsWords(words));
   words = planner::ToSettingsWords(settings);
-  words.back() = 'X';
+  words[SettingsWordAt("TURNOSANALISIS_MODO")] = 'X';
   EXPECT_FALSE(planner::FromSettingsWords(words));
 }
 
@@ -128,25 +145,22 @@ TEST(PlannerInterface, RefusesWhatItCannotPlan) {
       {"room for the rows exactly", [](Call& c) { c.Cells.resize(11 * kColumns); }, 11},
       {"a temperature of 0", [](Call& c) { c.Record[81] = std::byte{100}; }, 11},
       {"a temperature of 100", [](Call& c) { c.Record[81] = std::byte{0}; }, 11},
-      {"a settings word out of 16 bits", [](Call& c) { c.Settings[3] = -40000; },
-       static_cast<int32_t>(PlanRefusal::BadSettings)},
-      {"race 0", [](Call& c) { c.Race = 0; }, static_cast<int32_t>(PlanRefusal::BadRace)},
-      {"race 12", [](Call& c) { c.Race = 12; }, static_cast<int32_t>(PlanRefusal::BadRace)},
-      {"negative turns", [](Call& c) { c.Turns = -1; },
-       static_cast<int32_t>(PlanRefusal::BadTurns)},
-      {"101 turns", [](Call& c) { c.Turns = 101; }, static_cast<int32_t>(PlanRefusal::BadTurns)},
-      {"past turn 32,767", [](Call& c) { c.Turn = 32760, c.Turns = 8; },
-       static_cast<int32_t>(PlanRefusal::BadTurns)},
+      {"a settings word out of 16 bits",
+       [](Call& c) { c.Settings[SettingsWordAt("MAXMIN")] = -40000; }, Refused("ajuste_fuera")},
+      {"race 0", [](Call& c) { c.Race = 0; }, Refused("raza_fuera")},
+      {"race 12", [](Call& c) { c.Race = 12; }, Refused("raza_fuera")},
+      {"negative turns", [](Call& c) { c.Turns = -1; }, Refused("turnos_fuera")},
+      {"101 turns", [](Call& c) { c.Turns = 101; }, Refused("turnos_fuera")},
+      {"past turn 32,767", [](Call& c) { c.Turn = 32760, c.Turns = 8; }, Refused("turnos_fuera")},
       {"a temperature of 101",
        [](Call& c) { c.Record[81] = std::byte{0xFF}, c.Record[82] = std::byte{0xFF}; },
-       static_cast<int32_t>(PlanRefusal::TemperatureOutside)},
+       Refused("temperatura_fuera")},
       {"a temperature of -1", [](Call& c) { c.Record[81] = std::byte{101}; },
-       static_cast<int32_t>(PlanRefusal::TemperatureOutside)},
-      {"an order", [](Call& c) { c.Orders[6] = 3; }, 11},
-      {"a reserved order word", [](Call& c) { c.Orders[15] = 1; },
-       static_cast<int32_t>(PlanRefusal::BadOrders)},
-      {"one cell short", [](Call& c) { c.Cells.resize(11 * kColumns - 1); },
-       static_cast<int32_t>(PlanRefusal::NoRoom)},
+       Refused("temperatura_fuera")},
+      {"an order", [](Call& c) { c.Orders[OrderWord("factorias")] = 3; }, 11},
+      {"a flag of 2", [](Call& c) { c.Orders[OrderWord("construir_todo")] = 2; },
+       Refused("orden_fuera")},
+      {"one cell short", [](Call& c) { c.Cells.resize(11 * kColumns - 1); }, Refused("sin_sitio")},
   };
   for (const Case& test : cases) {
     Call call;
@@ -156,7 +170,7 @@ TEST(PlannerInterface, RefusesWhatItCannotPlan) {
   Call call;
   EXPECT_EQ(keldran_planner_rows(nullptr, call.Settings.data(), 3, 45, 0, call.Orders.data(),
                                  call.Cells.data(), 100),
-            static_cast<int32_t>(PlanRefusal::MissingBlock));
+            Refused("bloque_nulo"));
 }
 
 }  // namespace

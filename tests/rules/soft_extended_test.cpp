@@ -9,17 +9,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "rules/extended_operands.h"
 #include "rules/hardware_extended.h"
 
 #if KELDRAN_HARDWARE_EXTENDED
 
 namespace keldran::rules {
 namespace {
+
+using testing::EdgeOperands;
+using testing::ExactRound;
+using testing::Operands;
 
 // Random operands per operation: a short sweep unless KELDRAN_EXTENDED_SWEEP
 // asks for more (the soft-extended preset's long one).
@@ -58,136 +62,6 @@ std::string BitsOf(const Integrals& results) {
   return BitsOf(results[0]) + " " + BitsOf(results[1]) + " " + BitsOf(results[2]);
 }
 
-long double Make(bool negative, int32_t field, uint64_t significand) {
-  const auto sign = static_cast<uint16_t>(negative ? 0x8000 : 0);
-  return ToHardware(SoftExtended::FromBits({static_cast<uint16_t>(sign | field), significand}));
-}
-
-// Values every operation meets at least once: zeros of both signs, the
-// ends of the range, infinities, NaN, halves and the integer limits.
-std::vector<long double> EdgeOperands() {
-  using Limits = std::numeric_limits<long double>;
-  std::vector<long double> edges = {
-      0.0L,
-      Limits::denorm_min(),
-      Limits::min(),
-      Limits::max(),
-      Limits::infinity(),
-      1.0L,
-      0.5L,
-      1.5L,
-      2.5L,
-      0x1p62L,
-      0x1p63L,
-      0x1p64L,
-      0x1.8p63L,
-      32767.5L,
-      32768.5L,
-      2147483647.5L,
-      2147483648.5L,
-      0x1p63L - 0.5L,
-      1e-30L,
-      3.14159L,
-      Make(false, 0, uint64_t{1} << 62),  // the largest power of two below the normal range
-      Make(false, 0, ~uint64_t{0} >> 1),  // the largest subnormal
-  };
-  const std::size_t count = edges.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    edges.push_back(-edges[i]);
-    edges.push_back(std::nextafter(edges[i], 0.0L));
-    edges.push_back(std::nextafter(edges[i], Limits::infinity()));
-  }
-  edges.push_back(Limits::quiet_NaN());
-  edges.push_back(-Limits::quiet_NaN());
-  edges.push_back(Make(false, 0x7FFF, 0xC000'0000'0000'1234));  // a NaN with a payload
-  return edges;
-}
-
-// Random operands across the exponents the program meets (about 2^-70 to
-// 2^70), with the shapes that give exact and halfway results, and now and
-// then one of the whole range, subnormals included.
-class Operands {
- public:
-  explicit Operands(uint64_t seed) : random_(seed) {}
-
-  long double Next() {
-    const bool negative = (random_() & 1) != 0;
-    switch (random_() % 12) {
-      case 0:  // an integer of up to 32 bits
-        return static_cast<long double>(static_cast<int32_t>(random_()) >> (random_() % 32));
-      case 1:  // a double, as the settings and constants are
-        return static_cast<long double>(std::bit_cast<double>(
-            (random_() & 0x800F'FFFF'FFFF'FFFF) | (uint64_t{1023 - 70 + random_() % 140} << 52)));
-      case 2:  // a single, as the rates are
-        return static_cast<long double>(std::bit_cast<float>(static_cast<uint32_t>(
-            (random_() & 0x807F'FFFF) | ((uint64_t{127 - 60 + random_() % 120}) << 23))));
-      case 3:  // few digits
-        return Make(negative, Field(), kTop | (random_() & random_() & random_() & ~kTop));
-      case 4:  // next to an integer or a half
-        return NearWhole(negative);
-      case 5:  // anywhere in the range
-        return WholeRange(negative);
-      default:
-        return Make(negative, Field(), kTop | random_());
-    }
-  }
-
-  // A pair, often one whose sum, product or quotient is exact or halfway.
-  std::pair<long double, long double> NextPair() {
-    const long double a = Next();
-    switch (random_() % 6) {
-      case 0:  // b at a's last digits: ties and cancellations of the sum
-        return {a, std::ldexp(static_cast<long double>(random_() % 8), Exponent(a) - 66) *
-                       (random_() % 2 ? 1 : -1)};
-      case 1:  // b next to -a
-        return {a, -a + std::ldexp(static_cast<long double>(static_cast<int8_t>(random_())),
-                                   Exponent(a) - 63)};
-      case 2:  // two odd factors whose product has 64 or 65 digits
-        return ProductNearTie();
-      case 3: {  // a quotient next to a value of the format
-        const long double b = Next();
-        return {std::nextafter(a * b, random_() % 2 ? 0.0L : a * b * 2), b};
-      }
-      default:
-        return {a, Next()};
-    }
-  }
-
- private:
-  static constexpr uint64_t kTop = uint64_t{1} << 63;
-
-  int32_t Field() { return SoftExtended::kBias - 70 + static_cast<int32_t>(random_() % 141); }
-
-  static int Exponent(long double x) { return std::ilogb(x) == FP_ILOGB0 ? 0 : std::ilogb(x); }
-
-  long double NearWhole(bool negative) {
-    const long double whole =
-        std::ldexp(static_cast<long double>(random_() >> 1), -static_cast<int>(random_() % 64));
-    const long double near = std::round(whole) + (random_() % 2 ? 0.5L : 0.0L);
-    const int steps = static_cast<int>(random_() % 3) - 1;
-    const long double x = steps == 0 ? near : std::nextafter(near, steps * 1e30L);
-    return negative ? -x : x;
-  }
-
-  long double WholeRange(bool negative) {
-    const auto field = static_cast<int32_t>(random_() % 0x7FFF);
-    const uint64_t significand = random_();
-    return Make(negative, field, field == 0 ? significand >> 1 : significand | kTop);
-  }
-
-  std::pair<long double, long double> ProductNearTie() {
-    const int digits = 20 + static_cast<int>(random_() % 25);
-    const uint64_t a = (random_() >> (64 - digits)) | (uint64_t{1} << (digits - 1)) | 1;
-    const int rest = 65 - digits + static_cast<int>(random_() % 2);
-    const uint64_t b = (random_() >> (64 - rest)) | (uint64_t{1} << (rest - 1)) | 1;
-    const int scale = static_cast<int>(random_() % 80) - 40;
-    return {std::ldexp(static_cast<long double>(a), scale - digits),
-            std::ldexp(static_cast<long double>(b), -rest)};
-  }
-
-  std::mt19937_64 random_;
-};
-
 // Counts what a sweep checked, for its line of output.
 void Report(const char* operation, int64_t operands) {
   std::printf("%s: checked on %" PRId64 " operands\n", operation, operands);
@@ -198,14 +72,6 @@ template <typename Expected, typename Got>
   if (Key(expected) == Key(got)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
          << "gave " << BitsOf(got) << ", the hardware " << BitsOf(expected);
-}
-
-// Halves away from zero on the hardware: the integer part and the exact
-// rest, since MinGW-w64's roundl rounds 0.5 - 2^-65 up to 1.
-long double ExactRound(long double a) {
-  const long double whole = std::trunc(a);
-  const long double rest = a - whole;
-  return rest >= 0.5L ? whole + 1 : rest <= -0.5L ? whole - 1 : whole;
 }
 
 // soft(a) against hard(a) on the edges and the random operands.
@@ -269,12 +135,9 @@ TEST(SoftExtendedTest, SquareRoot) {
       [](long double a) { return std::sqrt(a); });
   // Roots next to values of the format: squares and their neighbours.
   Operands operands(7);
-  for (int64_t i = 0; i < SweepLength() / 4; ++i) {
-    const long double root = std::fabs(operands.Next());
-    const long double square = root * root;
-    for (long double x : {square, std::nextafter(square, 0.0L), std::nextafter(square, 1e4000L)})
+  for (int64_t i = 0; i < SweepLength() / 4; ++i)
+    for (long double x : operands.NearSquare())
       ASSERT_TRUE(SameResult(std::sqrt(x), Sqrt(ToSoft(x)))) << Show(x);
-  }
 }
 
 TEST(SoftExtendedTest, ToIntegralValues) {
@@ -309,44 +172,38 @@ TEST(SoftExtendedTest, ToDoubleAndSingle) {
   // Halfway between two doubles and two singles, and next to it.
   Operands operands(12);
   for (int64_t i = 0; i < SweepLength(); ++i) {
-    const ExtendedBits bits = ToSoft(operands.Next()).Bits();
-    for (uint64_t low : {uint64_t{0x400}, uint64_t{0x3FF}, uint64_t{0x401}, uint64_t{1} << 39}) {
-      const long double x = ToHardware(SoftExtended::FromBits(
-          {bits.SignExponent, (bits.Significand & ~uint64_t{0xFF'FFFF'FFFF}) | low}));
+    for (long double x : operands.NearNarrowTies()) {
       ASSERT_TRUE(SameResult(static_cast<double>(x), static_cast<double>(ToSoft(x)))) << Show(x);
       ASSERT_TRUE(SameResult(static_cast<float>(x), static_cast<float>(ToSoft(x)))) << Show(x);
     }
   }
 }
 
-// IEEE bits with every exponent, subnormals, infinities and NaN included.
-template <typename Real, typename Bits>
+template <typename Real>
 void SweepFromIeee(const char* operation, uint64_t seed) {
-  std::mt19937_64 random(seed);
+  Operands operands(seed);
   const int64_t length = SweepLength();
   for (int64_t i = 0; i < length; ++i) {
-    const Real x = std::bit_cast<Real>(static_cast<Bits>(random()));
+    const Real x = operands.NextIeee<Real>();
     ASSERT_TRUE(SameResult(static_cast<long double>(x), SoftExtended(x))) << BitsOf(x);
   }
   Report(operation, length);
 }
 
 TEST(SoftExtendedTest, FromDoubleAndSingle) {
-  SweepFromIeee<double, uint64_t>("from double", 13);
-  SweepFromIeee<float, uint32_t>("from single", 14);
+  SweepFromIeee<double>("from double", 13);
+  SweepFromIeee<float>("from single", 14);
   for (double x : {0.0, -0.0, std::numeric_limits<double>::denorm_min(), 1.0, 0.001})
     ASSERT_TRUE(SameResult(static_cast<long double>(x), SoftExtended(x))) << x;
 }
 
 template <typename Int>
 void SweepIntegers(const char* operation, uint64_t seed) {
-  std::mt19937_64 random(seed);
+  Operands operands(seed);
   std::vector<Int> values = {0, 1, -1, std::numeric_limits<Int>::min(),
                              std::numeric_limits<Int>::max()};
   const int64_t length = SweepLength();
-  for (int64_t i = 0; i < length; ++i)
-    values.push_back(
-        static_cast<Int>(static_cast<Int>(random()) >> (random() % (sizeof(Int) * 8))));
+  for (int64_t i = 0; i < length; ++i) values.push_back(operands.NextInteger<Int>());
   for (Int value : values) {
     ASSERT_TRUE(SameResult(static_cast<long double>(value), SoftExtended(value))) << value;
     // Back again, and from the value with a fraction, truncated.

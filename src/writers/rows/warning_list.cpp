@@ -2,6 +2,7 @@
 
 #include "analysis/forecast.h"
 #include "analysis/turn_comparison.h"
+#include "analysis/warning_order.h"
 #include "writers/rows/warning_text.h"
 
 namespace keldran::writers::rows {

@@ -142,7 +142,8 @@ std::string Text(const a::ColonistsStalled& w) {
       s(", y baja aun sin impuesto.");
   }
   if (w.GrowAgain)
-    s(" Con el {} % vuelven a crecer en el turno {}.", {w.GrowAgain->Rate, w.GrowAgain->Turn});
+    s(" Con el {} % vuelven a crecer: más clanes desde el turno {}.",
+      {w.GrowAgain->Rate, w.GrowAgain->Turn});
   return s.Take();
 }
 std::string Text(const a::ColonistsTooFew& w) {
@@ -168,7 +169,7 @@ std::string Text(const a::ColonistsRecover& w) {
   Sentence s;
   s("Los colonos no crecen aún: su felicidad sube {} por turno ({} ahora, crecen desde 70).",
     {w.Rise, w.Happiness});
-  if (w.GrowTurn) s(" Vuelven a crecer en el turno {}.", {*w.GrowTurn});
+  if (w.GrowTurn) s(" Vuelven a crecer: más clanes desde el turno {}.", {*w.GrowTurn});
   return s.Take();
 }
 

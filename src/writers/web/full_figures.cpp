@@ -226,7 +226,6 @@ void AppendPlanetFigures(const WebPlanet& planet, HtmlBuffer& html) {
     });
   });
   if (planet.PastTurns > 0) html << ",\"pasados\":" << static_cast<int64_t>(planet.PastTurns);
-  AppendPlanetRecord(planet, html);
   html << "}";
 }
 

@@ -63,7 +63,7 @@ void AppendJsonString(std::string_view utf8, std::string& out) {
     if (c == '"' || c == '\\') {
       out.push_back('\\');
       out.push_back(c);
-    } else if (byte < 0x20 || c == '<') {
+    } else if (byte < 0x20 || c == '<' || c == '\'') {
       constexpr char kHex[] = "0123456789abcdef";
       out.append("\\u00").push_back(kHex[byte >> 4]);
       out.push_back(kHex[byte & 0xF]);

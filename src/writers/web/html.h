@@ -22,7 +22,8 @@ void AppendCp850Html(std::string_view cp850, std::string& out);
 void AppendUtf8Html(std::string_view utf8, std::string& out);
 
 // UTF-8 text as a quoted JSON string that may stand inside a <script>
-// element: "<" is written \u003c, so no "</script" or "<!--" can appear.
+// element: "<" is written \u003c, so no "</script" or "<!--" can appear,
+// and "'" \u0027, so that a name quoted in it reads as no attribute's.
 void AppendJsonString(std::string_view utf8, std::string& out);
 
 // The page's bytes, passed on to the output whenever a large piece has

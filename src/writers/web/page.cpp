@@ -66,6 +66,7 @@ void WriteWebPage(const WebPageModel& model, platform::TextOutput& output) {
   AppendOtherPlanets(context);
   AppendPlanetSections(context);
   html << "</main>\n";
+  AppendPlanetIndex(context);
   AppendPlannerData(context);
   html << "<script>" << kWebScript << "</script>\n</body>\n</html>\n";
   html.Flush();

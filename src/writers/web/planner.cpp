@@ -8,6 +8,7 @@
 #include "analysis/figure_columns.h"
 #include "writers/web/base64.h"
 #include "writers/web/planner_module_file.h"
+#include "writers/web/planner_words.h"
 #include "writers/web/sections.h"
 
 namespace keldran::writers::web {
@@ -21,7 +22,7 @@ void AppendPlannerSettings(const WebPageModel& model, HtmlBuffer& html) {
   html << "],\"columnas\":[";
   for (std::size_t i = 0; i < analysis::kFigureColumnCount; ++i)
     (html << (i ? "," : "")).Json(analysis::kFigureColumns[i]);
-  html << "]}";
+  html << "],\"palabras\":" << PlannerWordsJson() << "}";
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ void AppendStarbaseCandidates(const WebContext& context);
 void AppendRouteTables(const WebContext& context);
 // The planets of others, in one overview table.
 void AppendOtherPlanets(const WebContext& context);
+// Every planet's id, name, temperature and routes, once, for the page's script.
+void AppendPlanetIndex(const WebContext& context);
 // The planner's module and what it plans with, once, for the page's script.
 void AppendPlannerData(const WebContext& context);
 // The empire's planner and the orders of this turn, in the totals section.

@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 
+#include "analysis/warning_order.h"
 #include "rules/text_trim.h"
 #include "writers/rows/warning_text.h"
 #include "writers/web/sections.h"

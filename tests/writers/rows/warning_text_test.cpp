@@ -50,7 +50,7 @@ const Case kCases[] = {
     {a::Starbase{74}, "Puede construir la starbase este turno. Antes venda 74 supplies."},
     {a::ColonistsStalled{51, a::HappinessFall{12, 2, 9}, a::TaxAndTurn{7, 49}},
      "Los colonos no crecen: felicidad 51 (crecen desde 70). Con el 12 % baja 2 por turno; con "
-     "el 9 % deja de bajar. Con el 7 % vuelven a crecer en el turno 49."},
+     "el 9 % deja de bajar. Con el 7 % vuelven a crecer: más clanes desde el turno 49."},
     {a::ColonistsStalled{40, a::HappinessFall{0, 3, std::nullopt}, std::nullopt},
      "Los colonos no crecen: felicidad 40 (crecen desde 70). Con el 0 % baja 3 por turno, y baja "
      "aun sin impuesto."},
@@ -65,7 +65,7 @@ const Case kCases[] = {
      "El ajuste TURNOSANALISIS=R1O no es un número: se lee 1. La previsión mira 1 turnos."},
     {a::ColonistsRecover{4, 64, 48},
      "Los colonos no crecen aún: su felicidad sube 4 por turno (64 ahora, crecen desde 70). "
-     "Vuelven a crecer en el turno 48."},
+     "Vuelven a crecer: más clanes desde el turno 48."},
     {a::ColonistsRecover{4, 64, std::nullopt},
      "Los colonos no crecen aún: su felicidad sube 4 por turno (64 ahora, crecen desde 70)."},
 };

@@ -50,6 +50,7 @@ TEST(WebHtmlTest, JsonStringsCannotEndTheirScript) {
       {"46.661", "\"46.661\""},
       {"a\"b\\c", "\"a\\\"b\\\\c\""},
       {"</script><!--", "\"\\u003c/script>\\u003c!--\""},
+      {"'d'", "\"\\u0027d\\u0027\""},
       {"\x01\n\x1F", "\"\\u0001\\u000a\\u001f\""},
       {"C\xC3\xA1rdeno", "\"C\xC3\xA1rdeno\""},
   };

@@ -1,4 +1,4 @@
-// The page script's pure helpers, loaded as the page's one script is:
+// The page script's pure helpers, from the modules the page bundles:
 // Spanish figures, the sort keys and order, the filter's matching.
 "use strict";
 
@@ -6,7 +6,8 @@ const test = require("node:test");
 const assert = require("node:assert/strict");
 const path = require("node:path");
 
-const page = require(path.join(__dirname, "../../../src/writers/web/page.js"));
+const script = (name) => require(path.join(__dirname, "../../../src/writers/web/script", name));
+const page = { ...script("figures.js"), ...script("sorting.js"), ...script("filter.js") };
 
 test("whole numbers are grouped by points from five digits on", () => {
   const cases = [
@@ -115,15 +116,4 @@ test("the filter matches a number exactly, a name or a route's name in part", ()
   for (const [query, planet, shown] of cases) {
     assert.equal(page.planetMatches(query, planet), shown, `«${query}» for ${planet.name}`);
   }
-});
-
-test("each planet knows every route that lists it, each once", () => {
-  const byPlanet = page.routesByPlanet([
-    { name: "Norte", planets: ["12", "7", "12"] },
-    { name: "Sur", planets: ["7"] },
-    { name: "Vacía", planets: [] },
-  ]);
-  assert.deepEqual(byPlanet.get("12"), ["Norte"]);
-  assert.deepEqual(byPlanet.get("7"), ["Norte", "Sur"]);
-  assert.equal(byPlanet.get("8"), undefined);
 });

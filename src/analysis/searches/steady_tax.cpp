@@ -1,4 +1,4 @@
-#include "analysis/steady_tax.h"
+#include "analysis/searches/steady_tax.h"
 
 #include "rules/taxes.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/native_tax_search.h"
+#include "analysis/searches/native_tax_search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,112 @@
+// The empire's planner: the same orders for every own planet, and the
+// empire's sums under them turn by turn, computed without freezing the page.
+"use strict";
+
+const { spanishFigure, signedFigure } = require("./figures.js");
+const { makeElement, tableOf } = require("./dom.js");
+const { ordersOf, showOrders } = require("./orders.js");
+const { buildControls, formValues, markRefused, setFormValues } = require("./controls.js");
+const { EMPIRE_COLUMNS, ensureBase, planPlanet } = require("./plans.js");
+const { showPlan } = require("./planner_view.js");
+
+const SLICE_MS = 12;
+
+// The empire's sums turn by turn: `plans` one array of rows per planet,
+// each row an object of whole figures by column (null: none, counted 0).
+function empireSums(plans, columns) {
+  const sums = [];
+  for (const rows of plans) {
+    rows.forEach((row, index) => {
+      if (!sums[index]) {
+        sums[index] = { turno: row.turno };
+        for (const column of columns) sums[index][column] = 0;
+      }
+      for (const column of columns) sums[index][column] += row[column] || 0;
+    });
+  }
+  return sums;
+}
+
+// Runs `next` once the browser has had control back: a message, which no
+// timer's minimum delay holds back (nested timeouts wait 4 ms each).
+const yielding = typeof MessageChannel === "function" ? new MessageChannel() : null;
+function handBack(next) {
+  if (!yielding) {
+    setTimeout(next, 0);
+    return;
+  }
+  yielding.port1.onmessage = () => next();
+  yielding.port2.postMessage(null);
+}
+
+// The sums under the plan turn by turn, and at the horizon against the
+// empire left as it is.
+function showEmpirePlan(planned, table, progress) {
+  const columns = EMPIRE_COLUMNS.map(([name]) => name);
+  const base = empireSums(planned.map((planet) => planet.base), columns);
+  const rows = empireSums(planned.map((planet) => planet.plan), columns)
+    .map((row, index) => ({ turn: row.turno, row, base: base[index] }));
+  table.replaceChildren(tableOf([["turno", "Turno"]].concat(EMPIRE_COLUMNS), rows,
+    (line, name) => ({ text: spanishFigure(line.row[name]), value: null }), "plan"));
+  const last = rows[rows.length - 1];
+  progress.textContent = !last ? "Ning\u00fan planeta que planear." :
+    `Calculado sobre ${spanishFigure(planned.length)} planetas. En el turno ${last.turn}: ` +
+    `${signedFigure(last.row.mc - last.base.mc)} MCs y ` +
+    `${signedFigure(last.row.colonos - last.base.colonos)} clanes de colonos frente a dejarlo ` +
+    "todo como est\u00e1.";
+}
+
+// Every own planet given the empire's orders (the natives' only where it
+// has natives), planet by planet, the browser's turn between slices.
+function planEmpire(page, details, form, progress, table) {
+  const values = formValues(form);
+  const { refused } = ordersOf(values, page.planner.orderWords);
+  markRefused(form, refused, page.planner.orderWords);
+  if (refused.length) return;
+  details.removeAttribute("data-calculado");
+  const planets = Array.from(page.planets.values());
+  let next = 0;
+  const planOne = (planet) => {
+    const own = Object.assign({}, values);
+    const planned = ensureBase(page.planner, planet);
+    if (!planet.hasNatives) Object.assign(own, { nativos_impuesto: "", nativos_mejor: false });
+    if (planned && planPlanet(page, planet, own) === null && planet.view) {
+      setFormValues(planet.view.form, own);
+      showPlan(page, planet);
+    }
+  };
+  const step = () => {
+    const until = performance.now() + SLICE_MS;
+    do planOne(planets[next++]);
+    while (next < planets.length && performance.now() < until);
+    if (next < planets.length) {
+      progress.textContent = `Calculando: ${next} de ${planets.length} planetas`;
+      handBack(step);
+      return;
+    }
+    showEmpirePlan(planets.filter((planet) => planet.plan), table, progress);
+    details.setAttribute("data-calculado", "1");
+    showOrders(page);
+  };
+  if (planets.length) step();
+}
+
+function buildEmpirePlanner(page, details) {
+  if (details.querySelector(".plan")) return;
+  const box = makeElement("div", "plan");
+  details.appendChild(box);
+  box.appendChild(makeElement("p", "nota", "Da a cada planeta propio las mismas \u00f3rdenes " +
+    "(los impuestos de los nativos, donde los hay) y suma el imperio bajo ellas."));
+  const words = page.planner.orderWords;
+  const form = buildControls(box, page.planner, true, {}, (changed) =>
+    markRefused(changed, ordersOf(formValues(changed), words).refused, words));
+  const run = makeElement("button", null, "Calcular");
+  Object.assign(run, { type: "button", name: "calcular" });
+  form.elements.namedItem("restablecer").after(run);
+  const progress = box.appendChild(makeElement("p", "plan-progreso"));
+  progress.setAttribute("aria-live", "polite");
+  const table = box.appendChild(makeElement("div", "plan-tabla"));
+  run.addEventListener("click", () => planEmpire(page, details, form, progress, table));
+}
+
+module.exports = { empireSums, buildEmpirePlanner };

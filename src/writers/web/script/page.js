@@ -1,0 +1,95 @@
+// The turn sheet's script, wired to the page: sortable tables, the filter
+// box, each planet's full figures and forecast table built when its section
+// opens, the planners once their module is compiled, and every section
+// opened for printing. Without it the page still shows everything written
+// in its markup. The page's state lives in one object, made here and handed
+// to the modules that need it.
+"use strict";
+
+const { readJson } = require("./dom.js");
+const { makeSortable, shareHeadingTitles } = require("./sorting.js");
+const { startFilter } = require("./filter.js");
+const { compilePlanner, base64Bytes } = require("./planner_module.js");
+const { copyOrders } = require("./orders.js");
+const { readPlanets } = require("./plans.js");
+const { buildPlanet } = require("./planet_view.js");
+const { buildPlanner } = require("./planner_view.js");
+const { buildEmpirePlanner } = require("./empire_view.js");
+
+function makePageState() {
+  return {
+    labels: readJson(document.getElementById("etiquetas"), {}),
+    // Every planet the page names, as its data lists them, by id.
+    index: readJson(document.getElementById("planetas-datos"), []),
+    builtPlanets: new WeakSet(),
+    planner: null,  // the module, once compiled
+    planets: new Map(),  // the own planets' plans by id (plans.js)
+    thisTurnOrders: new Map(),  // by id, the planets whose plan is not empty
+  };
+}
+
+function plannerUnavailable(why) {
+  const line = document.getElementById("planificador-aviso");
+  if (line) {
+    line.textContent = why;
+    line.hidden = false;
+  }
+}
+
+async function startPlanner(page) {
+  const data = readJson(document.getElementById("planificador"), null);
+  const module = document.getElementById("modulo-planificador");
+  if (!data || !module) return;
+  if (typeof WebAssembly !== "object") {
+    plannerUnavailable("El planificador necesita WebAssembly, que este navegador no tiene.");
+    return;
+  }
+  try {
+    page.planner = await compilePlanner(base64Bytes(module.textContent), data);
+  } catch (error) {
+    plannerUnavailable("El navegador no compila el m\u00f3dulo del planificador: " + error.message);
+    return;
+  }
+  readPlanets(page, page.index);
+  for (const details of document.querySelectorAll("details[data-planificador]")) details.hidden = false;
+  const orders = document.querySelector(".ordenes");
+  orders.hidden = false;
+  const copy = orders.querySelector("button[name=copiar_ordenes]");
+  copy.dataset.etiqueta = copy.textContent;  // the label it goes back to (orders.js)
+  copy.addEventListener("click", () => copyOrders(page, copy));
+  document.documentElement.setAttribute("data-planificador-listo", "1");
+  for (const details of document.querySelectorAll("details[data-planificador][open]"))
+    buildOpenedPlanner(page, details);
+}
+
+function buildOpenedPlanner(page, details) {
+  if (!page.planner || !details.hasAttribute("data-planificador")) return;
+  if (details.getAttribute("data-planificador") === "todos") buildEmpirePlanner(page, details);
+  else buildPlanner(page, details);
+}
+
+function startPage() {
+  const page = makePageState();
+  document.addEventListener(
+    "toggle",
+    (event) => {
+      const details = event.target;
+      if (!details.open || !details.closest) return;
+      if (details.matches("details[data-planificador]")) buildOpenedPlanner(page, details);
+      else buildPlanet(page, details.closest("article.planeta"));
+    },
+    true,
+  );
+  document.querySelectorAll("table.ord").forEach(makeSortable);
+  startFilter(page.index);
+  shareHeadingTitles();
+  startPlanner(page);
+  addEventListener("beforeprint", () => {
+    document.querySelectorAll("article.planeta").forEach((article) => buildPlanet(page, article));
+    document.querySelectorAll("details:not([data-planificador])").forEach((details) => {
+      details.open = true;
+    });
+  });
+}
+
+if (typeof document !== "undefined") startPage();
