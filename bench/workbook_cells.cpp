@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   format_set_num_format(formats[0], "0");
   format_set_num_format(formats[1], "0.00");
   long cells = WriteSheet(book, "Planetas", rows, formats);
-  if (!own.empty()) cells += WriteSheet(book, "Construccion", own, formats);
+  if (!own.empty()) cells += WriteSheet(book, "Plan", own, formats);
   if (workbook_close(book) != LXW_NO_ERROR) return 1;
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::printf("%ld %.4f\n", cells, took.count());

@@ -111,7 +111,7 @@ std::optional<base::TrappedError> WriteSheetOutputs(const rows::RowContext& cont
   std::vector<rows::ProposalLine> lines;
   if (proposals) lines = rows::ProposalLines(context, *proposals);
   if (book) workbookFailure = book->Finish(listed, lines);
-  if (page) web::WriteWebPageFile(page->Finish(listed), names.WebPage);
+  if (page) web::WriteWebPageFile(page->Finish(listed, lines), names.WebPage);
   return workbookFailure;
 }
 

@@ -1,6 +1,7 @@
 // Whole runs with /XLS: after «Avisos», the sheet «Plan» holds each own
 // planet's rows under its proposal, and «Órdenes» one row per own planet
-// with the proposal's orders, what they do this turn, its value and words.
+// with the proposal's orders, what they do this turn, its value and words;
+// with /WEB too, the page's data holds the same proposals.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "analysis/figure_columns.h"
+#include "support/file_bytes.h"
 #include "support/game_folder.h"
+#include "support/page_reader.h"
 #include "support/workbook_reader.h"
 #include "tools/sample_game.h"
 
@@ -87,9 +90,26 @@ std::map<long, std::vector<Cells>> RowsByPlanet(const std::vector<Cells>& rows, 
 }
 
 std::string RunAndReadWorkbook(GameFolder& game, const std::string& command) {
-  const RunResult run = game.Run(command + " /XLS");
+  const RunResult run = game.Run(command + " /XLS /WEB");
   EXPECT_EQ(run.exitStatus, 0) << run.console;
   return ReadWorkbook(game.Path() / "KELDRAN1.XLSX");
+}
+
+// The text of a text cell as read back: "s 'Norte' General" gives "Norte".
+std::string TextOf(const std::string& cell) {
+  const std::size_t start = cell.find('\'') + 1, end = cell.rfind('\'');
+  return cell.starts_with("s '") ? cell.substr(start, end - start) : "";
+}
+
+// The page's data of each planet, by id.
+std::map<std::string, JsonValue> PagePlanets(const GameFolder& game) {
+  const std::string page = FileBytes(game.Path() / "KELDRAN1.HTM");
+  const std::string start = "id=\"planetas-datos\">";
+  const std::size_t from = page.find(start) + start.size();
+  std::map<std::string, JsonValue> planets;
+  for (JsonValue& planet : ReadJson(page.substr(from, page.find("</script>", from) - from)).Items)
+    planets[planet.Fields["id"].Text] = planet;
+  return planets;
 }
 
 // Every own planet of «Planetas», in its order: one row of «Órdenes» each,
@@ -145,6 +165,27 @@ TEST(PlanSheetsRunTest, SampleGamePlanAndOrdersAgreeWithThePlanetsSheet) {
   }
 }
 
+// The page's «proponer» takes each proposal from the page's data: its
+// sentence and value are the workbook's.
+TEST(PlanSheetsRunTest, SampleGamePageHoldsTheWorkbooksProposals) {
+  if (const std::string missing = WorkbookReaderMissing(); !missing.empty())
+    GTEST_SKIP() << missing;
+  GameFolder game;
+  ASSERT_TRUE(tools::WriteSampleGame(game.Path()));
+  const std::string book = RunAndReadWorkbook(game, "/P1 /R3 /DJPARTIDA");
+  std::map<std::string, JsonValue> page = PagePlanets(game);
+  const std::vector<Cells> orders = SheetCells(book, "Órdenes");
+  ASSERT_FALSE(orders.empty());
+  for (const Cells& line : orders) {
+    const std::string id = std::to_string(Figure(line, OrderColumn("planeta")));
+    SCOPED_TRACE("planet " + id);
+    JsonValue& proposal = page[id].Fields["propuesta"];
+    EXPECT_EQ(proposal.Fields["frase"].Text, TextOf(line.at(OrderColumn("propuesta"))));
+    EXPECT_EQ(proposal.Fields["valor"].Text, std::to_string(Figure(line, OrderColumn("valor"))));
+    EXPECT_TRUE(proposal.Fields.contains("ordenes"));
+  }
+}
+
 // A planet whose temperature is outside 0 to 100 has no «Plan» rows, and in
 // «Órdenes» only its name and why.
 TEST(PlanSheetsRunTest, PlanetOutsideTheTemperaturesHasNoPlan) {
@@ -168,6 +209,9 @@ TEST(PlanSheetsRunTest, PlanetOutsideTheTemperaturesHasNoPlan) {
     EXPECT_EQ(line.at(column), "None") << kOrderColumns[column];
   EXPECT_EQ(line.at(OrderColumn("propuesta")),
             "s 'No se planea: temperatura fuera de 0 a 100.' General");
+  std::map<std::string, JsonValue> page = PagePlanets(game);
+  EXPECT_FALSE(page["7"].Fields.contains("propuesta"));
+  EXPECT_TRUE(page["5"].Fields.contains("propuesta"));
 }
 
 }  // namespace
