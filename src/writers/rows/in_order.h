@@ -5,9 +5,10 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -36,56 +37,54 @@ void ForEachInOrder(std::size_t count, int threads,
   }
   const std::size_t window =
       std::min(kItemsAheadPerThread * static_cast<std::size_t>(threads), kMostItemsAhead);
-  // Slot i % window holds item i once its mark is i + 1. Items are claimed,
-  // marked and consumed through atomics alone: a lock shared by every
-  // worker costs more in waking threads than the work of a planet.
-  struct Slot {
-    std::optional<Result> Value;
-    std::atomic<std::size_t> Mark = 0;
-  };
-  std::vector<Slot> slots(window);
-  std::atomic<std::size_t> next = 0;      // the next item a worker takes
-  std::atomic<std::size_t> consumed = 0;  // items handed to consume
-  std::atomic<bool> stopped = false;
+  std::vector<std::optional<Result>> slots(window);
+  std::mutex mutex;
+  std::condition_variable filled;  // the calling thread waits for its next item
+  std::condition_variable room;    // the workers wait for a slot in the window
+  std::size_t next = 0;            // the next item a worker takes
+  std::size_t consumed = 0;        // items handed to consume
+  bool stopped = false;
   auto work = [&] {
+    std::unique_lock lock(mutex);
     for (;;) {
-      const std::size_t item = next.fetch_add(1);
-      if (item >= count || stopped) return;
+      room.wait(lock, [&] { return stopped || next >= count || next < consumed + window; });
+      if (stopped || next >= count) return;
+      const std::size_t item = next++;
+      lock.unlock();
       Result result = compute(item);
-      // Its slot is free once the item a window before it is consumed.
-      for (std::size_t done = consumed.load(); item >= done + window; done = consumed.load()) {
-        if (stopped) return;
-        consumed.wait(done);
-      }
-      if (stopped) return;
-      Slot& slot = slots[item % window];
-      slot.Value.emplace(std::move(result));
-      slot.Mark.store(item + 1);
-      slot.Mark.notify_one();
+      lock.lock();
+      slots[item % window].emplace(std::move(result));
+      if (item == consumed) filled.notify_one();
     }
   };
   std::vector<std::jthread> workers;
   // The workers stop before the slots they fill go out of scope.
   struct Stop {
-    std::atomic<bool>& Stopped;
-    std::atomic<std::size_t>& Consumed;
+    std::mutex& Mutex;
+    std::condition_variable& Room;
+    bool& Stopped;
     std::vector<std::jthread>& Workers;
     ~Stop() {
-      Stopped = true;
-      Consumed.fetch_add(1);  // wakes the workers that wait for room
-      Consumed.notify_all();
+      {
+        std::lock_guard lock(Mutex);
+        Stopped = true;
+      }
+      Room.notify_all();
       Workers.clear();
     }
-  } stop{stopped, consumed, workers};
+  } stop{mutex, room, stopped, workers};
   for (int i = 0; i < threads; ++i) workers.emplace_back(work);
   for (std::size_t i = 0; i < count; ++i) {
-    Slot& slot = slots[i % window];
-    for (std::size_t mark = slot.Mark.load(); mark != i + 1; mark = slot.Mark.load())
-      slot.Mark.wait(mark);
-    consume(i, *slot.Value);
-    slot.Value.reset();
-    consumed.store(i + 1);
-    consumed.notify_all();
+    std::optional<Result>& slot = slots[i % window];
+    {
+      std::unique_lock lock(mutex);
+      filled.wait(lock, [&] { return slot.has_value(); });
+    }
+    consume(i, *slot);
+    std::lock_guard lock(mutex);
+    slot.reset();
+    ++consumed;
+    room.notify_one();
   }
 }
 
