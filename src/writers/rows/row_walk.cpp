@@ -1,6 +1,7 @@
 #include "writers/rows/row_walk.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "analysis/forecast.h"
@@ -24,9 +25,9 @@ class PlanetRows {
     texts_.push_back(ConvertTexts(MakePlanetTexts(record, context.Game, planet_->RouteName)));
   }
   void Add(int turn, const analysis::PlanetAnalysis& block) {
-    const analysis::PlanetRow cells = analysis::MakePlanetRow(block);
+    analysis::PlanetRow cells = analysis::MakePlanetRow(block);
     if (text_) text_->Format({*planet_, texts_.back(), turn, cells}, text);
-    if (keep_) rows_.push_back({texts_.size() - 1, turn, cells});
+    if (keep_) rows_.push_back({texts_.size() - 1, turn, std::move(cells)});
   }
   void Visit(const RowVisitor& visit) const {
     for (const Row& row : rows_) visit({*planet_, texts_[row.Texts], row.Turn, row.Cells});
