@@ -20,6 +20,11 @@ class PlanetRows {
   PlanetRows(const RowPlanet& planet, bool keep, const RowText* text)
       : planet_(&planet), keep_(keep), text_(text) {}
 
+  // Room for the text of that many rows more, so that it grows once.
+  void Expect(std::size_t rows) {
+    constexpr std::size_t kRowBytes = 400;  // a little more than a row of the spreadsheet
+    if (text_) text.reserve(text.size() + rows * kRowBytes);
+  }
   // The texts of the rows added next.
   void UseTexts(const record::PlanetRecord& record, const RowContext& context) {
     texts_.push_back(ConvertTexts(MakePlanetTexts(record, context.Game, planet_->RouteName)));
@@ -73,6 +78,7 @@ void AddEarlierRows(const RowContext& context, const std::vector<OwnById>& earli
 void AddForecastRows(const RowContext& context, const RowPlanet& entry,
                      const std::vector<analysis::PlanetAnalysis>& forecast, PlanetRows& rows) {
   rows.UseTexts(*entry.Planet, context);
+  rows.Expect(forecast.size());
   int turn = 0;
   for (const analysis::PlanetAnalysis& block : forecast) rows.Add(turn++, block);
 }

@@ -91,7 +91,15 @@ SpreadsheetWriter::SpreadsheetWriter(platform::TextOutput& out) : out_(out) {
   piece_.resize(2 * kPieceSize);
 }
 
+// A planet's text goes out as it is, after the piece before it: copying it
+// into the piece would cost as much as writing it.
 void SpreadsheetWriter::AddText(std::string_view text) {
+  if (text.size() >= kPieceSize / 4) {
+    out_.Write({piece_.data(), used_});
+    used_ = 0;
+    out_.Write(text);
+    return;
+  }
   if (piece_.size() - used_ < text.size()) piece_.resize(used_ + text.size());
   std::memcpy(piece_.data() + used_, text.data(), text.size());
   used_ += text.size();
