@@ -9,6 +9,7 @@
 #include "analysis/warning_order.h"
 #include "rules/text_trim.h"
 #include "writers/rows/warning_text.h"
+#include "writers/web/planner_module_file.h"
 #include "writers/web/sections.h"
 
 namespace keldran::writers::web {
@@ -66,6 +67,10 @@ void AppendWarning(const ListedWarning& listed, const WebPageModel& model, HtmlB
   }
   html.Utf8(listed.Sentence);
   if (listed.New) html << " <span class=\"nuevo\">nuevo</span>";
+  if (listed.OwnPlanet && HasPlannerModule()) {
+    html << " ";
+    AppendPlannerLink(warning.PlanetId, "Planificar", html);
+  }
   html << "</li>\n";
 }
 
@@ -164,7 +169,7 @@ void AppendWarnings(const WebContext& context) {
   HtmlBuffer& html = context.Html;
   html << "<section id=\"avisos\">\n<h2>Avisos</h2>\n";
   if (context.Model.Warnings.empty()) {
-    html << "<p>Ning\xC3\xBAn aviso este turno.</p>\n</section>\n";
+    html << "<p>Ningún aviso este turno.</p>\n</section>\n";
     return;
   }
   for (const GroupHeading& group : kGroups) AppendGroup(context, group);
