@@ -58,7 +58,6 @@ struct WebProposal {
   std::vector<std::pair<std::string_view, int32_t>> Words;
   std::string Sentence;  // UTF-8
   int64_t Value = 0;
-  int64_t ValueWithoutOrders = 0;
 };
 
 struct WebPlanet {

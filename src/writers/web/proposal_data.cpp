@@ -54,8 +54,7 @@ Words OrderWordsOf(const analysis::Orders& orders) {
 std::optional<WebProposal> WebProposalOf(const rows::ProposalLine& line) {
   const analysis::Proposal& proposal = line.Proposal->Proposal;
   if (!proposal.Plannable) return std::nullopt;
-  return WebProposal{OrderWordsOf(proposal.Orders), line.Sentence, proposal.Value,
-                     proposal.ValueWithoutOrders};
+  return WebProposal{OrderWordsOf(proposal.Orders), line.Sentence, proposal.Value};
 }
 
 void AppendPlanetProposal(const WebPlanet& planet, HtmlBuffer& html) {
@@ -66,8 +65,7 @@ void AppendPlanetProposal(const WebPlanet& planet, HtmlBuffer& html) {
     (html << (i ? "," : "")).Json(proposal.Words[i].first)
         << ":" << int64_t{proposal.Words[i].second};
   (html << "},\"frase\":").Json(proposal.Sentence);
-  html << ",\"valor\":" << proposal.Value
-       << ",\"valor_sin_ordenes\":" << proposal.ValueWithoutOrders << "}";
+  html << ",\"valor\":" << proposal.Value << "}";
 }
 
 }  // namespace keldran::writers::web

@@ -10,8 +10,8 @@ namespace keldran::writers::web {
 // Nothing for a planet that cannot be planned.
 std::optional<WebProposal> WebProposalOf(const rows::ProposalLine& line);
 
-// ,"propuesta":{"ordenes":{"colonos_impuesto_dado":1,…},"frase":…,"valor":…,
-// "valor_sin_ordenes":…}; nothing without a proposal.
+// ,"propuesta":{"ordenes":{"colonos_suelo":1,…},"frase":…,"valor":…}: the
+// words not 0; nothing without a proposal.
 void AppendPlanetProposal(const WebPlanet& planet, HtmlBuffer& html);
 
 }  // namespace keldran::writers::web
