@@ -18,11 +18,6 @@ namespace keldran::tools {
 
 using OrderWordArray = std::array<int32_t, planner::kOrderWords>;
 
-// Orders of every kind and flag: rates given or not, counts from none to
-// 32,767, sales within, past and far past the supplies; one in twenty with
-// a word out of its range.
-OrderWordArray RandomOrderWords(std::mt19937& random, const record::PlanetRecord& planet);
-
 struct PlanetCall {
   const record::PlanetRecord& Planet;
   const rules::Settings& Settings;
@@ -30,6 +25,11 @@ struct PlanetCall {
   int16_t Turn;
   int Turns;
 };
+
+// Orders of every kind and flag: rates given or not, counts from none to
+// 32,767, sales within, past and far past the supplies, growth first until
+// a turn of the forecast; one in twenty with a word out of its range.
+OrderWordArray RandomOrderWords(std::mt19937& random, const PlanetCall& call);
 
 // ,"orders":[...],"planned":ROWS or a refusal,"thisTurn":[its words] or a
 // refusal. A row is its cells' codes joined by commas: "" empty, the digits
@@ -50,5 +50,9 @@ struct PlanTurns {
 // game file holds it and the settings as the planner's words.
 std::string NativeRowsJson(std::span<const uint8_t> record, std::span<const int32_t> settings,
                            const PlanTurns& at, const OrderWordArray& orders);
+
+// ,"proposal":[the words of planner::WriteProposal] or a refusal: the
+// native build's search, for the module's to be checked against.
+std::string NativeProposalJson(const PlanetCall& call);
 
 }  // namespace keldran::tools

@@ -40,7 +40,8 @@ PlanetProposal ProposeFor(const RowContext& context, const record::PlanetRecord&
   proposal.Plain = AtHorizon(analysis::ForecastPlanet(planet, now, turns));
   if (!proposal.Proposal.Plannable) return proposal;
   const analysis::Orders& orders = proposal.Proposal.Orders;
-  proposal.Now = analysis::ApplyTurnOrders(planet, orders, context.Settings, true);
+  proposal.Now = analysis::ApplyTurnOrders(planet, orders, context.Settings,
+                                           analysis::FirstPlanTurn(planet, now.TurnNumber));
   const std::vector<analysis::PlanetAnalysis> planned =
       analysis::ForecastPlanet(planet, now, turns, orders);
   const analysis::PlanetRow first = analysis::MakePlanetRow(planned.front());
