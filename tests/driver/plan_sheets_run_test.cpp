@@ -182,7 +182,20 @@ TEST(PlanSheetsRunTest, SampleGamePageHoldsTheWorkbooksProposals) {
     JsonValue& proposal = page[id].Fields["propuesta"];
     EXPECT_EQ(proposal.Fields["frase"].Text, TextOf(line.at(OrderColumn("propuesta"))));
     EXPECT_EQ(proposal.Fields["valor"].Text, std::to_string(Figure(line, OrderColumn("valor"))));
-    EXPECT_TRUE(proposal.Fields.contains("ordenes"));
+    // The same orders in both: a word not given is absent from the page.
+    std::map<std::string, JsonValue>& words = proposal.Fields["ordenes"].Fields;
+    const auto given = [&](const char* column) {
+      const long figure = Figure(line, OrderColumn(column));
+      return figure > 0 ? std::to_string(figure) : "";
+    };
+    for (const char* flag :
+         {"factorias_todas", "minas_todas", "vender_para_construir", "respetar_limites"})
+      EXPECT_EQ(words[flag].Text, given(flag)) << flag;
+    EXPECT_EQ(words["colonos_crecer_hasta"].Text, given("colonos_crecer_hasta"));
+    EXPECT_EQ(words["colonos_suelo"].Text,
+              Plain(line.at(OrderColumn("colonos_regla"))) == "s 'suelo' General" ? "1" : "");
+    EXPECT_EQ(words["nativos_suelo"].Text,
+              Plain(line.at(OrderColumn("nativos_regla"))) == "s 'suelo' General" ? "1" : "");
   }
 }
 

@@ -33,15 +33,25 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view betwe
 }
 
 // «con suelo 70», «estable», «del 12 %»; empty without a tax order.
-std::string ColonistTaxWords(const Orders& orders, const PlanLimits& limits) {
+std::string ColonistRuleWords(const Orders& orders, const PlanLimits& limits) {
   const std::string_view rule = ColonistRule(orders);
+  if (rule == "suelo") return "con suelo " + Integer(limits.ColonistFloor);
   if (rule == "estable") return "estable";
   if (rule == "tasa") return "del " + Integer(orders.ColonistTax) + " %";
   return {};
 }
 
+// Growth first: «0 hasta el turno 50, luego con suelo 70».
+std::string ColonistTaxWords(const Orders& orders, const PlanLimits& limits) {
+  const std::string rule = ColonistRuleWords(orders, limits);
+  if (orders.ColonistGrowUntil <= 0) return rule;
+  return "0 hasta el turno " + Integer(orders.ColonistGrowUntil) + ", luego " +
+         (rule.empty() ? std::string("el de ahora") : rule);
+}
+
 std::string NativeTaxWords(const Orders& orders, const PlanLimits& limits) {
   const std::string_view rule = NativeRule(orders);
+  if (rule == "suelo") return "con suelo " + Integer(limits.NativeFloor);
   if (rule == "mejor") return "el mejor";
   if (rule == "tasa") return "del " + Integer(orders.NativeTax) + " %";
   return {};
@@ -57,18 +67,34 @@ std::string TaxWords(const Orders& orders, const PlanLimits& limits) {
   return races.empty() ? std::string() : "impuesto " + Joined(races, ", ");
 }
 
-// «factorías y minas hasta el máximo sin pasar de los límites».
-std::string BuildWords(const Orders& orders) {
-  std::vector<std::string> built;
-  if (orders.BuildOut) {
-    built.push_back("factorías, minas y defensas hasta el máximo");
-  } else {
-    if (orders.Factories > 0) built.push_back(Integer(orders.Factories) + " factorías por turno");
-    if (orders.Mines > 0) built.push_back(Integer(orders.Mines) + " minas por turno");
-    if (orders.Defenses > 0) built.push_back(Integer(orders.Defenses) + " defensas por turno");
+// «factorías y minas», «3 minas por turno».
+std::string StructureWords(const Orders& orders) {
+  std::vector<std::string> out, counts;
+  const std::string kNames[] = {"factorías", "minas", "defensas"};
+  const bool outs[] = {orders.BuildOut || orders.FactoriesOut, orders.BuildOut || orders.MinesOut,
+                       orders.BuildOut || orders.DefensesOut};
+  const int16_t perTurn[] = {orders.Factories, orders.Mines, orders.Defenses};
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (outs[i])
+      out.push_back(kNames[i]);
+    else if (perTurn[i] > 0)
+      counts.push_back(Integer(perTurn[i]) + " " + kNames[i] + " por turno");
   }
-  if (built.empty()) return {};
-  std::string words = Joined(built, ", ");
+  std::string words;
+  if (!out.empty()) {
+    const std::string last = out.back();
+    out.pop_back();
+    words = (out.empty() ? last : Joined(out, ", ") + " y " + last) + " hasta el máximo";
+  }
+  if (!counts.empty()) words += (words.empty() ? "" : ", ") + Joined(counts, ", ");
+  return words;
+}
+
+// «minas hasta el máximo sin pasar de los límites».
+std::string BuildWords(const Orders& orders) {
+  std::string words = StructureWords(orders);
+  if (words.empty()) return {};
+  if (orders.KeepLimits) words += " sin pasar de los límites";
   if (orders.SellToBuild) words += ", vendiendo supplies para construir";
   return words;
 }
@@ -127,15 +153,19 @@ std::string ReserveWords(const PlanetProposal& proposal, const PlanLimits& limit
 
 }  // namespace
 
-PlanLimits LimitsOf(const rules::Settings&) { return {}; }
+PlanLimits LimitsOf(const rules::Settings& settings) {
+  return {settings.FelCol, settings.FelNat, settings.Reserva};
+}
 
 std::string_view ColonistRule(const Orders& orders) {
+  if (orders.ColonistFloor) return "suelo";
   if (orders.ColonistSteady) return "estable";
   if (IsRate(orders.ColonistTax)) return "tasa";
   return "sin orden";
 }
 
 std::string_view NativeRule(const Orders& orders) {
+  if (orders.NativeFloor) return "suelo";
   if (orders.NativeBest) return "mejor";
   if (IsRate(orders.NativeTax)) return "tasa";
   return "sin orden";

@@ -16,8 +16,8 @@ namespace keldran::writers::rows {
 
 // The player's limits the proposals keep.
 struct PlanLimits {
-  int16_t ColonistFloor = 70;  // FELCOL
-  int16_t NativeFloor = 70;    // FELNAT
+  int32_t ColonistFloor = 70;  // FELCOL
+  int32_t NativeFloor = 70;    // FELNAT
   int32_t Reserve = 0;         // RESERVA
 };
 PlanLimits LimitsOf(const rules::Settings& settings);

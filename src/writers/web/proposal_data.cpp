@@ -46,6 +46,13 @@ Words OrderWordsOf(const analysis::Orders& orders) {
   AddCount(words, name(OrderWord("vender_supplies")), orders.SellSupplies);
   AddFlag(words, name(OrderWord("vender_para_construir")), orders.SellToBuild);
   AddFlag(words, name(OrderWord("solo_este_turno")), orders.ThisTurnOnly);
+  AddFlag(words, name(OrderWord("colonos_suelo")), orders.ColonistFloor);
+  AddCount(words, name(OrderWord("colonos_crecer_hasta")), orders.ColonistGrowUntil);
+  AddFlag(words, name(OrderWord("nativos_suelo")), orders.NativeFloor);
+  AddFlag(words, name(OrderWord("factorias_todas")), orders.FactoriesOut);
+  AddFlag(words, name(OrderWord("minas_todas")), orders.MinesOut);
+  AddFlag(words, name(OrderWord("defensas_todas")), orders.DefensesOut);
+  AddFlag(words, name(OrderWord("respetar_limites")), orders.KeepLimits);
   return words;
 }
 

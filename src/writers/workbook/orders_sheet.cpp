@@ -50,14 +50,16 @@ void WriteOrderRules(Sheet& file, const analysis::Orders& orders) {
   const std::string_view colonists = rows::ColonistRule(orders);
   file.Text(colonists);
   IntegerOrEmpty(file, colonists == "tasa" ? RateOf(orders.ColonistTax) : std::nullopt);
-  file.Empty();  // growth first
+  IntegerOrEmpty(file, orders.ColonistGrowUntil > 0
+                           ? std::optional<int64_t>(orders.ColonistGrowUntil)
+                           : std::nullopt);
   const std::string_view natives = rows::NativeRule(orders);
   file.Text(natives);
   IntegerOrEmpty(file, natives == "tasa" ? RateOf(orders.NativeTax) : std::nullopt);
-  Flag(file, orders.BuildOut);
-  Flag(file, orders.BuildOut);
+  Flag(file, orders.BuildOut || orders.FactoriesOut);
+  Flag(file, orders.BuildOut || orders.MinesOut);
   Flag(file, orders.SellToBuild);
-  Flag(file, false);
+  Flag(file, orders.KeepLimits);
 }
 
 // What the orders do at the current turn: taxes, builds, sales, costs.

@@ -100,6 +100,73 @@ TEST(ProposalTextTest, SentenceNamesOrdersGainsLimitsAndReserve) {
     EXPECT_EQ(ProposalSentence(c.proposal, c.limits), c.sentence) << c.what;
 }
 
+analysis::Orders FloorsAndMines() {
+  analysis::Orders orders;
+  orders.ColonistFloor = true;
+  orders.NativeFloor = true;
+  orders.MinesOut = true;
+  orders.KeepLimits = true;
+  return orders;
+}
+
+// The orders the search proposes, in the words of their controls.
+TEST(ProposalTextTest, SentenceNamesTheFloorsGrowthAndBuildOuts) {
+  const std::string gains =
+      " En el turno 56: +1240 MCs, +310 supplies, felicidad de los colonos 70.";
+  analysis::Orders growth;
+  growth.ColonistGrowUntil = 50;
+  growth.NativeFloor = true;
+  analysis::Orders growthThenFloor = growth;
+  growthThenFloor.ColonistFloor = true;
+  analysis::Orders factoriesAndMines;
+  factoriesAndMines.FactoriesOut = true;
+  factoriesAndMines.MinesOut = true;
+  factoriesAndMines.SellToBuild = true;
+  const SentenceCase cases[] = {
+      {"floors and mines within the limits",
+       Planned(FloorsAndMines()),
+       {70, 75, 0},
+       "Propuesta: impuesto de los colonos con suelo 70, de los nativos con suelo 75; minas hasta "
+       "el máximo sin pasar de los límites." +
+           gains},
+      {"growth first, then the tax as it is",
+       Planned(growth),
+       {70, 70, 0},
+       "Propuesta: impuesto de los colonos 0 hasta el turno 50, luego el de ahora, de los nativos "
+       "con suelo 70." +
+           gains},
+      {"growth first, then the floor",
+       Planned(growthThenFloor),
+       {65, 70, 0},
+       "Propuesta: impuesto de los colonos 0 hasta el turno 50, luego con suelo 65, de los "
+       "nativos con suelo 70." +
+           gains},
+      {"two build-outs, selling to build",
+       Planned(factoriesAndMines),
+       {},
+       "Propuesta: factorías y minas hasta el máximo, vendiendo supplies para construir." + gains},
+  };
+  for (const SentenceCase& c : cases)
+    EXPECT_EQ(ProposalSentence(c.proposal, c.limits), c.sentence) << c.what;
+}
+
+TEST(ProposalTextTest, RulesAreTheStrongestTaxOrder) {
+  analysis::Orders orders;
+  EXPECT_EQ(ColonistRule(orders), "sin orden");
+  orders.ColonistTax = 12;
+  EXPECT_EQ(ColonistRule(orders), "tasa");
+  orders.ColonistSteady = true;
+  EXPECT_EQ(ColonistRule(orders), "estable");
+  orders.ColonistFloor = true;
+  EXPECT_EQ(ColonistRule(orders), "suelo");
+  orders.NativeTax = 0;
+  EXPECT_EQ(NativeRule(orders), "tasa");
+  orders.NativeBest = true;
+  EXPECT_EQ(NativeRule(orders), "mejor");
+  orders.NativeFloor = true;
+  EXPECT_EQ(NativeRule(orders), "suelo");
+}
+
 TEST(ProposalTextTest, LimitsThatHeldAreTheirKeysInOrder) {
   analysis::Proposal proposal;
   EXPECT_EQ(LimitsThatHeld(proposal), "");
