@@ -14,6 +14,7 @@
 #include "driver/run.h"
 #include "platform/console.h"
 #include "rules/cp850.h"
+#include "rules/settings.h"
 #include "support/program_runner.h"
 
 namespace keldran::driver {
@@ -416,13 +417,18 @@ TEST_F(SettingsFileTest, ExitStatusOfAnEndedRun) {
 
 // The sample file of the packages: every race keeps its own defaults (the
 // race-dependent ratios stay commented out) and the forecast covers the next
-// ten turns; its Spanish comments are in code page 850, as keldran shows them.
+// ten turns; each limit stands in it with its default, for the player to
+// change; its Spanish comments are in code page 850, as keldran shows them.
 TEST_F(SettingsFileTest, TheSampleFileGivesEveryRaceItsDefaults) {
   std::ifstream sample(KELDRAN_SAMPLE_SETTINGS, std::ios::binary);
   ASSERT_TRUE(sample) << KELDRAN_SAMPLE_SETTINGS;
   const std::string content{std::istreambuf_iterator<char>(sample), {}};
   EXPECT_NE(content.find("omisi\xA2n"), std::string::npos);
   EXPECT_EQ(content.find('\xC3'), std::string::npos) << "UTF-8 instead of code page 850";
+  for (const rules::LimitKey& limit : rules::kLimitKeys) {
+    const std::string line = std::string(limit.Key) + "=" + std::to_string(limit.Default);
+    EXPECT_NE(content.find("\r\n" + line + "\r\n"), std::string::npos) << line;
+  }
   Write({{"KELDRAN.INI", content}});
   for (int16_t race = 1; race <= 11; ++race) {
     RunOptions options;
