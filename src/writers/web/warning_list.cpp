@@ -4,11 +4,14 @@
 // that a game of hundreds of planets still reads in a few screens.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "analysis/warning_order.h"
 #include "rules/text_trim.h"
 #include "writers/rows/warning_text.h"
+#include "writers/web/planner_module_file.h"
 #include "writers/web/sections.h"
 
 namespace keldran::writers::web {
@@ -51,6 +54,38 @@ std::vector<KindRun> KindRuns(const std::vector<ListedWarning>& warnings,
   return runs;
 }
 
+// A rate a warning names for the player to try, and the planner's control
+// that takes it.
+struct RateToTry {
+  std::string_view Control;
+  int64_t Rate = 0;
+};
+
+std::optional<RateToTry> RateToTryOf(const analysis::Warning& warning) {
+  using namespace analysis;
+  const WarningFigures& figures = warning.Figures;
+  if (const auto* stop = std::get_if<ColonistsStopGrowing>(&figures); stop && stop->SteadyRate)
+    return RateToTry{"colonos_impuesto", *stop->SteadyRate};
+  if (const auto* tax = std::get_if<ColonistTax>(&figures))
+    return RateToTry{"colonos_impuesto", tax->Rate};
+  if (const auto* tax = std::get_if<NativeTax>(&figures))
+    return RateToTry{"nativos_impuesto", tax->Rate};
+  if (const auto* stalled = std::get_if<ColonistsStalled>(&figures)) {
+    if (stalled->GrowAgain) return RateToTry{"colonos_impuesto", stalled->GrowAgain->Rate};
+    if (stalled->Falling && stalled->Falling->SteadyRate)
+      return RateToTry{"colonos_impuesto", *stalled->Falling->SteadyRate};
+  }
+  return std::nullopt;
+}
+
+// Hidden until the planner it sets is ready: without it the button cannot work.
+void AppendApplyButton(const analysis::Warning& warning, HtmlBuffer& html) {
+  const std::optional<RateToTry> rate = RateToTryOf(warning);
+  if (!rate || !HasPlannerModule()) return;
+  html << " <button type=\"button\" data-aplicar=\"" << rate->Control << ":" << rate->Rate
+       << "\" hidden>Aplicar el " << rate->Rate << " %</button>";
+}
+
 void AppendWarning(const ListedWarning& listed, const WebPageModel& model, HtmlBuffer& html) {
   const analysis::Warning& warning = listed.Warning;
   html << "<li id=\"";
@@ -66,6 +101,7 @@ void AppendWarning(const ListedWarning& listed, const WebPageModel& model, HtmlB
   }
   html.Utf8(listed.Sentence);
   if (listed.New) html << " <span class=\"nuevo\">nuevo</span>";
+  if (listed.OwnPlanet) AppendApplyButton(warning, html);
   html << "</li>\n";
 }
 

@@ -11,6 +11,7 @@
 #include "writers/rows/spanish_figure.h"
 #include "writers/rows/warning_text.h"
 #include "writers/web/chart.h"
+#include "writers/web/planner_module_file.h"
 
 namespace keldran::writers::web {
 namespace {
@@ -346,6 +347,42 @@ TEST(WebPageTest, EachGroupOpensWithItsKindsLines) {
   EXPECT_NE(closed.find("<summary>Ver el restante</summary>"), std::string::npos);
   EXPECT_EQ(Count(closed, "data-aviso="), 1u);
   EXPECT_EQ(Count(section, "<details"), 1u);
+}
+
+// The warnings that name a rate to try carry a button that sets it in the
+// planet's planner; one whose rate is empty carries none.
+TEST(WebPageTest, AWarningThatNamesARateCarriesItsApplyButton) {
+  if (!HasPlannerModule()) GTEST_SKIP() << "this build has no planner";
+  using namespace analysis;
+  const HappinessFall falling{12, 2, 7};
+  const struct {
+    WarningFigures Figures;
+    std::string_view Button;  // empty: none
+  } kCases[] = {
+      {ColonistsStopGrowing{65, 8}, "colonos_impuesto:8"},
+      {ColonistsStopGrowing{65, std::nullopt}, ""},
+      {ColonistTax{12, 30, 20, {}}, "colonos_impuesto:12"},
+      {NativeTax{33, 90, 40, 50}, "nativos_impuesto:33"},
+      {ColonistsStalled{60, falling, TaxAndTurn{5, 50}}, "colonos_impuesto:5"},
+      {ColonistsStalled{60, falling, std::nullopt}, "colonos_impuesto:7"},
+      {ColonistsStalled{60, HappinessFall{12, 2, std::nullopt}, std::nullopt}, ""},
+      {ColonistsLost{5, 100, 95}, ""},
+  };
+  for (const auto& test : kCases) {
+    WebPageModel model = Model();
+    model.Warnings = {Listed(test.Figures, 12, 0)};
+    const std::string section = Between(Page(model), "<section id=\"avisos\">", "</section>");
+    const std::size_t buttons = Count(section, "data-aplicar=");
+    if (test.Button.empty()) {
+      EXPECT_EQ(buttons, 0u) << section;
+      continue;
+    }
+    EXPECT_EQ(buttons, 1u) << test.Button;
+    EXPECT_NE(section.find("<button type=\"button\" data-aplicar=\"" + std::string(test.Button) +
+                           "\" hidden>"),
+              std::string::npos)
+        << section;
+  }
 }
 
 TEST(WebPageTest, NoWarningSaysSo) {
