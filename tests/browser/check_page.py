@@ -747,11 +747,13 @@ def open_planner(driver, planet, built):
 
 
 def reset_planner(driver, planner):
-    """Presses «restablecer» and waits until every control is clear."""
+    """Presses «restablecer» and waits until every control of the orders is
+    clear (the limits keep theirs)."""
     planner.find_element(By.NAME, "restablecer").send_keys(Keys.ENTER)
     wait_until(driver, "the planner's controls cleared by «restablecer»",
                lambda d: d.execute_script("""
-                   return Array.from(arguments[0].querySelectorAll('input'))
+                   return Array.from(arguments[0].querySelectorAll(
+                       'form.plan-controles:not(.plan-limites) input'))
                      .every((i) => i.type === 'checkbox' ? !i.checked : i.value === '')""",
                                           planner))
 

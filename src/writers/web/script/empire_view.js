@@ -57,38 +57,56 @@ function showEmpirePlan(planned, table, progress) {
 }
 
 // Every own planet given the empire's orders (the natives' only where it
-// has natives), planet by planet, the browser's turn between slices.
+// has natives).
 function planEmpire(page, details, form, progress, table) {
   const values = formValues(form);
   const { refused } = ordersOf(values, page.planner.orderWords);
   markRefused(form, refused, page.planner.orderWords);
   if (refused.length) return;
+  planAll(page, details, (planet) => planet.hasNatives ? { ...values }
+    : { ...values, nativos_impuesto: "", nativos_mejor: false, nativos_suelo: false },
+  { progress, table });
+}
+
+// Plans every own planet with `valuesFor(planet)` (null leaves its plan),
+// planet by planet, the browser's turn between slices, then sums the
+// empire; `onEnd` then, stopped or not. `stop()` of what it returns ends it
+// before the next planet.
+function planAll(page, details, valuesFor, { progress, table, doing = "Calculando", onEnd }) {
   details.removeAttribute("data-calculado");
   const planets = Array.from(page.planets.values());
-  let next = 0;
+  let next = 0, stopped = false;
   const planOne = (planet) => {
-    const own = Object.assign({}, values);
-    const planned = ensureBase(page.planner, planet);
-    if (!planet.hasNatives) Object.assign(own, { nativos_impuesto: "", nativos_mejor: false });
-    if (planned && planPlanet(page, planet, own) === null && planet.view) {
-      setFormValues(planet.view.form, own);
+    if (!ensureBase(page.planner, planet)) return;
+    const values = valuesFor(planet);
+    if (values && planPlanet(page, planet, values) === null && planet.view) {
+      setFormValues(planet.view.form, values);
       showPlan(page, planet);
     }
   };
   const step = () => {
+    if (stopped) {
+      progress.textContent = `Detenido: ${next} de ${planets.length} planetas`;
+      showOrders(page);
+      if (onEnd) onEnd();
+      return;
+    }
     const until = performance.now() + SLICE_MS;
     do planOne(planets[next++]);
     while (next < planets.length && performance.now() < until);
     if (next < planets.length) {
-      progress.textContent = `Calculando: ${next} de ${planets.length} planetas`;
+      progress.textContent = `${doing}: ${next} de ${planets.length} planetas`;
       handBack(step);
       return;
     }
     showEmpirePlan(planets.filter((planet) => planet.plan), table, progress);
     details.setAttribute("data-calculado", "1");
     showOrders(page);
+    if (onEnd) onEnd();
   };
   if (planets.length) step();
+  else if (onEnd) onEnd();
+  return { stop() { stopped = true; } };
 }
 
 function buildEmpirePlanner(page, details) {
@@ -109,4 +127,4 @@ function buildEmpirePlanner(page, details) {
   run.addEventListener("click", () => planEmpire(page, details, form, progress, table));
 }
 
-module.exports = { empireSums, buildEmpirePlanner };
+module.exports = { empireSums, handBack, planAll, buildEmpirePlanner };

@@ -13,8 +13,10 @@ const { compilePlanner, base64Bytes } = require("./planner_module.js");
 const { copyOrders } = require("./orders.js");
 const { readPlanets } = require("./plans.js");
 const { buildPlanet } = require("./planet_view.js");
-const { buildPlanner } = require("./planner_view.js");
 const { buildEmpirePlanner } = require("./empire_view.js");
+const { startProposals, buildPlanetPlanner, buildEmpireProposals } =
+  require("./proposal_view.js");
+const { startRateButtons } = require("./apply_rate.js");
 
 function makePageState() {
   return {
@@ -25,6 +27,7 @@ function makePageState() {
     planner: null,  // the module, once compiled
     planets: new Map(),  // the own planets' plans by id (plans.js)
     thisTurnOrders: new Map(),  // by id, the planets whose plan is not empty
+    limits: null,  // the proposals' limits in force, by key (limits.js)
   };
 }
 
@@ -51,6 +54,8 @@ async function startPlanner(page) {
     return;
   }
   readPlanets(page, page.index);
+  startProposals(page);
+  startRateButtons(page);
   for (const details of document.querySelectorAll("details[data-planificador]")) details.hidden = false;
   const orders = document.querySelector(".ordenes");
   orders.hidden = false;
@@ -64,8 +69,12 @@ async function startPlanner(page) {
 
 function buildOpenedPlanner(page, details) {
   if (!page.planner || !details.hasAttribute("data-planificador")) return;
-  if (details.getAttribute("data-planificador") === "todos") buildEmpirePlanner(page, details);
-  else buildPlanner(page, details);
+  if (details.getAttribute("data-planificador") !== "todos") {
+    buildPlanetPlanner(page, details);
+    return;
+  }
+  buildEmpirePlanner(page, details);
+  buildEmpireProposals(page, details);
 }
 
 function startPage() {
