@@ -21,7 +21,7 @@ const details = document.querySelector(arguments[0]);
 details.hidden = false;
 details.open = true;"""
 
-# Resetting plans again in the click's own step: the time is the handler's.
+# «Restablecer» plans the planet again within its click: the time is the handler's.
 RECOMPUTE = f"""
 const details = document.querySelector('{PLANET}');
 const start = performance.now();
