@@ -9,7 +9,7 @@ const path = require("node:path");
 
 const script = (name) => require(path.join(__dirname, "../../../src/writers/web/script", name));
 const orders = script("orders.js");
-const { proposalValues, proposalSentence } = script("proposal.js");
+const { proposalValues, heldOf, proposalSentence } = script("proposal.js");
 const { runLimits, limitsOf, refusedLimitsText } = script("limits.js");
 const { rateToApply, valuesWithRate } = script("apply_rate.js");
 
@@ -109,6 +109,20 @@ test("a searched proposal's sentence: its orders, its gain at the horizon, what 
   for (const [proposal, expected] of cases)
     assert.equal(proposalSentence({ ...proposal, base, limits: LIMITS }), expected);
 });
+
+test("the limits that held a searched proposal back come from its words, in their keys' order",
+  () => {
+    const none = { planeable: 1, frena_felcol: 0, frena_felcol_estructura: 0,
+      frena_felcol_construidas: 0, frena_felnat: 0, frena_felnat_estructura: 0,
+      frena_felnat_construidas: 0, frena_reserva: 0, frena_reserva_estructura: 0,
+      frena_reserva_construidas: 0 };
+    assert.deepEqual(heldOf(none), []);
+    assert.deepEqual(heldOf({ ...none, frena_reserva: 1, frena_reserva_estructura: 0,
+      frena_reserva_construidas: 3, frena_felcol: 1, frena_felcol_estructura: 1,
+      frena_felcol_construidas: 40 }), [
+      { limite: "FELCOL", estructura: "minas", construidas: 40 },
+      { limite: "RESERVA", estructura: "factorias", construidas: 3 }]);
+  });
 
 test("the limits come from the run's settings, and a refused one changes none", () => {
   const run = runLimits({ FELCOL: 80, FELNAT: 70, RESERVA: 0, VALORMIN: 2, MAXFAC: 9 });

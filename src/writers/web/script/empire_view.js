@@ -80,6 +80,8 @@ function planAll(page, details, valuesFor, { progress, table, doing = "Calculand
     if (!ensureBase(page.planner, planet)) return;
     const values = valuesFor(planet);
     if (values && planPlanet(page, planet, values) === null && planet.view) {
+      // A proposal's sentence no longer says the plan (proposal_view.js).
+      if (planet.view.proposal) planet.view.proposal.hidden = true;
       setFormValues(planet.view.form, values);
       showPlan(page, planet);
     }

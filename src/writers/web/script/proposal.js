@@ -102,6 +102,18 @@ function heldWords(held, limits) {
   }).join("");
 }
 
+// The limits that held a searched proposal's builds back, from the module's
+// proposal words by name («frena_felnat», «frena_felnat_estructura»,
+// «frena_felnat_construidas»), in the order of their keys.
+function heldOf(words) {
+  return ["FELCOL", "FELNAT", "RESERVA"].filter((key) => words[`frena_${key.toLowerCase()}`])
+    .map((key) => {
+      const prefix = `frena_${key.toLowerCase()}`;
+      return { limite: key, estructura: STRUCTURES[words[`${prefix}_estructura`]][0],
+        construidas: words[`${prefix}_construidas`] };
+    });
+}
+
 // The sentence of a proposal: `orders` by word name, `plan` and `base` the
 // horizon's rows under it and with no orders, `held` the limits that held
 // its builds back, `limits` by key, `megacreditsNow` the planet's MCs at T.
@@ -116,4 +128,4 @@ function proposalSentence({ orders, plan, base, held, limits, megacreditsNow }) 
     spanishFigure(limits.RESERVA)}.`;
 }
 
-module.exports = { proposalValues, proposalSentence };
+module.exports = { proposalValues, heldOf, proposalSentence };

@@ -10,7 +10,7 @@ const { setFormValues } = require("./controls.js");
 const { isEmptyPlan } = require("./orders.js");
 const { buildPlanner, recomputePlanet } = require("./planner_view.js");
 const { planAll } = require("./empire_view.js");
-const { proposalValues, proposalSentence } = require("./proposal.js");
+const { proposalValues, heldOf, proposalSentence } = require("./proposal.js");
 const { runLimits, sameLimits, buildLimitControls } = require("./limits.js");
 
 // The orders whose rows depend on the limits.
@@ -39,9 +39,11 @@ function proposalOf(page, planet) {
   if (!planner.propose)
     return { why: "Este m\u00f3dulo no busca propuestas con otros l\u00edmites." };
   const found = planner.propose(planet.record);
-  if (found.refusal !== undefined) return { why: "El planificador no puede planear este planeta." };
-  return { values: proposalValues(found.palabras, planner.orderWords), sentence: null,
-    held: found.limitantes };
+  if (found.refusal !== undefined || !found.proposal.planeable)
+    return { why: "El planificador no puede planear este planeta." };
+  const words = planner.orderWords.map((word) => found.orders[word.nombre]);
+  return { values: proposalValues(words, planner.orderWords), sentence: null,
+    held: heldOf(found.proposal) };
 }
 
 // The sentence of a proposal the page searched, once it is the plan.
