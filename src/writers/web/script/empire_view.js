@@ -29,13 +29,17 @@ function empireSums(plans, columns) {
 
 // Runs `next` once the browser has had control back: a message, which no
 // timer's minimum delay holds back (nested timeouts wait 4 ms each).
+// Each message runs the oldest waiting step, so that runs side by side
+// (the empire's plan, the limits' replanning) each go on.
 const yielding = typeof MessageChannel === "function" ? new MessageChannel() : null;
+const waiting = [];
+if (yielding) yielding.port1.onmessage = () => waiting.shift()();
 function handBack(next) {
   if (!yielding) {
     setTimeout(next, 0);
     return;
   }
-  yielding.port1.onmessage = () => next();
+  waiting.push(next);
   yielding.port2.postMessage(null);
 }
 
@@ -129,4 +133,4 @@ function buildEmpirePlanner(page, details) {
   run.addEventListener("click", () => planEmpire(page, details, form, progress, table));
 }
 
-module.exports = { empireSums, handBack, planAll, buildEmpirePlanner };
+module.exports = { empireSums, planAll, buildEmpirePlanner };
