@@ -33,12 +33,13 @@ function empireSums(plans, columns) {
 // (the empire's plan, the limits' replanning) each go on.
 const yielding = typeof MessageChannel === "function" ? new MessageChannel() : null;
 const waiting = [];
-if (yielding) yielding.port1.onmessage = () => waiting.shift()();
 function handBack(next) {
   if (!yielding) {
     setTimeout(next, 0);
     return;
   }
+  // Listened to from the first step on: a port listened to keeps Node's tests running.
+  if (!yielding.port1.onmessage) yielding.port1.onmessage = () => waiting.shift()();
   waiting.push(next);
   yielding.port2.postMessage(null);
 }
