@@ -17,19 +17,18 @@ function buildOutLabel(settings) {
   );
 }
 
-// Each structure's build-out alone, beside its count.
-const STRUCTURE_OUTS = [["factorias", "factorias_todas", "Factor\u00edas"],
-  ["minas", "minas_todas", "Minas"], ["defensas", "defensas_todas", "Defensas"]];
+// Each structure's build-out alone, beside its count, with its target.
+const STRUCTURE_OUTS = [["factorias", "factorias_todas", "Factor\u00edas", "MAXFAC"],
+  ["minas", "minas_todas", "Minas", "MAXMIN"], ["defensas", "defensas_todas", "Defensas", "MAXDEF"]];
 
 // `turns` the first and last turn «crecer hasta» takes.
 function plannerControls(hasNatives, settings, turns) {
   const number = (name, label) => ({ name, label, type: "number" });
   const box = (name, label) => ({ name, label, type: "checkbox" });
   const builds = [];
-  for (const [count, out, label] of STRUCTURE_OUTS)
-    builds.push(number(count, `${label} (unidades)`),
-      box(out, `${label} hasta su m\u00e1ximo (${label.toLowerCase()} por turno: todas las que ` +
-        "quepan)"));
+  for (const [count, out, label, target] of STRUCTURE_OUTS)
+    builds.push(number(count, `${label} (unidades)`), box(out, `${label} hasta su m\u00e1ximo, ` +
+      `sin pasar de ${spanishFigure(settings[target])} (${target})`));
   const groups = [
     ["Colonos", [number("colonos_impuesto", "Impuesto (%)"),
       box("colonos_estable", "Impuesto estable (su felicidad no baja), calculado de nuevo cada " +
