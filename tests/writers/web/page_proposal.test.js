@@ -55,9 +55,6 @@ test("a growth turn outside the forecast after this turn is refused, saying the 
     "de 47 a 56.");
 });
 
-// Words by position of the table from words by name.
-const words = (byName) => ORDER_WORDS.map((word) => byName[word.nombre] || 0);
-
 test("a proposal's words set the controls, and give back the same orders", () => {
   const cases = [
     [{}, {}],
@@ -70,7 +67,7 @@ test("a proposal's words set the controls, and give back the same orders", () =>
         vender_para_construir: true }],
   ];
   for (const [byName, expected] of cases) {
-    const values = proposalValues(words(byName), ORDER_WORDS);
+    const values = proposalValues(byName, ORDER_WORDS);
     const ticked = Object.fromEntries(Object.entries(values).filter(([, value]) => value !== false));
     assert.deepEqual(ticked, expected, JSON.stringify(byName));
     assert.deepEqual(orders.ordersOf(values, ORDER_WORDS).orders, byName, JSON.stringify(byName));

@@ -9,18 +9,19 @@ const { STRUCTURES } = require("./orders.js");
 
 const GIVEN = "_dado";
 
-// The controls' values of order words by position of the order table
-// (`orderWords`): a flag ticked where 1, a number where given (a rate only
-// with its «_dado»; a count, a sale or a turn where not 0).
-function proposalValues(words, orderWords) {
-  const byName = new Map(orderWords.map((word, at) => [word.nombre, words[at] || 0]));
+// The controls' values of order words by name (`byName`, a word not named
+// being 0; `orderWords` the module's table): a flag ticked where 1, a number
+// where given (a rate only with its «_dado»; a count, a sale or a turn
+// where not 0).
+function proposalValues(byName, orderWords) {
+  const word = (name) => byName[name] || 0;
+  const names = new Set(orderWords.map((one) => one.nombre));
   const values = {};
-  for (const word of orderWords) {
-    const name = word.nombre, value = byName.get(name);
+  for (const { nombre: name, de, a } of orderWords) {
     if (name.endsWith(GIVEN)) continue;
-    if (word.de === 0 && word.a === 1) values[name] = value === 1;
-    else if (byName.has(name + GIVEN) ? byName.get(name + GIVEN) === 1 : value !== 0)
-      values[name] = String(value);
+    if (de === 0 && a === 1) values[name] = word(name) === 1;
+    else if (names.has(name + GIVEN) ? word(name + GIVEN) === 1 : word(name) !== 0)
+      values[name] = String(word(name));
   }
   return values;
 }

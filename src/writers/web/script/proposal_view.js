@@ -33,7 +33,7 @@ function proposalOf(page, planet) {
   const { planner } = page;
   if (!page.limitsChanged) {
     if (!planet.proposal) return { why: "El programa no propone nada para este planeta." };
-    return { values: proposalValues(planet.proposal.palabras, planner.orderWords),
+    return { values: proposalValues(planet.proposal.ordenes, planner.orderWords),
       sentence: planet.proposal.frase };
   }
   if (!planner.propose)
@@ -41,8 +41,7 @@ function proposalOf(page, planet) {
   const found = planner.propose(planet.record);
   if (found.refusal !== undefined || !found.proposal.planeable)
     return { why: "El planificador no puede planear este planeta." };
-  const words = planner.orderWords.map((word) => found.orders[word.nombre]);
-  return { values: proposalValues(words, planner.orderWords), sentence: null,
+  return { values: proposalValues(found.orders, planner.orderWords), sentence: null,
     held: heldOf(found.proposal) };
 }
 
