@@ -155,4 +155,4 @@ function buildEmpireProposals(page, details) {
   view.stop.addEventListener("click", () => view.running && view.running.stop());
 }
 
-module.exports = { LIMITED_ORDERS, startProposals, buildPlanetPlanner, buildEmpireProposals };
+module.exports = { startProposals, buildPlanetPlanner, buildEmpireProposals };
