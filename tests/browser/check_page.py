@@ -965,8 +965,11 @@ def check_proposals(driver, path, failures):
     bring_into_view(driver, planner.find_element(By.NAME, "proponer"))
     planner.find_element(By.NAME, "proponer").click()
     wait_until(driver, "Mirenor's proposal said", lambda d: sentence.is_displayed())
-    if not sentence.text.startswith("Propuesta: "):
-        failures.append(f"proponer: the sentence is {sentence.text!r}")
+    said = driver.execute_script(
+        "return JSON.parse(document.getElementById('planetas-datos').textContent)"
+        ".find((planet) => planet.id === arguments[0]).propuesta.frase", PLANNED_PLANET)
+    if sentence.text != said or not said.startswith("Propuesta: "):
+        failures.append(f"proponer: the sentence is {sentence.text!r}, the run's {said!r}")
     compare_rows("proponer, Mirenor", planned_cells(driver, planner), header,
                  planned_sheet[PLANNED_PLANET], failures)
     set_control(driver, planner, "vender_supplies", "1")  # a plan of its own
