@@ -982,28 +982,34 @@ def check_proposals(driver, path, failures):
     ask.find_element(By.NAME, "confirmar").send_keys(Keys.ENTER)
     wait_until(driver, "the empire's proposals complete (data-calculado)",
                lambda d: details.get_attribute("data-calculado") == "1")
-    _, forecast = spreadsheet(path)
-    check_empire_sums(driver, details, header, planned_sheet, forecast, failures)
+    check_empire_sums(driver, details, sheet, spreadsheet(path), failures)
 
 
-def check_empire_sums(driver, details, header, planned_sheet, forecast, failures):
+def check_empire_sums(driver, details, plan, forecast, failures):
     """The empire's table, turn by turn: the sums of each own planet's «Plan»
-    rows, or of its forecast rows where it has none."""
+    rows, or of its forecast rows where it has none. `plan` and `forecast`
+    each a header and rows."""
+    plan_header, planned_sheet = plan
+    header, lines = forecast
     turn_at, planet_at = header.index("turno"), header.index("planeta")
     planned = planned_cells(driver, details)
     now = min(map(int, planned))
     rows = {}
-    for row in forecast:
+    for row in lines:
         if int(row[turn_at]) >= now:
             rows.setdefault(row[planet_at], {})[row[turn_at]] = row
     own = {planet for planet, turns in rows.items() if str(now + 1) in turns}
+
+    def figure(planet, turn, column):
+        if planet in planned_sheet:
+            return planned_sheet[planet][turn][plan_header.index(column)]
+        return rows[planet][turn][header.index(column)]
+
     for shown_turn, cells in planned.items():
         for column, shown in cells.items():
             if column == "turno":
                 continue
-            at = header.index(column)
-            expected = sum(int((planned_sheet.get(planet) or rows[planet])[shown_turn][at] or 0)
-                           for planet in own)
+            expected = sum(int(figure(planet, shown_turn, column) or 0) for planet in own)
             if int(shown) != expected:
                 failures.append(f"proponer_todos, turn {shown_turn}, {column}: {shown}, the "
                                 f"«Plan» sheet's {expected}")
