@@ -983,6 +983,41 @@ def check_proposals(driver, path, failures):
     wait_until(driver, "the empire's proposals complete (data-calculado)",
                lambda d: details.get_attribute("data-calculado") == "1")
     check_empire_sums(driver, details, sheet, spreadsheet(path), failures)
+    check_searched_proposals(driver, details, planner, failures)
+
+
+def check_searched_proposals(driver, details, planner, failures):
+    """After a limit changes, «proponer» searches Mirenor's proposal in the
+    module and says it; «proponer a todos» searches planet by planet and
+    «detener» stops it before the last."""
+    if not driver.execute_script(
+            "return !!JSON.parse(document.getElementById('planificador').textContent)"
+            ".palabras.propuesta"):
+        print("proposals: this module does not search; the checks after a limit's change are "
+              "left out")
+        return
+    set_control(driver, details, "felicidad_colonos_min", "60")
+    sentence = planner.find_element(By.CSS_SELECTOR, ".plan-propuesta")
+    took = driver.execute_script("""
+        const start = performance.now();
+        arguments[0].click();
+        return performance.now() - start;""", planner.find_element(By.NAME, "proponer"))
+    print(f"proponer after a change of limits: {took:.0f} ms")
+    if not sentence.text.startswith("Propuesta: ") or "suelo 70" in sentence.text:
+        failures.append(f"proponer under FELCOL 60 says {sentence.text!r}")
+    # Pressed in one step: the first planet is searched before the page
+    # hands control back, and «detener» comes before the second.
+    driver.execute_script("""
+        const button = (name) => arguments[0].querySelector(`[name=${name}]`);
+        button('proponer_todos').click();
+        if (!button('confirmar').closest('[hidden]')) button('confirmar').click();
+        button('detener').click();""", details)
+    progress = details.find_element(By.CSS_SELECTOR, ".plan-progreso")
+    wait_until(driver, "«detener» to stop the proposals",
+               lambda d: progress.text.startswith("Detenido"))
+    if details.get_attribute("data-calculado") is not None:
+        failures.append("proponer_todos stopped, yet the empire's plan says it is complete")
+    set_control(driver, details, "felicidad_colonos_min", "70")
 
 
 def check_empire_sums(driver, details, plan, forecast, failures):
