@@ -4,7 +4,7 @@
 
 #include "analysis/analysis_context.h"
 #include "analysis/forecast.h"
-#include "rules/population.h"
+#include "planner/plannable.h"
 
 namespace keldran::planner {
 namespace {
@@ -36,7 +36,7 @@ std::optional<Checked> Check(const PlanRequest& request, int32_t& refusal) {
     refusal = Refused("orden_fuera");
   if (refusal != 0) return std::nullopt;
   const record::PlanetRecord planet = record::DecodePlanetRecord(request.Record);
-  if (!rules::TemperatureHasExactSine(record::Temperature(planet))) {
+  if (!CanPlan(planet)) {
     refusal = Refused("temperatura_fuera");
     return std::nullopt;
   }

@@ -17,8 +17,14 @@ also: each chart has one point per turn of its planet's data; a sortable
 heading's button sorts ascending, descending, then back to the report's
 order, with aria-sort following, empty cells last and ties in the report's
 order; a planet's section builds its tables when it opens, with no empty
-one; it prints on at most 20 A4 pages with every section open, each table
-with all its columns; with scripting off the warnings, the tables of the
+one; Enter in the filter box goes to the first planet found; the empire's
+«calcular» sums each planet's plan as the player left it and changes none,
+and «aplicar a todos» asks first where a plan of its own would change; a
+plan comes back when the page is opened again; from a planet's heading a
+few Tab presses reach the link to its planner, which opens it; an open
+planner with a plan prints its sentence and table; it prints on at most 20
+A4 pages with every section open, each table with all its columns; with
+scripting off the warnings, the tables of the
 routes and the candidates, and each planet's chart and key figures show, on
 screen and in print. Its planners: the new orders' controls grey and refuse
 as the others, a warning's «aplicar» sets its rate, «proponer» gives the
@@ -61,6 +67,7 @@ try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.keys import Keys
     from selenium.webdriver.support.wait import WebDriverWait
     from selenium.common.exceptions import TimeoutException
@@ -550,7 +557,7 @@ def check_print_columns(driver, failures):
 def check_print(driver, failures):
     # What printing opens, opened first: the longest the print can be.
     driver.execute_script("dispatchEvent(new Event('beforeprint'))")
-    # The planners are for the screen: they do not print.
+    # Printing opens no planner: only those the player opened print.
     closed = driver.execute_script(
         "return document.querySelectorAll('details:not([open]):not([data-planificador])').length")
     if closed:
@@ -637,6 +644,11 @@ def main():
                     check_apply_rate(driver, failures)
                     check_proposals(driver, path, failures)
                     check_empire_planner(driver, path, failures)
+                    check_empire_keeps_plans(driver, path, failures)
+                    check_plans_kept(driver, page, failures)
+                    check_keyboard(driver, failures)
+                    check_print_planners(driver, failures)
+                check_filter_enter(driver, failures)
                 check_print(driver, failures)
                 check_print_columns(driver, failures)
             check_narrow(driver, page, failures)
@@ -1059,36 +1071,43 @@ def check_empire_planner(driver, path, failures):
     details.find_element(By.NAME, "calcular").send_keys(Keys.ENTER)
     wait_until(driver, "the empire's plan complete (data-calculado)",
                lambda d: details.get_attribute("data-calculado") == "1")
+    compare_empire("the empire's plan", driver, details, path, {}, failures)
+    check_orders_folded(driver, details, failures)
+
+
+def compare_empire(what, driver, details, path, plans, failures):
+    """The empire's table against the spreadsheet's own planets summed turn
+    by turn, each planet of `plans` (its id: its planner's cells by turn)
+    counted by its plan."""
     header, rows = spreadsheet(path)
     turn, planet = header.index("turno"), header.index("planeta")
-    planned = planned_cells(driver, details)
-    if not planned:
-        failures.append("the empire's plan shows no turn")
+    shown = planned_cells(driver, details)
+    if not shown:
+        failures.append(f"{what}: no turn shows")
         return
     # Own planets have forecast rows: rows after the current turn.
-    now = min(map(int, planned))
+    now = min(map(int, shown))
     own = {row[planet] for row in rows if int(row[turn]) > now}
-    for shown_turn, cells in planned.items():
+    for shown_turn, cells in shown.items():
         # A planet a route lists twice has one row a turn that counts.
         once = {row[planet]: row for row in rows if row[turn] == shown_turn and row[planet] in own}
-        for column, shown in cells.items():
+        for column, figure in cells.items():
             if column == "turno":
                 continue
-            expected = sum(int(row[header.index(column)] or 0) for row in once.values())
-            if int(shown) != expected:
-                failures.append(f"empire's plan, turn {shown_turn}, {column}: {shown}, the "
+            expected = sum(int((plans[id][shown_turn][column] if id in plans
+                                else row[header.index(column)]) or 0)
+                           for id, row in once.items())
+            if int(figure) != expected:
+                failures.append(f"{what}, turn {shown_turn}, {column}: {figure}, the "
                                 f"spreadsheet's own planets {expected}")
                 return
-    check_orders_folded(driver, details, failures)
 
 
 def check_orders_folded(driver, details, failures):
     """A supply sold on every planet: «Órdenes de este turno» lists more than
     20 planets in planet id order, folded, and the empire's sums after them."""
     set_control(driver, details, "vender_supplies", "1")
-    details.find_element(By.NAME, "calcular").send_keys(Keys.ENTER)
-    wait_until(driver, "the empire's plan complete (data-calculado)",
-               lambda d: details.get_attribute("data-calculado") == "1")
+    apply_to_all(driver, details)
     ids = [int(entry["data-planeta"]) for entry in this_turn_orders(driver)]
     folded = driver.execute_script(
         "return document.querySelectorAll('#ordenes > details [data-planeta]').length")
@@ -1121,9 +1140,181 @@ def check_copied_orders(driver, details, failures):
     if copied.split("\n")[1:-1] != shown or not copied.startswith("Órdenes del turno "):
         failures.append(f"the copied orders differ from the lines shown: {copied[:200]!r}")
     set_control(driver, details, "vender_supplies", "2")
-    details.find_element(By.NAME, "calcular").send_keys(Keys.ENTER)
+    apply_to_all(driver, details)
     wait_until(driver, "the copy button's label back once the orders change",
                lambda d: button.text == label)
+    reset_planner(driver, details)
+    apply_to_all(driver, details)
+
+
+def apply_to_all(driver, details):
+    """The empire's orders given to every planet through «aplicar a todos»,
+    confirmed where the page asks; waits until the empire's sums follow."""
+    details.find_element(By.NAME, "aplicar_a_todos").send_keys(Keys.ENTER)
+    confirm = details.find_element(By.NAME, "confirmar")
+    if confirm.is_displayed():
+        confirm.send_keys(Keys.ENTER)
+    wait_until(driver, "the empire's orders given to every planet (data-calculado)",
+               lambda d: details.get_attribute("data-calculado") == "1")
+
+
+def shown_planner(driver, planet):
+    """The planner `planet` names, opened unless it is open."""
+    details = driver.find_element(By.CSS_SELECTOR, f'details[data-planificador="{planet}"]')
+    if details.get_attribute("open") is None:
+        open_planner(driver, planet, "table.plan tr[data-turno]")
+    return details.find_element(By.CSS_SELECTOR, ".plan")
+
+
+def tax_of(planner):
+    return planner.find_element(By.NAME, "colonos_impuesto").get_property("value")
+
+
+def check_empire_keeps_plans(driver, path, failures):
+    """«Calcular» sums each planet's plan as the player left it and changes
+    none; a plan changed then takes data-calculado away; «aplicar a todos»
+    asks first where a planet has a plan of its own."""
+    planner = shown_planner(driver, PLANNED_PLANET)
+    set_control(driver, planner, "colonos_impuesto", "9")
+    plan = planned_cells(driver, planner)
+    empire = driver.find_element(By.CSS_SELECTOR, 'details[data-planificador="todos"]')
+    bring_into_view(driver, empire)
+    empire.find_element(By.NAME, "calcular").send_keys(Keys.ENTER)
+    wait_until(driver, "the empire's sums of the plans (data-calculado)",
+               lambda d: empire.get_attribute("data-calculado") == "1")
+    mirenor = [{"data-planeta": PLANNED_PLANET, "data-colonos-impuesto": "9"}]
+    if tax_of(planner) != "9" or this_turn_orders(driver) != mirenor:
+        failures.append(f"«calcular» changed Mirenor's plan: orders {this_turn_orders(driver)}")
+    compare_empire("the empire's sums of the plans", driver, empire, path,
+                   {PLANNED_PLANET: plan}, failures)
+    set_control(driver, planner, "colonos_impuesto", "8")
+    if empire.get_attribute("data-calculado") is not None:
+        failures.append("a plan changed after «calcular» leaves the empire's data-calculado")
+    set_control(driver, empire, "colonos_impuesto", "5")
+    empire.find_element(By.NAME, "aplicar_a_todos").send_keys(Keys.ENTER)
+    question = empire.find_element(By.CSS_SELECTOR, ".plan-pregunta")
+    if not question.text.startswith("Un planeta tiene un plan propio") or tax_of(planner) != "8":
+        failures.append(f"«aplicar a todos» does not ask first: {question.text!r}, "
+                        f"Mirenor's tax {tax_of(planner)}")
+    empire.find_element(By.NAME, "confirmar").send_keys(Keys.ENTER)
+    wait_until(driver, "the empire's orders given to every planet (data-calculado)",
+               lambda d: empire.get_attribute("data-calculado") == "1")
+    if tax_of(planner) != "5":
+        failures.append(f"«confirmar»: Mirenor's tax is {tax_of(planner)}, not the empire's 5")
+    reset_planner(driver, empire)
+    apply_to_all(driver, empire)
+    if this_turn_orders(driver):
+        failures.append(f"no orders given to all leaves orders: {this_turn_orders(driver)}")
+
+
+def check_plans_kept(driver, page, failures):
+    """A plan comes back when the page is opened again, its planner saying
+    so; «restablecer» clears what was kept."""
+    set_control(driver, shown_planner(driver, PLANNED_PLANET), "colonos_impuesto", "9")
+    driver.get(page)
+    wait_for_planner(driver)
+    if this_turn_orders(driver) != [{"data-planeta": PLANNED_PLANET, "data-colonos-impuesto": "9"}]:
+        failures.append(f"the page opened again: orders {this_turn_orders(driver)}, not "
+                        "Mirenor's plan")
+    planner = shown_planner(driver, PLANNED_PLANET)
+    said = driver.find_elements(By.CSS_SELECTOR,
+                                f'details[data-planificador="{PLANNED_PLANET}"] > .plan-recuperado')
+    if tax_of(planner) != "9" or not said or not said[0].is_displayed():
+        failures.append("the page opened again: Mirenor's planner does not hold its plan, or "
+                        "does not say it came back")
+    reset_planner(driver, planner)
+    driver.get(page)
+    wait_for_planner(driver)
+    if this_turn_orders(driver):
+        failures.append(f"«restablecer» leaves the plan kept: {this_turn_orders(driver)}")
+
+
+def check_print_planners(driver, failures):
+    """Printed, an open planner with a plan shows its sentence and table,
+    none of its controls; an open planner without one does not print."""
+    planner = shown_planner(driver, PLANNED_PLANET)
+    set_control(driver, planner, "colonos_impuesto", "9")
+    other = driver.execute_script(
+        "return document.querySelector('details[data-planificador]:not([data-planificador=todos])"
+        f":not([data-planificador=\"{PLANNED_PLANET}\"])').dataset.planificador")
+    shown_planner(driver, other)
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    try:
+        printed = driver.execute_script("""
+            const shows = (e) => !!e && e.getClientRects().length > 0;
+            const planner = (id) => document.querySelector(`details[data-planificador="${id}"]`);
+            const [mirenor, other] = [planner(arguments[0]), planner(arguments[1])];
+            return [shows(mirenor.querySelector('.plan-diferencia')),
+                    shows(mirenor.querySelector('table.plan')),
+                    shows(mirenor.querySelector('.plan-controles')), shows(other)]""",
+                                        PLANNED_PLANET, other)
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+    if printed != [True, True, False, False]:
+        failures.append("printed: Mirenor's plan's sentence, table, controls and a planner "
+                        f"without a plan show {printed}, expected [True, True, False, False]")
+    reset_planner(driver, planner)
+
+
+# From a planet's heading the keyboard reaches its planner in a few steps,
+# whatever tables its page holds before it.
+MOST_TABS_TO_PLANNER = 3
+
+
+def press(driver, key):
+    """A key pressed where the focus is, as a player presses it."""
+    ActionChains(driver).send_keys(key).perform()
+
+
+def check_keyboard(driver, failures):
+    """Tab from Mirenor's heading reaches the link to its planner in a few
+    presses; Enter on it opens the planner, the focus inside."""
+    planner = f'details[data-planificador="{PLANNED_PLANET}"]'
+    driver.execute_script(f"document.querySelector('{planner}').open = false")
+    heading = driver.find_element(By.CSS_SELECTOR, f"article#p{PLANNED_PLANET} > h3")
+    bring_into_view(driver, heading)
+    # A click on the heading puts the keyboard's place there, as for a
+    # player who reads the section.
+    ActionChains(driver).move_to_element(heading).click().perform()
+    reached = f"""return document.activeElement.matches('a[href="#plan-{PLANNED_PLANET}"]') ||
+                        !!document.activeElement.closest('{planner}')"""
+    presses = 0
+    while presses < 100 and not driver.execute_script(reached):
+        press(driver, Keys.TAB)
+        presses += 1
+    print(f"keyboard: {presses} Tab presses from the heading of {PLANNED_PLANET} to its planner")
+    if presses > MOST_TABS_TO_PLANNER:
+        failures.append(f"keyboard: {presses} Tab presses from a planet's heading to its planner, "
+                        f"above {MOST_TABS_TO_PLANNER}")
+        return
+    press(driver, Keys.ENTER)
+    wait_until(driver, "the planner open, the focus in it, once its link is followed",
+               lambda d: d.execute_script(f"""
+                   const details = document.querySelector('{planner}');
+                   return details.open && details.contains(document.activeElement)"""))
+
+
+def check_filter_enter(driver, failures):
+    """Enter in the filter box goes to the first planet it finds: the focus
+    in its section, on the screen."""
+    name = driver.find_element(
+        By.CSS_SELECTOR, f'tr[data-planeta="{PLANNED_PLANET}"] td[data-col=nombre]').text
+    box = driver.find_element(By.ID, "filtro")
+    bring_into_view(driver, box)
+    box.send_keys(Keys.CONTROL, "a")
+    box.send_keys(name.upper(), Keys.ENTER)
+    section = f"article#p{PLANNED_PLANET}"
+    try:
+        wait_until(driver, f"the focus in {section} after Enter in the filter box",
+                   lambda d: d.execute_script(f"""
+                       const section = document.querySelector('{section}');
+                       const box = section.getBoundingClientRect();
+                       return section.contains(document.activeElement) &&
+                         box.top < innerHeight && box.bottom > 0"""))
+    except PageDidNotSignal as error:
+        failures.append(f"filter: Enter does not go to the first match: {error}")
+    box.send_keys(Keys.CONTROL, "a")
+    box.send_keys(Keys.BACKSPACE)
 
 
 def report(page, failures):

@@ -255,5 +255,42 @@ TEST(WebPageLabelsTest, TheGrowthMinimumsLabelNamesTheSettingsClans) {
   }
 }
 
+// The empire's planner counts a planet the planner cannot plan (its
+// temperature outside 0 to 100) as its forecast: the page sums those
+// planets' spreadsheet rows for it, turn by turn, and only theirs.
+TEST(WebPageUnplannedTest, PlanetsThePlannerCannotPlanAreSummedAsTheirForecast) {
+  if (!writers::web::HasPlannerModule()) GTEST_SKIP() << "this build has no planner module";
+  GameFolder game;
+  std::vector<record::PlanetRecord> planets = {MakePlanet(7), MakePlanet(8), MakePlanet(9),
+                                               MakePlanet(12, 5)};
+  planets[1].TemperatureCode = -20;  // 120°
+  planets[2].TemperatureCode = 101;  // -1°
+  planets[3].TemperatureCode = -20;  // not the player's
+  game.WritePlanets(planets);
+  const RunResult run = game.Run("/P1 /R3 /CSV /WEB");
+  ASSERT_EQ(run.exitStatus, 0) << run.console;
+  const std::string page = FileBytes(game.Path() / "KELDRAN1.HTM");
+  const std::string start = "<script type=\"application/json\" id=\"sin-planificar\">";
+  const std::size_t at = page.find(start);
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t from = at + start.size();
+  const JsonValue unplanned = ReadJson(page.substr(from, page.find("</script>", from) - from));
+  const SheetByPlanet sheet = SheetRows(run.spreadsheet);
+  const std::vector<JsonValue>& turns = unplanned.Fields.at("turnos").Items;
+  ASSERT_EQ(turns.size(), 11u) << "now and the ten turns of the forecast";
+  for (const JsonValue& turn : turns) {
+    const std::string number = turn.Fields.at("turno").Text;
+    for (const auto& [column, sum] : turn.Fields) {
+      if (column == "turno") continue;
+      const auto figure = [&](const char* id) {
+        const std::string& field = sheet.at({id, number}).at(column);
+        return field.empty() ? 0 : std::stoll(field);
+      };
+      EXPECT_EQ(std::stoll(sum.Text), figure("8") + figure("9")) << number << " " << column;
+    }
+  }
+  EXPECT_EQ(turns[0].Fields.size(), 14u) << "the turn and the thirteen sums";
+}
+
 }  // namespace
 }  // namespace keldran::testing

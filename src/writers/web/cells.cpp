@@ -31,7 +31,7 @@ CellView ViewOf(std::size_t column, const analysis::Cell& cell, const rows::Utf8
   if (cell.IsEmpty())
     return {std::string(empty), empty.empty() ? std::nullopt : std::optional<std::string>("")};
   if (cell.Kind == analysis::CellKind::Text) return {rows::CellText(cell, texts), std::nullopt};
-  if (IsYesNo(column)) return {cell.Integer != 0 ? "S\xC3\xAD" : "No", rows::CellText(cell, texts)};
+  if (IsYesNo(column)) return {cell.Integer != 0 ? "Sí" : "No", rows::CellText(cell, texts)};
   if (IsGrowthMinimum(column) && cell.Is(0)) return {"no crece", "0"};
   return {rows::SpanishFigure(cell), std::nullopt};
 }

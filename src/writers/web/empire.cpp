@@ -6,6 +6,7 @@
 
 #include "writers/web/cells.h"
 #include "writers/web/chart.h"
+#include "writers/web/planner_module_file.h"
 #include "writers/web/sections.h"
 
 namespace keldran::writers::web {
@@ -64,8 +65,22 @@ void AppendCandidateRow(const WebPlanet& planet, HtmlBuffer& html) {
   if (planet.ReadyTurn)
     html.Figure(planet.Turns[*planet.ReadyTurn][TurnColumn("turno")].Integer);
   else
-    html << "m\xC3\xA1s all\xC3\xA1 de la previsi\xC3\xB3n";
+    html << "más allá de la previsión";
   html << "</tr>\n";
+}
+
+// The forecast's sums of the own planets the planner cannot plan, which the
+// empire's planner counts as they are.
+void AppendUnplannedPlanets(const UnplannedPlanets& unplanned, HtmlBuffer& html) {
+  html << "<script type=\"application/json\" id=\"sin-planificar\">{\"turnos\":[";
+  for (std::size_t turn = 0; turn < unplanned.Sums.size(); ++turn) {
+    html << (turn ? "," : "") << "{\"turno\":" << unplanned.Turns[turn];
+    for (std::size_t i = 0; i < kEmpirePlanColumns.size(); ++i)
+      (html << ",").Json(analysis::kFigureColumns[kEmpirePlanColumns[i]])
+          << ":" << unplanned.Sums[turn][i];
+    html << "}";
+  }
+  html << "]}</script>\n";
 }
 
 }  // namespace
@@ -88,6 +103,7 @@ void AppendEmpireTotals(const WebContext& context) {
   if (!context.Model.Empire.empty()) AppendEmpireChart(context);
   html << "</div>\n";
   AppendEmpirePlanner(context);
+  if (HasPlannerModule()) AppendUnplannedPlanets(context.Model.Unplanned, html);
   html << "</section>\n";
 }
 
@@ -97,8 +113,8 @@ void AppendStarbaseCandidates(const WebContext& context) {
   for (const WebPlanet& planet : context.Model.Own)
     if (planet.EverCandidate) candidates.push_back(&planet);
   html << "<section id=\"starbases\">\n<h2>Candidatas a starbase</h2>\n"
-       << "<p class=\"nota\">Planetas propios sin starbase que tienen, o tendr\xC3\xA1n dentro de "
-       << "la previsi\xC3\xB3n, el duranium, el tritanium y el molybdenum de una starbase en la "
+       << "<p class=\"nota\">Planetas propios sin starbase que tienen, o tendrán dentro de "
+       << "la previsión, el duranium, el tritanium y el molybdenum de una starbase en la "
        << "superficie.</p>\n";
   if (candidates.empty()) {
     html << "<p>Ninguna.</p>\n</section>\n";

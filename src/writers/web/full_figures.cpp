@@ -31,25 +31,19 @@ const std::array<FigureGroup, 8>& FigureGroups() {
   static const std::array<FigureGroup, 8> groups = {{
       {"Planeta",
        {{FigureColumn("temperatura"), "Temperatura"},
-        {FigureColumn("codigo"),
-         "C\xC3\xB3"
-         "digo (FC)"},
+        {FigureColumn("codigo"), "Código (FC)"},
         {FigureColumn("propietario_nombre"), "Propietario"},
         {FigureColumn("starbase"), "Starbase en el planeta"},
         {FigureColumn("starbase_posible"), "Candidata a starbase"},
         {FigureColumn("starbase_faltan_mc"), "MCs que faltan para la starbase"},
-        {FigureColumn("cazas"), "N\xC2\xBA cazas"}}},
+        {FigureColumn("cazas"), "Nº cazas"}}},
       {"Estructuras",
        {{FigureColumn("minas"), "Minas"},
-        {FigureColumn("minas_max"), "Minas m\xC3\xA1x."},
-        {FigureColumn("factorias"),
-         "Factor\xC3\xAD"
-         "as"},
-        {FigureColumn("factorias_max"),
-         "Factor\xC3\xAD"
-         "as m\xC3\xA1x."},
+        {FigureColumn("minas_max"), "Minas máx."},
+        {FigureColumn("factorias"), "Factorías"},
+        {FigureColumn("factorias_max"), "Factorías máx."},
         {FigureColumn("defensas"), "Defensas"},
-        {FigureColumn("defensas_max"), "Defensas m\xC3\xA1x."}}},
+        {FigureColumn("defensas_max"), "Defensas máx."}}},
       {"MCs y Supplies",
        {{FigureColumn("mc"), "MCs en el planeta"},
         {FigureColumn("supplies"), "Supplies en el planeta"},
@@ -57,7 +51,7 @@ const std::array<FigureGroup, 8>& FigureGroups() {
         {FigureColumn("supplies_nuevas"), "Supplies nuevas"}}},
       {"Colonos",
        {{FigureColumn("colonos"), "Col. actuales"},
-        {FigureColumn("colonos_max"), "M\xC3\xA1ximos"},
+        {FigureColumn("colonos_max"), "Máximos"},
         {FigureColumn("colonos_crecimiento"), "% Crecimiento"},
         {FigureColumn("colonos_nuevos"), "Nuevos"},
         {FigureColumn("colonos_impuesto"), "% Impuestos"},
@@ -66,7 +60,7 @@ const std::array<FigureGroup, 8>& FigureGroups() {
         {FigureColumn("colonos_felicidad_siguiente"), "Fel. s. turno"},
         {FigureColumn("colonos_impuesto_estable"), "% Impuesto estable"},
         {FigureColumn("colonos_mc_estable"), "MCs con el impuesto estable"}}},
-      {"M\xC3\xADnimos crecimiento",
+      {"Mínimos crecimiento",
        {{FigureColumn("minimo_1"), "con 1 clan"},
         {FigureColumn("minimo_5"), "con 5 clanes"},
         {FigureColumn("minimo_10"), "con 10 clanes"},
@@ -74,10 +68,10 @@ const std::array<FigureGroup, 8>& FigureGroups() {
       {"Nativos",
        {{FigureColumn("nativos_raza_nombre"), "Raza"},
         {FigureColumn("nativos_gobierno_nombre"), "Tipo de gobierno"},
-        {FigureColumn("nativos_recaudacion"), "% Recaudaci\xC3\xB3n"},
-        {FigureColumn("nativos_caracteristica"), "Caracter\xC3\xADstica"},
+        {FigureColumn("nativos_recaudacion"), "% Recaudación"},
+        {FigureColumn("nativos_caracteristica"), "Característica"},
         {FigureColumn("nativos"), "Nat. actuales"},
-        {FigureColumn("nativos_max"), "M\xC3\xA1ximos"},
+        {FigureColumn("nativos_max"), "Máximos"},
         {FigureColumn("nativos_crecimiento"), "% Crecimiento"},
         {FigureColumn("nativos_nuevos"), "Nuevos"},
         {FigureColumn("nativos_impuesto"), "% Impuestos"},
@@ -88,9 +82,9 @@ const std::array<FigureGroup, 8>& FigureGroups() {
        {{FigureColumn("impuesto_futuro"), "Imp. futuro"},
         {FigureColumn("mc_futuros"), "MCs futuros"},
         {FigureColumn("felicidad_futura"), "Felicidad futura"},
-        {FigureColumn("turnos_asimilacion"), "N\xC2\xBA de turnos para asimilar"},
+        {FigureColumn("turnos_asimilacion"), "Nº de turnos para asimilar"},
         {FigureColumn("clanes_bovinoides"), "Clanes para supplies Bovinoides"},
-        {FigureColumn("amorfos_minimo"), "Col. m\xC3\xADnimos para Amorfos"},
+        {FigureColumn("amorfos_minimo"), "Col. mínimos para Amorfos"},
         {FigureColumn("amorfos_devorados"), "Clanes devorados"}}},
       {"Starbase",
        {{FigureColumn("starbase_turno"), "Turno para starbase", FigureColumn("starbase_nota")}}},
@@ -162,12 +156,9 @@ void AppendGroupLabels(const WebPageModel& model, HtmlBuffer& html) {
 
 void AppendMineralLabels(const WebPageModel& model, HtmlBuffer& html) {
   const std::string maxMin = SettingLabel("Se agota con ", model.MaxMin, " minas (MAXMIN)");
-  const std::array<std::string_view, 6> figures = {"Superficie",
-                                                   "Subsuelo",
-                                                   "% Concentraci\xC3\xB3n",
-                                                   "Extracci\xC3\xB3n por turno",
-                                                   "Se agota con las minas",
-                                                   maxMin};
+  const std::array<std::string_view, 6> figures = {
+      "Superficie", "Subsuelo", "% Concentración", "Extracción por turno", "Se agota con las minas",
+      maxMin};
   html << "{\"titulo\":\"Minerales\",\"cifras\":";
   AppendJsonArray(figures, html, [&](std::string_view label) { html.Json(label); });
   html << ",\"nombres\":";

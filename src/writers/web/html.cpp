@@ -9,7 +9,7 @@
 namespace keldran::writers::web {
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::string_view kReplacement = "�";  // U+FFFD
 
 bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 

@@ -21,8 +21,7 @@ void AppendHead(const WebPageModel& model, HtmlBuffer& html) {
   AppendPolicy(html);
   html << "\">\n"
        << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-       << "<title>Informe de econom\xC3\xAD"
-          "a - ";
+       << "<title>Informe de economía - ";
   html.Cp850(model.RaceName) << " - Turno ";
   html.Figure(model.TurnNumber) << "</title>\n<style>" << kWebStyle << "</style>\n</head>\n";
 }
@@ -30,22 +29,21 @@ void AppendHead(const WebPageModel& model, HtmlBuffer& html) {
 void AppendHeading(const WebPageModel& model, HtmlBuffer& html) {
   html << "<header>\n<h1>";
   html.Cp850(model.RaceName) << "</h1>\n<p>Turno ";
-  html.Figure(model.TurnNumber) << " \xC2\xB7 Partida ";
+  html.Figure(model.TurnNumber) << " · Partida ";
   html.Cp850(std::string_view(&model.GameId, 1));
-  if (!model.GameName.empty()) (html << " \xC2\xB7 ").Cp850(model.GameName);
-  html << " \xC2\xB7 Informe de econom\xC3\xAD"
-          "a</p>\n</header>\n";
+  if (!model.GameName.empty()) (html << " · ").Cp850(model.GameName);
+  html << " · Informe de economía</p>\n</header>\n";
 }
 
 // The filter box works only with scripting, which shows it.
 void AppendNavigation(HtmlBuffer& html) {
   html << "<nav><a href=\"#totales\">Totales</a><a href=\"#avisos\">Avisos</a>"
-       << "<a href=\"#cambios\">Cambios</a><a href=\"#prevision\">Previsi\xC3\xB3n y realidad</a>"
+       << "<a href=\"#cambios\">Cambios</a><a href=\"#prevision\">Previsión y realidad</a>"
        << "<a href=\"#starbases\">Candidatas a starbase</a><a href=\"#rutas\">Planetas por "
           "ruta</a><a href=\"#otros\">Planetas nuevos</a><a href=\"#planetas\">Planetas y "
-          "previsi\xC3\xB3n</a><input type=\"search\" id=\"filtro\" hidden "
-          "placeholder=\"Buscar planeta (nombre o n\xC3\xBAmero)\" aria-label=\"Buscar planeta "
-          "por nombre o n\xC3\xBAmero\"></nav>\n";
+          "previsión</a><input type=\"search\" id=\"filtro\" hidden "
+          "placeholder=\"Buscar planeta (nombre o número)\" aria-label=\"Buscar planeta "
+          "por nombre o número\"></nav>\n";
 }
 
 }  // namespace
@@ -60,6 +58,7 @@ void WriteWebPage(const WebPageModel& model, platform::TextOutput& output) {
   html << "<main>\n";
   AppendEmpireTotals(context);
   AppendWarnings(context);
+  AppendThisTurnOrders(context);
   AppendTurnMemory(context);
   AppendStarbaseCandidates(context);
   AppendRouteTables(context);

@@ -4,6 +4,7 @@
 
 #include "analysis/colonist_values.h"
 #include "analysis/forecast.h"
+#include "planner/plannable.h"
 #include "rules/shown_figure.h"
 #include "rules/text_trim.h"
 
@@ -49,9 +50,22 @@ void WebPageModelBuilder::StartPlanet(const rows::RowView& row) {
 
 void WebPageModelBuilder::AddToEmpire(const rows::RowView& row) {
   const auto turn = static_cast<std::size_t>(row.Turn);
-  if (empire_.size() <= turn) empire_.push_back({row.Row[analysis::FigureColumn("turno")].Integer});
+  const int64_t turnNumber = row.Row[analysis::FigureColumn("turno")].Integer;
+  if (empire_.size() <= turn) empire_.push_back({turnNumber});
   empire_[turn].Colonists += row.Row[analysis::FigureColumn("colonos")].Integer;
   empire_[turn].Megacredits += row.Row[analysis::FigureColumn("mc")].Integer;
+  if (!planner::CanPlan(*currentRecord_)) AddUnplanned(row, turn, turnNumber);
+}
+
+void WebPageModelBuilder::AddUnplanned(const rows::RowView& row, std::size_t turn,
+                                       int64_t turnNumber) {
+  UnplannedPlanets& unplanned = model_.Unplanned;
+  if (unplanned.Sums.size() <= turn) {
+    unplanned.Turns.push_back(turnNumber);
+    unplanned.Sums.emplace_back();
+  }
+  for (std::size_t i = 0; i < kEmpirePlanColumns.size(); ++i)
+    unplanned.Sums[turn][i] += row.Row[kEmpirePlanColumns[i]].Integer;
 }
 
 void WebPageModelBuilder::EndPlanet() {

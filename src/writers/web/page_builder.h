@@ -27,6 +27,7 @@ class WebPageModelBuilder {
  private:
   void StartPlanet(const rows::RowView& row);
   void AddToEmpire(const rows::RowView& row);
+  void AddUnplanned(const rows::RowView& row, std::size_t turn, int64_t turnNumber);
   void EndPlanet();
   void AddRoutes();
 

@@ -78,6 +78,30 @@ struct EmpireTurn {
   int64_t Megacredits = 0;
 };
 
+// The figures the empire's planner sums over the own planets, turn by turn.
+inline constexpr std::array<std::size_t, 13> kEmpirePlanColumns = {
+    analysis::FigureColumn("colonos"),
+    analysis::FigureColumn("nativos"),
+    analysis::FigureColumn("mc"),
+    analysis::FigureColumn("supplies"),
+    analysis::FigureColumn("colonos_mc"),
+    analysis::FigureColumn("nativos_mc"),
+    analysis::FigureColumn("minas"),
+    analysis::FigureColumn("factorias"),
+    analysis::FigureColumn("defensas"),
+    analysis::FigureColumn("neutronium_superficie"),
+    analysis::FigureColumn("duranium_superficie"),
+    analysis::FigureColumn("tritanium_superficie"),
+    analysis::FigureColumn("molybdenum_superficie")};
+
+// The forecast of the own planets the page's planner cannot plan, summed
+// turn by turn from now to the horizon: the empire's planner counts them as
+// they are.
+struct UnplannedPlanets {
+  std::vector<int64_t> Turns;                                        // every turn, from now
+  std::vector<std::array<int64_t, kEmpirePlanColumns.size()>> Sums;  // one per turn
+};
+
 struct WebRoute {
   std::string Name;                  // code page 850, as the routes file gives it
   std::vector<std::size_t> Planets;  // indices into WebPageModel::Own, each once
@@ -100,6 +124,7 @@ struct WebPageModel {
   std::vector<WebPlanet> Own;      // each own planet once, by its first block
   std::vector<WebRoute> Routes;    // the routes' order, "No asignada" last
   std::vector<EmpireTurn> Empire;  // now and each forecast turn, the shown ones
+  UnplannedPlanets Unplanned;
   // Every own planet's, in the page's order, with its sentence.
   std::vector<rows::ListedWarning> Warnings;
   rows::TurnMemoryView Memory;  // what changed since an earlier turn

@@ -9,6 +9,7 @@
 #include "writers/web/cells.h"
 #include "writers/web/chart.h"
 #include "writers/web/full_figures.h"
+#include "writers/web/planner_module_file.h"
 #include "writers/web/sections.h"
 #include "writers/web/shown_turns.h"
 
@@ -85,7 +86,7 @@ struct KeyFigure {
 
 constexpr std::array<KeyFigure, 9> kKeyFigures = {{
     {FigureColumn("colonos"), "Colonos", "sin colonos"},
-    {FigureColumn("colonos_max"), "M\xC3\xA1x. colonos", "-"},
+    {FigureColumn("colonos_max"), "Máx. colonos", "-"},
     {FigureColumn("colonos_felicidad"), "Fel. colonos", "-"},
     {FigureColumn("nativos"), "Nativos", "sin nativos"},
     {FigureColumn("nativos_felicidad"), "Fel. nativos", "sin nativos"},
@@ -144,9 +145,9 @@ void AppendHeading(const WebPlanet& planet, HtmlBuffer& html) {
   html.Utf8(planet.Text(analysis::PlanetText::Name)) << "</span>";
   AppendWarningCount(planet.Warnings.size(), html);
   html << "<small>Ruta: ";
-  html.Utf8(planet.Text(analysis::PlanetText::Route)) << " \xC2\xB7 FC ";
-  html.Utf8(planet.Text(analysis::PlanetText::FriendlyCode)) << " \xC2\xB7 ";
-  html.Figure(planet.Cell(FigureColumn("temperatura")).Integer) << "\xC2\xB0</small></h3>\n";
+  html.Utf8(planet.Text(analysis::PlanetText::Route)) << " · FC ";
+  html.Utf8(planet.Text(analysis::PlanetText::FriendlyCode)) << " · ";
+  html.Figure(planet.Cell(FigureColumn("temperatura")).Integer) << "°</small></h3>\n";
 }
 
 // Closed sections the script fills when they open; with scripting off they
@@ -155,7 +156,7 @@ void AppendBuiltSections(const WebPlanet& planet, HtmlBuffer& html) {
   html << "<details class=\"completas\"><summary>Cifras completas del turno ";
   html.Figure(planet.Cell(FigureColumn("turno")).Integer)
       << "</summary></details>\n"
-      << "<details class=\"prevision\"><summary>Previsi\xC3\xB3n turno a turno</summary>"
+      << "<details class=\"prevision\"><summary>Previsión turno a turno</summary>"
          "</details>\n<script type=\"application/json\" class=\"datos\">";
   AppendPlanetFigures(planet, html);
   html << "</script>\n";
@@ -165,6 +166,11 @@ void AppendBuiltSections(const WebPlanet& planet, HtmlBuffer& html) {
 void AppendPlanet(const WebPlanet& planet, HtmlBuffer& html) {
   html << "<article class=\"planeta\" id=\"p" << PlanetId(planet) << "\">\n";
   AppendHeading(planet, html);
+  // First in the section: the keyboard reaches the planner in one step.
+  if (HasPlannerModule()) {
+    AppendPlannerLink(PlanetId(planet), "Planificador", html);
+    html << "\n";
+  }
   html << "<div class=\"vista\">";
   AppendPlanetChart(planet, html);
   AppendKeyFigures(planet, html);
@@ -179,18 +185,17 @@ void AppendPlanet(const WebPlanet& planet, HtmlBuffer& html) {
 
 void AppendPlanetSections(const WebContext& context) {
   HtmlBuffer& html = context.Html;
-  html << "<section id=\"planetas\">\n<h2>Planetas propios y previsi\xC3\xB3n</h2>\n"
-       << "<p class=\"nota\">La previsi\xC3\xB3n muestra lo que ocurre si el planeta se "
-       << "deja como est\xC3\xA1: nada se construye y no cambia ning\xC3\xBAn impuesto. "
-       << "Los gr\xC3\xA1"
-          "ficos y las tablas muestran cada turno hasta "
-       << static_cast<int64_t>(kEveryTurn) << " turnos, luego cada "
-       << static_cast<int64_t>(context.Model.LaterStep) << " turnos y el \xC3\xBAltimo (la hoja "
-       << "de c\xC3\xA1lculo tiene todos).</p>\n<noscript><p class=\"nota\">Las cifras "
-          "completas y la tabla de la previsi\xC3\xB3n de cada planeta se ven con JavaScript; la "
-          "hoja de c\xC3\xA1lculo (/CSV) las tiene todas.</p></noscript>\n<p class=\"nota "
-          "leyenda\">En los gr\xC3\xA1"
-          "ficos: <span class=\"tcol\">colonos</span><span class=\"tnat\">nativos</span>"
+  html << "<section id=\"planetas\">\n<h2>Planetas propios y previsión</h2>\n"
+       << "<p class=\"nota\">La previsión muestra lo que ocurre si el planeta se "
+       << "deja como está: nada se construye y no cambia ningún impuesto. "
+       << "Los gráficos y las tablas muestran cada turno hasta " << static_cast<int64_t>(kEveryTurn)
+       << " turnos, luego cada " << static_cast<int64_t>(context.Model.LaterStep)
+       << " turnos y el último (la hoja "
+       << "de cálculo tiene todos).</p>\n<noscript><p class=\"nota\">Las cifras "
+          "completas y la tabla de la previsión de cada planeta se ven con JavaScript; la "
+          "hoja de cálculo (/CSV) las tiene todas.</p></noscript>\n<p class=\"nota "
+          "leyenda\">En los gráficos: <span class=\"tcol\">colonos</span><span "
+          "class=\"tnat\">nativos</span>"
           "<span class=\"tfcol\">felicidad de los colonos</span><span class=\"tfnat\">felicidad "
           "de los nativos</span></p>\n<script type=\"application/json\" id=\"etiquetas\">";
   AppendFigureLabels(context.Model, html);

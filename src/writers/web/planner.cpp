@@ -14,8 +14,11 @@
 namespace keldran::writers::web {
 namespace {
 
+// The game (its identifier's byte), player and turn also name the plans the
+// browser keeps for this page.
 void AppendPlannerSettings(const WebPageModel& model, HtmlBuffer& html) {
-  html << "{\"raza\":" << int64_t{model.PlayerRace} << ",\"turno\":" << int64_t{model.TurnNumber}
+  html << "{\"partida\":" << int64_t{static_cast<unsigned char>(model.GameId)}
+       << ",\"raza\":" << int64_t{model.PlayerRace} << ",\"turno\":" << int64_t{model.TurnNumber}
        << ",\"turnos\":" << int64_t{model.ForecastTurns} << ",\"ajustes\":[";
   for (std::size_t i = 0; i < model.PlannerSettings.size(); ++i)
     html << (i ? "," : "") << int64_t{model.PlannerSettings[i]};
@@ -41,25 +44,36 @@ void AppendPlannerData(const WebContext& context) {
 void AppendEmpirePlanner(const WebContext& context) {
   HtmlBuffer& html = context.Html;
   if (!HasPlannerModule()) {
-    html << "<p class=\"nota\">El planificador no est\xC3\xA1 en esta versi\xC3\xB3n del "
+    html << "<p class=\"nota\">El planificador no está en esta versión del "
             "programa.</p>\n";
     return;
   }
   html << "<noscript><p class=\"nota\">El planificador necesita JavaScript y "
           "WebAssembly.</p></noscript>\n<p class=\"nota\" id=\"planificador-aviso\" hidden></p>\n"
           "<details class=\"planificador\" data-planificador=\"todos\" hidden><summary>"
-          "Planificador del imperio</summary></details>\n"
-          "<div class=\"ordenes\" hidden><h3>\xC3\x93rdenes de este turno</h3><div "
-          "id=\"ordenes\"><p class=\"vacio\">Sin \xC3\xB3rdenes: a\xC3\xBAn no hay ning\xC3\xBAn "
-          "plan.</p></div><button type=\"button\" name=\"copiar_ordenes\">Copiar las "
-          "\xC3\xB3rdenes como texto</button></div>\n";
+          "Planificador del imperio</summary></details>\n";
+}
+
+// The orders module fills the list, folded beyond 20 planets.
+void AppendThisTurnOrders(const WebContext& context) {
+  if (!HasPlannerModule()) return;
+  context.Html
+      << "<section id=\"ordenes-turno\" class=\"ordenes\" hidden>\n<h2>Órdenes de este "
+         "turno</h2>\n<div id=\"ordenes\"><p class=\"vacio\">Sin órdenes: aún no hay ningún "
+         "plan.</p></div>\n<button type=\"button\" name=\"copiar_ordenes\">Copiar las "
+         "órdenes como texto</button>\n</section>\n";
 }
 
 void AppendPlanetPlanner(const WebPlanet& planet, HtmlBuffer& html) {
   if (!HasPlannerModule()) return;
   html << "<details class=\"planificador\" data-planificador=\"" << PlanetId(planet)
+       << "\" id=\"plan-" << PlanetId(planet)
        << "\" hidden><summary>Planificador: impuestos, construcciones y ventas</summary>"
           "</details>\n";
+}
+
+void AppendPlannerLink(int64_t planetId, std::string_view text, HtmlBuffer& html) {
+  html << "<a href=\"#plan-" << planetId << "\">" << text << "</a>";
 }
 
 void AppendPlanetRecord(const WebPlanet& planet, HtmlBuffer& html) {

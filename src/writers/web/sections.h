@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "writers/web/html.h"
 #include "writers/web/page_model.h"
@@ -44,10 +45,17 @@ void AppendOtherPlanets(const WebContext& context);
 void AppendPlanetIndex(const WebContext& context);
 // The planner's module and what it plans with, once, for the page's script.
 void AppendPlannerData(const WebContext& context);
-// The empire's planner and the orders of this turn, in the totals section.
+// The empire's planner, in the totals section.
 void AppendEmpirePlanner(const WebContext& context);
-// A planet's planner, which the script fills once the module is compiled.
+// «Órdenes de este turno», after the warnings: empty until a plan is made.
+void AppendThisTurnOrders(const WebContext& context);
+// A planet's planner, which the script fills once the module is compiled;
+// its id is «plan-» and the planet's id, for the links to it.
 void AppendPlanetPlanner(const WebPlanet& planet, HtmlBuffer& html);
+// A link straight to the planet's planner (where the page has one), shown
+// once the planners can be used; its href alone marks it, for pages of
+// thousands of them.
+void AppendPlannerLink(int64_t planetId, std::string_view text, HtmlBuffer& html);
 // The planet's record, a key of its data for the planner.
 void AppendPlanetRecord(const WebPlanet& planet, HtmlBuffer& html);
 // Each own planet: its chart, key figures and warnings, and the data its

@@ -21,7 +21,7 @@ struct OverviewColumn {
 };
 
 constexpr std::string_view kNoNatives = "sin nativos";
-constexpr std::string_view kNone = "\xE2\x80\x93";  // "–", beside a «sin nativos»
+constexpr std::string_view kNone = "–";  // an en dash, beside a «sin nativos»
 
 // The key figures of a planet after its number and name: colonists against
 // their limit, growth, taxes and happiness, income, structures against their
@@ -29,7 +29,7 @@ constexpr std::string_view kNone = "\xE2\x80\x93";  // "–", beside a «sin nat
 // money, structures and minerals.
 constexpr std::array<OverviewColumn, 22> kOverviewColumns = {{
     {FigureColumn("colonos"), "Colonos", "Clanes de colonos", true, true},
-    {FigureColumn("colonos_max"), "Col. m\xC3\xA1x.", "M\xC3\xA1ximo de colonos", true},
+    {FigureColumn("colonos_max"), "Col. máx.", "Máximo de colonos", true},
     {FigureColumn("colonos_crecimiento"), "% Crec.", "% Crecimiento de los colonos", false},
     {FigureColumn("colonos_impuesto"), "% Imp.", "% Impuestos de los colonos", false},
     {FigureColumn("colonos_felicidad"), "Fel.", "Felicidad de los colonos", false},
@@ -42,17 +42,11 @@ constexpr std::array<OverviewColumn, 22> kOverviewColumns = {{
     {FigureColumn("mc"), "MCs", "MCs en el planeta", true, true},
     {FigureColumn("supplies"), "Supplies", "", true, true},
     {FigureColumn("minas"), "Minas", "", true, true},
-    {FigureColumn("minas_max"), "Minas m\xC3\xA1x.", "Minas m\xC3\xA1ximas", true},
-    {FigureColumn("factorias"), "Fact.",
-     "Factor\xC3\xAD"
-     "as",
-     true, true},
-    {FigureColumn("factorias_max"), "Fact. m\xC3\xA1x.",
-     "Factor\xC3\xAD"
-     "as m\xC3\xA1ximas",
-     true},
+    {FigureColumn("minas_max"), "Minas máx.", "Minas máximas", true},
+    {FigureColumn("factorias"), "Fact.", "Factorías", true, true},
+    {FigureColumn("factorias_max"), "Fact. máx.", "Factorías máximas", true},
     {FigureColumn("defensas"), "Def.", "Defensas", true, true},
-    {FigureColumn("defensas_max"), "Def. m\xC3\xA1x.", "Defensas m\xC3\xA1ximas", true},
+    {FigureColumn("defensas_max"), "Def. máx.", "Defensas máximas", true},
     {FigureColumn("neutronium_superficie"), "Neu.", "Neutronium en superficie", true, true},
     {FigureColumn("duranium_superficie"), "Dur.", "Duranium en superficie", true, true},
     {FigureColumn("tritanium_superficie"), "Tri.", "Tritanium en superficie", true, true},
@@ -151,7 +145,7 @@ void AppendTotals(const std::vector<const WebPlanet*>& planets, bool own, HtmlBu
 bool AppendOverviewTable(const std::vector<const WebPlanet*>& planets, bool own, bool titled,
                          HtmlBuffer& html) {
   if (planets.empty()) {
-    html << "<p>Ning\xC3\xBAn planeta.</p>\n";
+    html << "<p>Ningún planeta.</p>\n";
     return false;
   }
   html << "<div class=\"desp\"><table class=\"ord resumen\">\n";

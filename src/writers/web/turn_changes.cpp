@@ -17,9 +17,7 @@ using rows::TurnMemoryView;
 // The compared record fields by their spreadsheet column, for the reader.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kFieldLabels = {{
     {"minas", "Minas"},
-    {"factorias",
-     "Factor\xC3\xAD"
-     "as"},
+    {"factorias", "Factorías"},
     {"defensas", "Defensas"},
     {"mc", "MCs"},
     {"supplies", "Supplies"},
@@ -84,7 +82,7 @@ void AppendLost(const std::vector<rows::LostPlanet>& planets, HtmlBuffer& html) 
   for (const rows::LostPlanet& lost : planets) {
     AppendItemStart(lost.Planet, "perdido", html);
     html << lost.Planet.PlanetId << " ";
-    html.Utf8(lost.Planet.Name) << " \xE2\x80\x94 propietario ahora: ";
+    html.Utf8(lost.Planet.Name) << " — propietario ahora: ";
     html.Utf8(lost.HeldBy) << "</li>";
   }
   html << "</ul>\n";
@@ -107,15 +105,7 @@ void AppendTotals(const TurnMemoryView& memory, int16_t turn, HtmlBuffer& html) 
 }
 
 constexpr std::array<std::string_view, rows::kChangeColumns.size()> kChangeHeadings = {
-    "Colonos",
-    "Nativos",
-    "MCs",
-    "Supplies",
-    "Minas",
-    "Factor\xC3\xAD"
-    "as",
-    "Defensas",
-    "Fel. colonos"};
+    "Colonos", "Nativos", "MCs", "Supplies", "Minas", "Factorías", "Defensas", "Fel. colonos"};
 
 // The spreadsheet's field of a figure: its whole number, or nothing.
 std::string FieldOf(const analysis::Cell& cell) {
@@ -134,7 +124,7 @@ void AppendChangeCell(std::size_t column, const analysis::Cell& before, const an
     html.Figure(now.Integer);
   const int64_t change = now.Integer - before.Integer;  // an empty cell holds 0
   if (change == 0) return;
-  html << " (" << (change > 0 ? "+" : "\xE2\x88\x92");
+  html << " (" << (change > 0 ? "+" : "−");  // U+2212, the minus sign
   html.Figure(change > 0 ? change : -change) << ")";
 }
 
@@ -142,7 +132,7 @@ void AppendChangeCell(std::size_t column, const analysis::Cell& before, const an
 void AppendPlanetChanges(const std::vector<rows::PlanetChange>& changes, HtmlBuffer& html) {
   html << "<h3>Cambios por planeta</h3>\n";
   if (changes.empty()) {
-    html << "<p>Ning\xC3\xBAn planeta propio en los dos turnos cambi\xC3\xB3 en estas "
+    html << "<p>Ningún planeta propio en los dos turnos cambió en estas "
             "cifras.</p>\n";
     return;
   }
@@ -172,13 +162,13 @@ void AppendNoEarlierTurn(const WebContext& context) {
     return;
   }
   if (!context.Model.Memory.LeftOut.empty()) {
-    html << "<p>No se pudo leer ning\xC3\xBAn otro turno anterior guardado: se ver\xC3\xA1 a "
-            "partir del pr\xC3\xB3ximo turno.</p>\n</section>\n";
+    html << "<p>No se pudo leer ningún otro turno anterior guardado: se verá a "
+            "partir del próximo turno.</p>\n</section>\n";
     return;
   }
-  html << "<p>No hay ning\xC3\xBAn turno anterior guardado (carpeta ";
+  html << "<p>No hay ningún turno anterior guardado (carpeta ";
   html.Cp850(gamedata::StoreFolderName(context.Model.GameId))
-      << ", ajuste HIS): se ver\xC3\xA1 a partir del pr\xC3\xB3ximo turno.</p>\n</section>\n";
+      << ", ajuste HIS): se verá a partir del próximo turno.</p>\n</section>\n";
 }
 
 // After a turn left out: which one is compared instead.
@@ -186,7 +176,7 @@ void AppendComparedTurn(const WebContext& context) {
   const TurnMemoryView& memory = context.Model.Memory;
   if (memory.LeftOut.empty() || !memory.EarlierTurn) return;
   (context.Html << "<p class=\"nota\">Se compara con el turno ").Figure(*memory.EarlierTurn)
-      << ", el m\xC3\xA1s reciente que se pudo leer.</p>\n";
+      << ", el más reciente que se pudo leer.</p>\n";
 }
 
 void AppendChanges(const WebContext& context) {
@@ -240,22 +230,21 @@ void AppendForecastCheck(const WebContext& context) {
   html << "<section id=\"prevision\"";
   if (memory.EarlierTurn && !memory.GapTooLong)
     html << " data-coinciden=\"" << static_cast<int64_t>(memory.Matched) << "\"";
-  html << ">\n<h2>Previsi\xC3\xB3n y realidad</h2>\n";
+  html << ">\n<h2>Previsión y realidad</h2>\n";
   if (!memory.EarlierTurn) {
     AppendNoEarlierTurn(context);
     return;
   }
   if (memory.GapTooLong) {
     (html << "<p>El turno ").Figure(*memory.EarlierTurn)
-        << " queda a m\xC3\xA1s de " << static_cast<int64_t>(analysis::kMostCheckedTurns)
-        << " turnos: la previsi\xC3\xB3n no se compara.</p>\n</section>\n";
+        << " queda a más de " << static_cast<int64_t>(analysis::kMostCheckedTurns)
+        << " turnos: la previsión no se compara.</p>\n</section>\n";
     return;
   }
-  (html << "<p>La previsi\xC3\xB3n hecha en el turno ").Figure(*memory.EarlierTurn)
-      << " para el turno ";
+  (html << "<p>La previsión hecha en el turno ").Figure(*memory.EarlierTurn) << " para el turno ";
   html.Figure(context.Model.TurnNumber)
       << ", frente a lo que tienen ahora los ficheros de la partida, de cada planeta propio en "
-         "los dos turnos. Las diferencias son lo que hizo el jugador y lo que pas\xC3\xB3 en la "
+         "los dos turnos. Las diferencias son lo que hizo el jugador y lo que pasó en la "
          "partida.</p>\n<p>";
   html.Figure(static_cast<int64_t>(memory.Matched))
       << (memory.Matched == 1 ? " planeta coincide" : " planetas coinciden") << " en todo; ";

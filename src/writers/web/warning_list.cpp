@@ -81,7 +81,7 @@ std::optional<RateToTry> RateToTryOf(const analysis::Warning& warning) {
 // Hidden until the planner it sets is ready: without it the button cannot work.
 void AppendApplyButton(const analysis::Warning& warning, HtmlBuffer& html) {
   const std::optional<RateToTry> rate = RateToTryOf(warning);
-  if (!rate || !HasPlannerModule()) return;
+  if (!rate) return;
   html << " <button type=\"button\" data-aplicar=\"" << rate->Control << ":" << rate->Rate
        << "\" hidden>Aplicar el " << rate->Rate << " %</button>";
 }
@@ -101,7 +101,11 @@ void AppendWarning(const ListedWarning& listed, const WebPageModel& model, HtmlB
   }
   html.Utf8(listed.Sentence);
   if (listed.New) html << " <span class=\"nuevo\">nuevo</span>";
-  if (listed.OwnPlanet) AppendApplyButton(warning, html);
+  if (listed.OwnPlanet && HasPlannerModule()) {
+    AppendApplyButton(warning, html);
+    html << " ";
+    AppendPlannerLink(warning.PlanetId, "Planificar", html);
+  }
   html << "</li>\n";
 }
 
@@ -200,7 +204,7 @@ void AppendWarnings(const WebContext& context) {
   HtmlBuffer& html = context.Html;
   html << "<section id=\"avisos\">\n<h2>Avisos</h2>\n";
   if (context.Model.Warnings.empty()) {
-    html << "<p>Ning\xC3\xBAn aviso este turno.</p>\n</section>\n";
+    html << "<p>Ningún aviso este turno.</p>\n</section>\n";
     return;
   }
   for (const GroupHeading& group : kGroups) AppendGroup(context, group);

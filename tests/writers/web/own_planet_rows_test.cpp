@@ -104,7 +104,7 @@ TEST(WebCellTest, ACellShowingSomethingElseCarriesTheSpreadsheetsField) {
       {FigureColumn("colonos"), Integer(46661), "-", "46.661", std::nullopt},
       {FigureColumn("mc"), Integer(9840), "-", "9840", std::nullopt},
       {FigureColumn("colonos_crecimiento"), growth, "-", "1,67", std::nullopt},
-      {FigureColumn("starbase"), Integer(1), "-", "S\xC3\xAD", "1"},
+      {FigureColumn("starbase"), Integer(1), "-", "Sí", "1"},
       {FigureColumn("starbase_posible"), Integer(0), "-", "No", "0"},
       {FigureColumn("starbase_faltan_mc"), {}, "sin minerales", "sin minerales", ""},
       {FigureColumn("nativos"), {}, "-", "-", ""},

@@ -10,7 +10,7 @@ const path = require("node:path");
 const script = (name) => require(path.join(__dirname, "../../../src/writers/web/script", name));
 const orders = script("orders.js");
 const { proposalValues, heldOf, proposalSentence } = script("proposal.js");
-const { runLimits, limitsOf, refusedLimitsText } = script("limits.js");
+const { runLimits, limitsOf, limitsFromKept, refusedLimitsText } = script("limits.js");
 const { rateToApply, valuesWithRate } = script("apply_rate.js");
 
 // The order words as the module names them, with «crecer hasta» narrowed to
@@ -133,6 +133,10 @@ test("the limits come from the run's settings, and a refused one changes none", 
   for (const [name, text] of cases)
     assert.deepEqual(limitsOf({ [name]: text, felicidad_colonos_min: name === "felicidad_colonos_min"
       ? text : "60" }, run).refused, [name], `${name}=${text}`);
+  // Kept by an earlier visit: each limit in its range, else the run's.
+  assert.deepEqual(limitsFromKept({ FELCOL: 60, FELNAT: 101, RESERVA: "5", VALORMIN: 0 }, run),
+    { FELCOL: 60, FELNAT: 70, RESERVA: 0, VALORMIN: 0 });
+  for (const kept of [undefined, null, 7, []]) assert.deepEqual(limitsFromKept(kept, run), run);
   assert.equal(refusedLimitsText(["valor_mineral"]), "Los l\u00edmites no cambian: VALORMIN ha " +
     "de ser un n\u00famero entero de 0 a 1000.");
 });

@@ -84,6 +84,21 @@ test("a heading sorts ascending, descending, then back to the report's order", (
   assert.equal(page.nextDirection("descending"), null);
 });
 
+test("the arrow keys move among a table's sort buttons, stopping at its ends", () => {
+  const cases = [
+    [3, "ArrowRight", 4],
+    [3, "ArrowLeft", 2],
+    [0, "ArrowLeft", 0],
+    [24, "ArrowRight", 24],
+    [7, "Home", 0],
+    [7, "End", 24],
+    [7, "Tab", null],
+    [7, "Enter", null],
+  ];
+  for (const [index, key, next] of cases)
+    assert.equal(page.headingAfterKey(index, key, 25), next, `${index} ${key}`);
+});
+
 test("the filter matches a number exactly, a name or a route's name in part", () => {
   const kalaudia = { id: "214", name: "Kalaudia", routes: ["Núcleo, mundos principales"] };
   const fenix = { id: "7", name: "Fénix", routes: ["Minería", "Frontera"] };

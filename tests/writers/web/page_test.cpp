@@ -12,6 +12,7 @@
 #include "writers/rows/warning_text.h"
 #include "writers/web/chart.h"
 #include "writers/web/planner_module_file.h"
+#include "writers/web/sections.h"
 
 namespace keldran::writers::web {
 namespace {
@@ -109,11 +110,9 @@ TEST(WebPageTest, NamesFromTheFilesAreEscaped) {
   EXPECT_EQ(Count(page, "<script>"), 1u);  // the page's own script only
   EXPECT_EQ(Count(page, "<u>"), 0u);
   EXPECT_EQ(Count(page, "<i>"), 0u);
-  EXPECT_NE(page.find("El Imperio C\xC3\xA1rdeno &lt;u&gt;"), std::string::npos);
+  EXPECT_NE(page.find("El Imperio Cárdeno &lt;u&gt;"), std::string::npos);
   EXPECT_NE(page.find("Ruta: Norte &amp; &quot;Sur&quot;</h3>"), std::string::npos);
-  EXPECT_NE(page.find("Ruta: &lt;i&gt;Vac\xC3\xAD"
-                      "a&lt;/i&gt;</h3>"),
-            std::string::npos);
+  EXPECT_NE(page.find("Ruta: &lt;i&gt;Vacía&lt;/i&gt;</h3>"), std::string::npos);
   EXPECT_NE(page.find("&lt;script&gt;x&lt;/script&gt;"), std::string::npos);
 }
 
@@ -181,7 +180,7 @@ std::vector<std::pair<std::string, std::string>> HeadingsOverColumns(const std::
 TEST(WebPageTest, EachOverviewHeadingStandsOverItsFigure) {
   const std::vector<std::pair<std::string, std::string>> figures = {
       {"Colonos", "colonos"},
-      {"Col. m\xC3\xA1x.", "colonos_max"},
+      {"Col. máx.", "colonos_max"},
       {"% Crec.", "colonos_crecimiento"},
       {"% Imp.", "colonos_impuesto"},
       {"Fel.", "colonos_felicidad"},
@@ -193,11 +192,11 @@ TEST(WebPageTest, EachOverviewHeadingStandsOverItsFigure) {
       {"MCs", "mc"},
       {"Supplies", "supplies"},
       {"Minas", "minas"},
-      {"Minas m\xC3\xA1x.", "minas_max"},
+      {"Minas máx.", "minas_max"},
       {"Fact.", "factorias"},
-      {"Fact. m\xC3\xA1x.", "factorias_max"},
+      {"Fact. máx.", "factorias_max"},
       {"Def.", "defensas"},
-      {"Def. m\xC3\xA1x.", "defensas_max"},
+      {"Def. máx.", "defensas_max"},
       {"Neu.", "neutronium_superficie"},
       {"Dur.", "duranium_superficie"},
       {"Tri.", "tritanium_superficie"},
@@ -237,9 +236,7 @@ TEST(WebPageTest, EachPlanetChangeHeadingStandsOverItsFigure) {
                                             {"MCs", "mc"},
                                             {"Supplies", "supplies"},
                                             {"Minas", "minas"},
-                                            {"Factor\xC3\xAD"
-                                             "as",
-                                             "factorias"},
+                                            {"Factorías", "factorias"},
                                             {"Defensas", "defensas"},
                                             {"Fel. colonos", "colonos_felicidad"}}));
   EXPECT_NE(table.find("<td data-col=\"mc\" data-value=\"12\" data-antes=\"2\">12 (+10)"),
@@ -269,8 +266,7 @@ TEST(WebPageTest, NoNativesIsSaidNotLeftBlank) {
   const std::string page = Page(model);
   const std::string row = Between(page, "<tr data-planeta=\"9\">", "</tr>");
   EXPECT_NE(row.find("<td data-col=\"nativos\" data-value=\"\">sin nativos<td"), std::string::npos);
-  EXPECT_NE(row.find("<td data-col=\"nativos_mc\" data-value=\"\">\xE2\x80\x93<td"),
-            std::string::npos);
+  EXPECT_NE(row.find("<td data-col=\"nativos_mc\" data-value=\"\">–<td"), std::string::npos);
   const std::string totals =
       Between(Between(page, "<h3 id=\"ruta-3\">", "</table>"), "<tfoot>", "</tfoot>");
   EXPECT_NE(totals.find("<td>sin nativos<td>"), std::string::npos) << totals;
@@ -342,7 +338,7 @@ TEST(WebPageTest, EachGroupOpensWithItsKindsLines) {
   EXPECT_NE(section.find("data-planeta=\"\" data-aviso=\"ajuste\">El ajuste HIS=abc no es"),
             std::string::npos);
   EXPECT_NE(section.find("data-aviso=\"impuesto-colonos\" data-nuevo=\"1\">"), std::string::npos);
-  EXPECT_NE(section.find("<span class=\"nuevo\">nuevo</span></li>"), std::string::npos);
+  EXPECT_NE(section.find("<span class=\"nuevo\">nuevo</span>"), std::string::npos);
   const std::string closed = Between(section, "<details", "</details>");
   EXPECT_NE(closed.find("<summary>Ver el restante</summary>"), std::string::npos);
   EXPECT_EQ(Count(closed, "data-aviso="), 1u);
@@ -385,13 +381,56 @@ TEST(WebPageTest, AWarningThatNamesARateCarriesItsApplyButton) {
   }
 }
 
+// «Órdenes de este turno» stands after the warnings: a large game's orders
+// would push them off the screen.
+TEST(WebPageTest, ThisTurnsOrdersComeAfterTheWarnings) {
+  if (!HasPlannerModule()) GTEST_SKIP() << "this build has no planner module";
+  const std::string page = Page(Model());
+  const std::size_t warningsEnd = page.find("</section>", page.find("<section id=\"avisos\">"));
+  const std::size_t orders = page.find("<section id=\"ordenes-turno\"");
+  EXPECT_LT(warningsEnd, orders);
+  EXPECT_LT(orders, page.find("<section id=\"cambios\""));
+  EXPECT_EQ(Count(page, "id=\"ordenes\""), 1u);
+  EXPECT_NE(Between(page, "<section id=\"ordenes-turno\"", "</section>")
+                .find("<div id=\"ordenes\"><p class=\"vacio\">Sin órdenes"),
+            std::string::npos);
+}
+
+// Each own planet's section opens with a link to its planner, and each
+// warning of an own planet ends with one; every link leads to the one
+// planner of its planet.
+TEST(WebPageTest, SectionsAndWarningsLinkStraightToTheirPlanners) {
+  if (!HasPlannerModule()) GTEST_SKIP() << "this build has no planner module";
+  WebPageModel model = Model();
+  model.Warnings.push_back(Listed(analysis::Setting{"HIS", "abc", 0, std::nullopt}, 0, 0));
+  model.Warnings.back().OwnPlanet.reset();
+  const std::string page = Page(model);
+  for (const WebPlanet& planet : model.Own) {
+    const std::string id = std::to_string(PlanetId(planet));
+    const std::string section =
+        Between(page, "<article class=\"planeta\" id=\"p" + id, "</article>");
+    EXPECT_NE(section.find("</h3>\n<a href=\"#plan-" + id + "\">"), std::string::npos) << id;
+    EXPECT_NE(section.find("<details class=\"planificador\" data-planificador=\"" + id +
+                           "\" id=\"plan-" + id + "\""),
+              std::string::npos)
+        << id;
+  }
+  EXPECT_EQ(Count(page, "id=\"plan-"), model.Own.size());
+  const std::string warnings = Between(page, "<section id=\"avisos\">", "</section>");
+  for (const std::string& item : {Between(warnings, "data-planeta=\"9\"", "</li>"),
+                                  Between(warnings, "data-planeta=\"12\"", "</li>")}) {
+    const std::string planet = item.substr(14, item.find('"', 14) - 14);
+    EXPECT_NE(item.find(" <a href=\"#plan-" + planet + "\">"), std::string::npos) << item;
+  }
+  EXPECT_EQ(Between(warnings, "data-planeta=\"\"", "</li>").find("#plan-"), std::string::npos);
+}
+
 TEST(WebPageTest, NoWarningSaysSo) {
   WebPageModel model = Model();
   model.Warnings.clear();
   for (WebPlanet& planet : model.Own) planet.Warnings.clear();
   const std::string page = Page(model);
-  EXPECT_NE(page.find("<h2>Avisos</h2>\n<p>Ning\xC3\xBAn aviso este turno.</p>"),
-            std::string::npos);
+  EXPECT_NE(page.find("<h2>Avisos</h2>\n<p>Ningún aviso este turno.</p>"), std::string::npos);
   EXPECT_EQ(Count(page, "class=\"cuenta\""), 0u);
 }
 
@@ -422,7 +461,7 @@ TEST(WebPageTest, TurnsAreSpanishFiguresToo) {
   model.Own[0].ReadyTurn = 2;
   const std::string page = Page(model);
   for (std::string_view shown :
-       {"- Turno 12.000</title>", "<p>Turno 12.000 \xC2\xB7", "del turno 12.000</summary>",
+       {"- Turno 12.000</title>", "<p>Turno 12.000 ·", "del turno 12.000</summary>",
         "class=\"tur\">Turno 12.000</text>", "class=\"tur fin\">12.003</text>",
         "class=\"sbt fin\">Minerales y MCs: 12.002</text>"})
     EXPECT_NE(page.find(shown), std::string::npos) << shown;

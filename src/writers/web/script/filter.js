@@ -47,6 +47,26 @@ function planetsById(index) {
   return planets;
 }
 
+// The id of the first planet of the page's data that the query finds (own
+// planets come first, in the page's order); null for none or an empty query.
+function firstMatch(query, index) {
+  if (query.trim() === "") return null;
+  const found = Array.from(planetsById(index).values()).find((planet) =>
+    planetMatches(query, planet));
+  return found ? found.id : null;
+}
+
+// Enter goes to the first planet found: its section, or, for a planet of
+// others, its row; the keyboard goes on from there.
+function goToFirstMatch(query, index) {
+  const id = firstMatch(query, index);
+  const place = id && (document.getElementById(`p${id}`) ||
+    document.querySelector(`#otros tr[data-planeta="${id}"]`));
+  if (!place) return;
+  place.tabIndex = -1;
+  place.focus();
+}
+
 // A warning the filter finds inside a closed details opens it; once the
 // query no longer needs it, the filter closes it again.
 function startFilter(index) {
@@ -60,6 +80,11 @@ function startFilter(index) {
   const elements = filteredElements();
   const openedByFilter = new Set();
   box.hidden = false;
+  box.addEventListener("keydown", (event) => {
+    if (event.key !== "Enter") return;
+    event.preventDefault();
+    goToFirstMatch(box.value, index);
+  });
   box.addEventListener("input", () => {
     const query = box.value;
     const needed = new Set();
@@ -82,4 +107,4 @@ function startFilter(index) {
   });
 }
 
-module.exports = { foldText, planetMatches, startFilter };
+module.exports = { foldText, planetMatches, firstMatch, startFilter };

@@ -40,6 +40,17 @@ function limitsOf(values, run) {
   return { limits, refused };
 }
 
+// The limits kept by an earlier visit, each a whole number in its range,
+// else the run's.
+function limitsFromKept(kept, run) {
+  const limits = { ...run };
+  for (const { key, low, high } of LIMITS) {
+    const value = kept && typeof kept === "object" ? kept[key] : undefined;
+    if (Number.isInteger(value) && value >= low && value <= high) limits[key] = value;
+  }
+  return limits;
+}
+
 function refusedLimitsText(refused) {
   const parts = LIMITS.filter((limit) => refused.includes(limit.name)).map((limit) =>
     `${limit.key} ha de ser un n\u00famero entero de ${spanishFigure(limit.low)} a ${
@@ -86,5 +97,5 @@ function buildLimitControls(container, inForce, run, onChange) {
   return form;
 }
 
-module.exports = { LIMITS, runLimits, limitsOf, refusedLimitsText, sameLimits,
+module.exports = { runLimits, limitsOf, limitsFromKept, refusedLimitsText, sameLimits,
   buildLimitControls };

@@ -1,6 +1,7 @@
 // The turn sheet's script, wired to the page: sortable tables, the filter
 // box, each planet's full figures and forecast table built when its section
-// opens, the planners once their module is compiled, and every section
+// opens, the planners once their module is compiled (with the plans kept
+// from an earlier visit), the links that open a planner, and every section
 // opened for printing. Without it the page still shows everything written
 // in its markup. The page's state lives in one object, made here and handed
 // to the modules that need it.
@@ -10,10 +11,12 @@ const { readJson } = require("./dom.js");
 const { makeSortable, shareHeadingTitles } = require("./sorting.js");
 const { startFilter } = require("./filter.js");
 const { compilePlanner, base64Bytes } = require("./planner_module.js");
-const { copyOrders } = require("./orders.js");
+const { copyOrders, showOrders } = require("./orders.js");
 const { readPlanets } = require("./plans.js");
+const { storageKey, browserStorage, hasPlan, restorePlans, keepPlans, forgetRestored } =
+  require("./storage.js");
 const { buildPlanet } = require("./planet_view.js");
-const { buildEmpirePlanner } = require("./empire_view.js");
+const { buildEmpirePlanner, empireOutdated } = require("./empire_view.js");
 const { startProposals, buildPlanetPlanner, buildEmpireProposals } =
   require("./proposal_view.js");
 const { startRateButtons } = require("./apply_rate.js");
@@ -27,8 +30,47 @@ function makePageState() {
     planner: null,  // the module, once compiled
     planets: new Map(),  // the own planets' plans by id (plans.js)
     thisTurnOrders: new Map(),  // by id, the planets whose plan is not empty
-    limits: null,  // the proposals' limits in force, by key (limits.js)
+    storage: null,  // where the plans are kept (storage.js), and under what key
+    storageKey: "",
+    planChanged: null,  // told of every plan made (plans.js)
+    empire: null,  // the empire's planner, once built (empire_view.js)
+    limits: null,  // the proposals' limits in force, by key (proposal_view.js)
   };
+}
+
+// Whatever follows a planet's plan: its print, its kept copy, the empire's sums.
+function planChanged(page, planet) {
+  const details = document.querySelector(`details[data-planificador="${planet.id}"]`);
+  if (details) details.toggleAttribute("data-con-plan", hasPlan(planet));  // page.css prints it
+  forgetRestored(planet);
+  empireOutdated(page);
+  keepPlans(page);
+}
+
+// A planner that a link leads to (from its planet's section or a warning)
+// opens, the focus on it, so that the keyboard goes on inside it.
+function openPlanner(id) {
+  const details = id && document.getElementById(id);
+  if (!details || !details.matches("details[data-planificador]") || details.hidden) return;
+  details.open = true;  // its toggle builds it
+  details.querySelector("summary").focus();
+}
+
+function followPlannerLinks() {
+  document.addEventListener("click", (event) => {
+    const link = event.target.closest && event.target.closest('a[href^="#plan-"]');
+    if (!link) return;
+    event.preventDefault();
+    const hash = link.getAttribute("href");
+    try {
+      if (location.hash !== hash) history.pushState(null, "", hash);
+    } catch {
+      // the address keeps its old fragment; the planner opens all the same
+    }
+    openPlanner(hash.slice(1));
+  });
+  addEventListener("hashchange", () => openPlanner(location.hash.slice(1)));
+  openPlanner(location.hash.slice(1));
 }
 
 function plannerUnavailable(why) {
@@ -54,17 +96,22 @@ async function startPlanner(page) {
     return;
   }
   readPlanets(page, page.index);
-  startProposals(page);
-  startRateButtons(page);
   for (const details of document.querySelectorAll("details[data-planificador]")) details.hidden = false;
   const orders = document.querySelector(".ordenes");
   orders.hidden = false;
   const copy = orders.querySelector("button[name=copiar_ordenes]");
   copy.dataset.etiqueta = copy.textContent;  // the label it goes back to (orders.js)
   copy.addEventListener("click", () => copyOrders(page, copy));
+  page.storage = browserStorage();
+  page.storageKey = storageKey(location.pathname, data);
+  page.planChanged = (planet) => planChanged(page, planet);
+  startProposals(page);
+  if (restorePlans(page)) showOrders(page);
+  startRateButtons(page);
   document.documentElement.setAttribute("data-planificador-listo", "1");
   for (const details of document.querySelectorAll("details[data-planificador][open]"))
     buildOpenedPlanner(page, details);
+  followPlannerLinks();
 }
 
 function buildOpenedPlanner(page, details) {
@@ -74,7 +121,7 @@ function buildOpenedPlanner(page, details) {
     return;
   }
   buildEmpirePlanner(page, details);
-  buildEmpireProposals(page, details);
+  buildEmpireProposals(page);
 }
 
 function startPage() {

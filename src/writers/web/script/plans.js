@@ -38,6 +38,10 @@ const EMPIRE_COLUMNS = [
   ["minas", "Minas"],
   ["factorias", "Factor\u00edas"],
   ["defensas", "Defensas"],
+  ["neutronium_superficie", "Neutronium"],
+  ["duranium_superficie", "Duranium"],
+  ["tritanium_superficie", "Tritanium"],
+  ["molybdenum_superficie", "Molybdenum"],
 ];
 const DIFFERENCE_COLUMNS = ["turno", "mc", "colonos", "nativos", "colonos_felicidad",
   "nativos_felicidad", "colonos_impuesto", "nativos_impuesto"];
@@ -102,6 +106,7 @@ function planPlanet(page, planet, values) {
   planet.changesNothingNow = Boolean(changes) && Object.keys(changes).length === 0;
   if (changes && !planet.changesNothingNow) page.thisTurnOrders.set(planet.id, changes);
   else page.thisTurnOrders.delete(planet.id);
+  if (page.planChanged) page.planChanged(planet);
   return null;
 }
 

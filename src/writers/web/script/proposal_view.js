@@ -7,18 +7,20 @@
 
 const { makeElement } = require("./dom.js");
 const { setFormValues } = require("./controls.js");
-const { isEmptyPlan } = require("./orders.js");
+const { hasPlan, keepPlans, keptLimits } = require("./storage.js");
 const { buildPlanner, recomputePlanet } = require("./planner_view.js");
-const { planAll } = require("./empire_view.js");
+const { planEach, askFirst, plansOfTheirOwn } = require("./empire_view.js");
 const { proposalValues, heldOf, proposalSentence } = require("./proposal.js");
-const { runLimits, sameLimits, buildLimitControls } = require("./limits.js");
+const { runLimits, limitsFromKept, sameLimits, buildLimitControls } = require("./limits.js");
 
 // The orders whose rows depend on the limits.
 const LIMITED_ORDERS = ["colonos_suelo", "nativos_suelo", "respetar_limites"];
 
+// The run's limits, or those the player changed on an earlier visit; before
+// the plans come back, since some plans' rows depend on them.
 function startProposals(page) {
   page.runLimits = runLimits(page.planner.settings);
-  setLimits(page, page.limits || page.runLimits);
+  setLimits(page, limitsFromKept(keptLimits(page), page.runLimits));
 }
 
 function setLimits(page, limits) {
@@ -88,71 +90,58 @@ function buildPlanetPlanner(page, details) {
   form.addEventListener("change", changed);
 }
 
-// How many planets have a plan of their own, which «proponer a todos»
-// would replace.
-function ownPlans(page) {
-  return Array.from(page.planets.values()).filter((planet) => !isEmptyPlan(planet.orders)).length;
-}
-
-function proposeAll(page, details, view) {
-  view.ask.hidden = true;
-  view.stop.hidden = false;
-  view.proposeAll.disabled = true;
+function proposeAll(page, view, buttons) {
+  buttons.stop.hidden = false;
+  buttons.proposeAll.disabled = true;
   const found = new Map();
-  view.running = planAll(page, details, (planet) => {
+  buttons.running = planEach(page, view, (planet) => {
     const proposal = proposalOf(page, planet);
     found.set(planet, proposal);
     return proposal.why ? null : proposal.values;
-  }, { progress: view.progress, table: view.table, doing: "Proponiendo", onEnd() {
-    view.stop.hidden = true;
-    view.proposeAll.disabled = false;
+  }, "Proponiendo", () => {
+    buttons.stop.hidden = true;
+    buttons.proposeAll.disabled = false;
     for (const [planet, proposal] of found) if (planet.view) showProposal(page, planet, proposal);
-  } });
+  });
 }
 
 // Plans again, under the new limits, the planets whose orders depend on
 // them.
-function replanLimited(page, details, view) {
-  planAll(page, details, (planet) =>
+function replanLimited(page, view) {
+  planEach(page, view, (planet) =>
     LIMITED_ORDERS.some((name) => planet.orders[name]) ? planet.values : null,
-  { progress: view.progress, table: view.table, doing: "Aplicando los l\u00edmites" });
+  "Aplicando los l\u00edmites");
 }
 
-// The empire's planner's limits, «proponer a todos», its question first
-// where planets have plans of their own, and «detener».
-function buildEmpireProposals(page, details) {
-  const box = details.querySelector(".plan");
-  if (!box || box.querySelector(".plan-limites")) return;
-  const view = { progress: box.querySelector(".plan-progreso"),
-    table: box.querySelector(".plan-tabla") };
+function button(name, text, hidden = false) {
+  const element = makeElement("button", null, text);
+  Object.assign(element, { type: "button", name, hidden });
+  return element;
+}
+
+// The empire's planner's limits, and «proponer a todos» (asking first
+// where planets have plans of their own) with «detener».
+function buildEmpireProposals(page) {
+  const view = page.empire;
+  if (!view || view.details.querySelector(".plan-limites")) return;
   const limits = buildLimitControls(document.createDocumentFragment(), page.limits,
     page.runLimits, (taken) => {
       setLimits(page, taken);
-      replanLimited(page, details, view);
+      keepPlans(page);
+      replanLimited(page, view);
     });
-  const buttons = makeElement("p", "plan-proponer");
-  view.proposeAll = buttons.appendChild(makeElement("button", null, "Proponer a todos"));
-  view.stop = buttons.appendChild(makeElement("button", null, "Detener"));
-  Object.assign(view.proposeAll, { type: "button", name: "proponer_todos" });
-  Object.assign(view.stop, { type: "button", name: "detener", hidden: true });
-  view.ask = makeElement("p", "plan-confirmar");
-  view.ask.hidden = true;
-  const question = view.ask.appendChild(makeElement("span"));
-  const confirm = view.ask.appendChild(makeElement("button", null, "Confirmar"));
-  Object.assign(confirm, { type: "button", name: "confirmar" });
-  view.progress.before(limits, buttons, view.ask);
-  view.proposeAll.addEventListener("click", () => {
-    const own = ownPlans(page);
-    if (!own) {
-      proposeAll(page, details, view);
-      return;
-    }
-    question.textContent = `${own === 1 ? "Un planeta tiene" : `${own} planetas tienen`} un ` +
-      "plan propio, que su propuesta cambiar\u00e1. ";
-    view.ask.hidden = false;
+  const line = makeElement("p", "plan-proponer");
+  const buttons = { proposeAll: button("proponer_todos", "Proponer a todos"),
+    stop: button("detener", "Detener", true), running: null };
+  line.append(buttons.proposeAll, buttons.stop);
+  view.question.before(limits, line);
+  buttons.proposeAll.addEventListener("click", () => {
+    const own = Array.from(page.planets.values()).filter(hasPlan).length;
+    if (!own) proposeAll(page, view, buttons);
+    else askFirst(view, `${plansOfTheirOwn(own)}, que su propuesta cambiar\u00e1.`,
+      "Confirmar: proponer a todos", () => proposeAll(page, view, buttons));
   });
-  confirm.addEventListener("click", () => proposeAll(page, details, view));
-  view.stop.addEventListener("click", () => view.running && view.running.stop());
+  buttons.stop.addEventListener("click", () => buttons.running && buttons.running.stop());
 }
 
 module.exports = { startProposals, buildPlanetPlanner, buildEmpireProposals };

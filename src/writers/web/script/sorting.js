@@ -49,13 +49,40 @@ function cellSortKey(cell) {
   return sortKey(cell.textContent, cell.getAttribute("data-value"), cell.classList.contains("t"));
 }
 
+// The heading an arrow key (or Home, End) moves to among `count`
+// headings, from `index`; null for a key that moves nothing.
+function headingAfterKey(index, key, count) {
+  const moves = { ArrowLeft: index - 1, ArrowRight: index + 1, Home: 0, End: count - 1 };
+  if (!(key in moves)) return null;
+  return Math.min(Math.max(moves[key], 0), count - 1);
+}
+
+// A table's sort buttons are one stop of the Tab key (the last one used)
+// and the arrow keys move among them: a route table of 25 columns costs the
+// keyboard one press on its way through the page, not 25.
+function oneTabStop(buttons) {
+  const stopAt = (chosen) => {
+    for (const button of buttons) button.tabIndex = button === chosen ? 0 : -1;
+  };
+  stopAt(buttons[0]);
+  buttons.forEach((button, index) => {
+    button.addEventListener("focus", () => stopAt(button));
+    button.addEventListener("keydown", (event) => {
+      const next = headingAfterKey(index, event.key, buttons.length);
+      if (next === null) return;
+      event.preventDefault();
+      buttons[next].focus();
+    });
+  });
+}
+
 // Each heading's text goes into a button that sorts the table by its column.
 function makeSortable(table) {
   const body = table.tBodies[0];
   const headings = Array.from(table.tHead.rows[0].cells);
   const reportOrder = Array.from(body.rows);
   table.classList.add("activa");
-  headings.forEach((heading, column) => {
+  const buttons = headings.map((heading, column) => {
     const button = makeElement("button");
     button.type = "button";
     while (heading.firstChild) button.appendChild(heading.firstChild);
@@ -67,7 +94,9 @@ function makeSortable(table) {
       const keys = reportOrder.map((row) => cellSortKey(row.cells[column]));
       for (const index of sortedOrder(keys, direction)) body.appendChild(reportOrder[index]);
     });
+    return button;
   });
+  oneTabStop(buttons);
 }
 
 // Of a hundred route tables only the first has its headings' titles (the
@@ -86,5 +115,5 @@ function shareHeadingTitles() {
   }
 }
 
-module.exports = { sortKey, compareKeys, sortedOrder, nextDirection, makeSortable,
+module.exports = { sortKey, compareKeys, sortedOrder, nextDirection, headingAfterKey, makeSortable,
   shareHeadingTitles };
