@@ -646,6 +646,7 @@ def main():
                     check_empire_planner(driver, path, failures)
                     check_empire_keeps_plans(driver, path, failures)
                     check_plans_kept(driver, page, failures)
+                    check_limits_kept(driver, page, failures)
                     check_keyboard(driver, failures)
                     check_print_planners(driver, failures)
                 check_filter_enter(driver, failures)
@@ -987,11 +988,11 @@ def check_proposals(driver, path, failures):
     set_control(driver, planner, "vender_supplies", "1")  # a plan of its own
     details = open_planner(driver, "todos", "[name=proponer_todos]")
     details.find_element(By.NAME, "proponer_todos").send_keys(Keys.ENTER)
-    ask = details.find_element(By.CSS_SELECTOR, ".plan-confirmar")
+    ask = details.find_element(By.CSS_SELECTOR, ".plan-pregunta")
     wait_until(driver, "«proponer a todos» to ask first", lambda d: ask.is_displayed())
     if not ask.text.startswith("Un planeta tiene un plan propio"):
         failures.append(f"proponer_todos asks {ask.text!r}")
-    ask.find_element(By.NAME, "confirmar").send_keys(Keys.ENTER)
+    details.find_element(By.NAME, "confirmar").send_keys(Keys.ENTER)
     wait_until(driver, "the empire's proposals complete (data-calculado)",
                lambda d: details.get_attribute("data-calculado") == "1")
     check_empire_sums(driver, details, sheet, spreadsheet(path), failures)
@@ -1022,7 +1023,7 @@ def check_searched_proposals(driver, details, planner, failures):
     driver.execute_script("""
         const button = (name) => arguments[0].querySelector(`[name=${name}]`);
         button('proponer_todos').click();
-        if (!button('confirmar').closest('[hidden]')) button('confirmar').click();
+        if (!button('confirmar').hidden) button('confirmar').click();
         button('detener').click();""", details)
     progress = details.find_element(By.CSS_SELECTOR, ".plan-progreso")
     wait_until(driver, "«detener» to stop the proposals",
@@ -1227,6 +1228,27 @@ def check_plans_kept(driver, page, failures):
     wait_for_planner(driver)
     if this_turn_orders(driver):
         failures.append(f"«restablecer» leaves the plan kept: {this_turn_orders(driver)}")
+
+
+def empire_limit(driver, name):
+    """The empire planner's control of a limit, the planner opened."""
+    return open_planner(driver, "todos", f"[name={name}]").find_element(By.NAME, name)
+
+
+def check_limits_kept(driver, page, failures):
+    """A limit changed in the page comes back when it is opened again; set
+    back to the run's value, it is no longer kept."""
+    name = "felicidad_nativos_min"
+    run = empire_limit(driver, name).get_property("value")
+    details = driver.find_element(By.CSS_SELECTOR, 'details[data-planificador="todos"]')
+    for value, kept in (("65", "65"), (run, run)):
+        set_control(driver, details, name, value)
+        driver.get(page)
+        wait_for_planner(driver)
+        shown = empire_limit(driver, name).get_property("value")
+        if shown != kept:
+            failures.append(f"{name} set to {value}, the page opened again shows {shown}")
+        details = driver.find_element(By.CSS_SELECTOR, 'details[data-planificador="todos"]')
 
 
 def check_print_planners(driver, failures):
