@@ -6,7 +6,6 @@
 #include <array>
 #include <optional>
 #include <span>
-#include <string_view>
 
 #include "analysis/warning_order.h"
 #include "rules/text_trim.h"
@@ -54,36 +53,22 @@ std::vector<KindRun> KindRuns(const std::vector<ListedWarning>& warnings,
   return runs;
 }
 
-// A rate a warning names for the player to try, and the planner's control
-// that takes it.
-struct RateToTry {
-  std::string_view Control;
-  int64_t Rate = 0;
-};
-
-std::optional<RateToTry> RateToTryOf(const analysis::Warning& warning) {
+// The rate a warning names for the player to try: the steady rate (kinds 4
+// and 12), the better rate (7 and 8), or the rate that brings growth back
+// (12). The script makes the warning's «aplicar» button from it, the tax
+// control by the warning's kind: a button each would take the benchmark
+// game's page past its size.
+std::optional<int64_t> RateToTry(const analysis::Warning& warning) {
   using namespace analysis;
   const WarningFigures& figures = warning.Figures;
-  if (const auto* stop = std::get_if<ColonistsStopGrowing>(&figures); stop && stop->SteadyRate)
-    return RateToTry{"colonos_impuesto", *stop->SteadyRate};
-  if (const auto* tax = std::get_if<ColonistTax>(&figures))
-    return RateToTry{"colonos_impuesto", tax->Rate};
-  if (const auto* tax = std::get_if<NativeTax>(&figures))
-    return RateToTry{"nativos_impuesto", tax->Rate};
+  if (const auto* stop = std::get_if<ColonistsStopGrowing>(&figures)) return stop->SteadyRate;
+  if (const auto* tax = std::get_if<ColonistTax>(&figures)) return tax->Rate;
+  if (const auto* tax = std::get_if<NativeTax>(&figures)) return tax->Rate;
   if (const auto* stalled = std::get_if<ColonistsStalled>(&figures)) {
-    if (stalled->GrowAgain) return RateToTry{"colonos_impuesto", stalled->GrowAgain->Rate};
-    if (stalled->Falling && stalled->Falling->SteadyRate)
-      return RateToTry{"colonos_impuesto", *stalled->Falling->SteadyRate};
+    if (stalled->GrowAgain) return stalled->GrowAgain->Rate;
+    if (stalled->Falling) return stalled->Falling->SteadyRate;
   }
   return std::nullopt;
-}
-
-// Hidden until the planner it sets is ready: without it the button cannot work.
-void AppendApplyButton(const analysis::Warning& warning, HtmlBuffer& html) {
-  const std::optional<RateToTry> rate = RateToTryOf(warning);
-  if (!rate) return;
-  html << " <button type=\"button\" data-aplicar=\"" << rate->Control << ":" << rate->Rate
-       << "\" hidden>Aplicar el " << rate->Rate << " %</button>";
 }
 
 void AppendWarning(const ListedWarning& listed, const WebPageModel& model, HtmlBuffer& html) {
@@ -94,6 +79,8 @@ void AppendWarning(const ListedWarning& listed, const WebPageModel& model, HtmlB
   if (listed.OwnPlanet) html << warning.PlanetId;
   html << "\" data-aviso=\"" << analysis::WarningKey(warning.Kind()) << "\"";
   if (listed.New) html << " data-nuevo=\"1\"";
+  if (const std::optional<int64_t> rate = RateToTry(warning); rate && listed.OwnPlanet)
+    html << " data-tasa=\"" << *rate << "\"";
   html << ">";
   if (listed.OwnPlanet && *listed.OwnPlanet < model.Own.size()) {
     AppendPlanetLink(model.Own[*listed.OwnPlanet], html);
@@ -102,7 +89,6 @@ void AppendWarning(const ListedWarning& listed, const WebPageModel& model, HtmlB
   html.Utf8(listed.Sentence);
   if (listed.New) html << " <span class=\"nuevo\">nuevo</span>";
   if (listed.OwnPlanet && HasPlannerModule()) {
-    AppendApplyButton(warning, html);
     html << " ";
     AppendPlannerLink(warning.PlanetId, "Planificar", html);
   }

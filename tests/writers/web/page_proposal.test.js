@@ -141,17 +141,26 @@ test("the limits come from the run's settings, and a refused one changes none", 
     "de ser un n\u00famero entero de 0 a 1000.");
 });
 
-test("«aplicar» takes a tax control and a rate, and clears that race's other tax orders", () => {
-  assert.deepEqual(rateToApply("colonos_impuesto:9"), { control: "colonos_impuesto", rate: 9 });
-  assert.deepEqual(rateToApply("nativos_impuesto:100"), { control: "nativos_impuesto", rate: 100 });
-  for (const text of ["colonos_impuesto:101", "minas:5", "colonos_impuesto:", "constructor:1",
-    "colonos_impuesto:-1", null])
-    assert.equal(rateToApply(text), null, String(text));
+test("«aplicar» takes its warning's rate to the kind's tax control, and clears that race's " +
+  "other tax orders", () => {
+  const cases = [
+    ["colonos-sin-crecer", "9", { control: "colonos_impuesto", rate: 9 }],
+    ["impuesto-colonos", "0", { control: "colonos_impuesto", rate: 0 }],
+    ["colonos-parados", "5", { control: "colonos_impuesto", rate: 5 }],
+    ["impuesto-nativos", "100", { control: "nativos_impuesto", rate: 100 }],
+    ["impuesto-nativos", "101", null],
+    ["impuesto-nativos", "-1", null],
+    ["impuesto-nativos", "", null],
+    ["estructuras", "5", null],
+    ["constructor", "1", null],
+  ];
+  for (const [kind, rate, expected] of cases)
+    assert.deepEqual(rateToApply(kind, rate), expected, `${kind} ${rate}`);
   const values = { colonos_impuesto: "", colonos_estable: true, colonos_suelo: true,
     colonos_crecer_hasta: "50", nativos_mejor: true, nativos_suelo: true, minas: "3" };
-  assert.deepEqual(valuesWithRate(values, rateToApply("colonos_impuesto:9")),
+  assert.deepEqual(valuesWithRate(values, rateToApply("impuesto-colonos", "9")),
     { colonos_impuesto: "9", nativos_mejor: true, nativos_suelo: true, minas: "3" });
-  assert.deepEqual(valuesWithRate(values, rateToApply("nativos_impuesto:33")),
+  assert.deepEqual(valuesWithRate(values, rateToApply("impuesto-nativos", "33")),
     { colonos_impuesto: "", colonos_estable: true, colonos_suelo: true,
       colonos_crecer_hasta: "50", nativos_impuesto: "33", minas: "3" });
 });

@@ -337,7 +337,8 @@ TEST(WebPageTest, EachGroupOpensWithItsKindsLines) {
             std::string::npos);
   EXPECT_NE(section.find("data-planeta=\"\" data-aviso=\"ajuste\">El ajuste HIS=abc no es"),
             std::string::npos);
-  EXPECT_NE(section.find("data-aviso=\"impuesto-colonos\" data-nuevo=\"1\">"), std::string::npos);
+  EXPECT_NE(section.find("data-aviso=\"impuesto-colonos\" data-nuevo=\"1\" data-tasa=\"12\">"),
+            std::string::npos);
   EXPECT_NE(section.find("<span class=\"nuevo\">nuevo</span>"), std::string::npos);
   const std::string closed = Between(section, "<details", "</details>");
   EXPECT_NE(closed.find("<summary>Ver el restante</summary>"), std::string::npos);
@@ -345,22 +346,21 @@ TEST(WebPageTest, EachGroupOpensWithItsKindsLines) {
   EXPECT_EQ(Count(section, "<details"), 1u);
 }
 
-// The warnings that name a rate to try carry a button that sets it in the
-// planet's planner; one whose rate is empty carries none.
-TEST(WebPageTest, AWarningThatNamesARateCarriesItsApplyButton) {
-  if (!HasPlannerModule()) GTEST_SKIP() << "this build has no planner";
+// The warnings that name a rate to try carry it, for the script's «aplicar»
+// button; one whose rate is empty carries none.
+TEST(WebPageTest, AWarningThatNamesARateCarriesIt) {
   using namespace analysis;
   const HappinessFall falling{12, 2, 7};
   const struct {
     WarningFigures Figures;
-    std::string_view Button;  // empty: none
+    std::string_view Rate;  // empty: none
   } kCases[] = {
-      {ColonistsStopGrowing{65, 8}, "colonos_impuesto:8"},
+      {ColonistsStopGrowing{65, 8}, "8"},
       {ColonistsStopGrowing{65, std::nullopt}, ""},
-      {ColonistTax{12, 30, 20, {}}, "colonos_impuesto:12"},
-      {NativeTax{33, 90, 40, 50}, "nativos_impuesto:33"},
-      {ColonistsStalled{60, falling, TaxAndTurn{5, 50}}, "colonos_impuesto:5"},
-      {ColonistsStalled{60, falling, std::nullopt}, "colonos_impuesto:7"},
+      {ColonistTax{12, 30, 20, {}}, "12"},
+      {NativeTax{33, 90, 40, 50}, "33"},
+      {ColonistsStalled{60, falling, TaxAndTurn{5, 50}}, "5"},
+      {ColonistsStalled{60, falling, std::nullopt}, "7"},
       {ColonistsStalled{60, HappinessFall{12, 2, std::nullopt}, std::nullopt}, ""},
       {ColonistsLost{5, 100, 95}, ""},
   };
@@ -368,15 +368,15 @@ TEST(WebPageTest, AWarningThatNamesARateCarriesItsApplyButton) {
     WebPageModel model = Model();
     model.Warnings = {Listed(test.Figures, 12, 0)};
     const std::string section = Between(Page(model), "<section id=\"avisos\">", "</section>");
-    const std::size_t buttons = Count(section, "data-aplicar=");
-    if (test.Button.empty()) {
-      EXPECT_EQ(buttons, 0u) << section;
+    if (test.Rate.empty()) {
+      EXPECT_EQ(Count(section, "data-tasa="), 0u) << section;
       continue;
     }
-    EXPECT_EQ(buttons, 1u) << test.Button;
-    EXPECT_NE(section.find("<button type=\"button\" data-aplicar=\"" + std::string(test.Button) +
-                           "\" hidden>"),
-              std::string::npos)
+    EXPECT_EQ(Count(section, "data-tasa="), 1u) << test.Rate;
+    EXPECT_NE(
+        section.find("data-aviso=\"" + std::string(WarningKey(Warn(test.Figures, 12).Kind())) +
+                     "\" data-tasa=\"" + std::string(test.Rate) + "\">"),
+        std::string::npos)
         << section;
   }
 }

@@ -1,9 +1,11 @@
-// The warnings' «aplicar» buttons: each names a planner's tax control and
-// the rate its warning names («colonos_impuesto:9»). Pressed, it sets that
+// The warnings' «aplicar» buttons: a warning that names a rate to try
+// carries it (`data-tasa`), and its kind names the tax control it is for.
+// Its button («colonos_impuesto:9» in its data-aplicar), pressed, sets that
 // rate in the planet's planner, clears that race's other tax orders (which
 // would win over a rate) and opens the planner.
 "use strict";
 
+const { makeElement } = require("./dom.js");
 const { formValues, setFormValues } = require("./controls.js");
 const { recomputePlanet } = require("./planner_view.js");
 const { buildPlanetPlanner } = require("./proposal_view.js");
@@ -13,11 +15,19 @@ const OTHER_TAX_ORDERS = {
   nativos_impuesto: ["nativos_mejor", "nativos_suelo"],
 };
 
-// { control, rate } of a button's data-aplicar; null for anything else.
-function rateToApply(text) {
-  const match = /^([a-z_]+):(\d{1,3})$/.exec(text || "");
-  if (!match || !Object.hasOwn(OTHER_TAX_ORDERS, match[1]) || Number(match[2]) > 100) return null;
-  return { control: match[1], rate: Number(match[2]) };
+// The tax control of each kind of warning that names a rate.
+const CONTROL_OF_KIND = {
+  "colonos-sin-crecer": "colonos_impuesto",
+  "impuesto-colonos": "colonos_impuesto",
+  "colonos-parados": "colonos_impuesto",
+  "impuesto-nativos": "nativos_impuesto",
+};
+
+// { control, rate } of a warning's kind and rate; null for any other.
+function rateToApply(kind, text) {
+  const rate = /^\d{1,3}$/.test(text || "") ? Number(text) : NaN;
+  if (!Object.hasOwn(CONTROL_OF_KIND, kind) || !(rate <= 100)) return null;
+  return { control: CONTROL_OF_KIND[kind], rate };
 }
 
 // The controls' values with the rate set and its race's other tax orders cleared.
@@ -39,15 +49,22 @@ function applyRate(page, details, target) {
   details.scrollIntoView({ block: "start" });
 }
 
-// Shown once the planners can be used: without them a button does nothing.
+// Made once the planners can be used: without them a button does nothing.
+// It stands after the warning's sentence, before its link to the planner.
 function startRateButtons(page) {
-  for (const button of document.querySelectorAll("#avisos button[data-aplicar]")) {
-    const target = rateToApply(button.getAttribute("data-aplicar"));
-    const id = button.closest("[data-planeta]").getAttribute("data-planeta");
+  for (const warning of document.querySelectorAll("#avisos li[data-tasa]")) {
+    const target = rateToApply(warning.getAttribute("data-aviso"),
+      warning.getAttribute("data-tasa"));
+    const id = warning.getAttribute("data-planeta");
     const details = document.querySelector(`details[data-planificador="${id}"]`);
     if (!target || !details) continue;
-    button.hidden = false;
+    const button = makeElement("button", null, `Aplicar el ${target.rate} %`);
+    button.type = "button";
+    button.setAttribute("data-aplicar", `${target.control}:${target.rate}`);
     button.addEventListener("click", () => applyRate(page, details, target));
+    const link = warning.querySelector('a[href^="#plan-"]');
+    if (link) link.before(button, " ");
+    else warning.append(" ", button);
   }
 }
 
