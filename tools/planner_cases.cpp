@@ -10,8 +10,9 @@
 // program loaded it (hex) and the spreadsheet file the program wrote for it;
 // for each planet random orders with the native build's rows and this
 // turn's outcome under them (planner_native_orders.h); the module's words by
-// name, as the page gets them; and the rows of the workbook's sheet
-// «Construcción».
+// name, as the page gets them; the rows of the workbook's sheet
+// «Construcción»; and for the sample game and the first five random games
+// each own planet's proposal as the native build searches it.
 
 #include <cstdio>
 #include <fstream>
@@ -46,6 +47,7 @@ struct Game {
   std::vector<PlanetRecord> OwnPlanets;
   std::string Spreadsheet;
   std::string BuildOutRows;  // one line a row (SheetRowCodes)
+  bool Proposals = false;    // each own planet's proposal too
 };
 
 std::string Hex(const PlanetRecord& planet) {
@@ -89,11 +91,10 @@ std::string GameJson(const Game& game) {
   for (const PlanetRecord& planet : game.OwnPlanets) {
     std::mt19937 random(static_cast<unsigned>(planet.PlanetId * 7919 + game.Turn + game.Race));
     const keldran::tools::PlanetCall call{planet, game.Settings, game.Race, game.Turn, turns};
-    json +=
-        separator + std::string("{\"id\":") + std::to_string(planet.PlanetId) + ",\"record\":\"" +
-        Hex(planet) + "\"" +
-        keldran::tools::NativeOrdersJson(call, keldran::tools::RandomOrderWords(random, planet)) +
-        "}";
+    json += separator + std::string("{\"id\":") + std::to_string(planet.PlanetId) +
+            ",\"record\":\"" + Hex(planet) + "\"" +
+            keldran::tools::NativeOrdersJson(call, keldran::tools::RandomOrderWords(random, call)) +
+            (game.Proposals ? keldran::tools::NativeProposalJson(call) : "") + "}";
     separator = ",";
   }
   return json + "],\"words\":" + keldran::writers::web::PlannerWordsJson() +
@@ -146,7 +147,9 @@ std::string RandomSettingsFile(std::mt19937& random, int16_t turn) {
          "\r\nRATIOMIN=" + pick(20, 300) + "\r\nMAXMIN=" + pick(0, 999) +
          "\r\nMAXFAC=" + pick(0, 999) + "\r\nMAXDEF=" + pick(0, 999) + "\r\nCLP=" + pick(0, 1) +
          "\r\nCLD=" + pick(0, 1) + "\r\nCDR=" + pick(1, 20) + "\r\nCAR=" + pick(0, 100) +
-         "\r\nHIS=0\r\nTURNOSANALISIS=" + turns + "\r\n";
+         "\r\nHIS=0\r\nTURNOSANALISIS=" + turns + "\r\nFELCOL=" + pick(0, 100) +
+         "\r\nFELNAT=" + pick(0, 100) + "\r\nRESERVA=" + pick(0, 3000) +
+         "\r\nVALORMIN=" + pick(0, 20) + "\r\n";
 }
 
 std::optional<Game> RandomGame(unsigned seed, bool nearLastTurn) {
@@ -164,6 +167,8 @@ std::optional<Game> RandomGame(unsigned seed, bool nearLastTurn) {
   return RunGame(folder, "random game " + std::to_string(seed), "");
 }
 
+constexpr std::size_t kProposalGames = 5;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,6 +180,9 @@ int main(int argc, char** argv) {
   std::vector<std::optional<Game>> games{SampleGame()};
   for (int seed = 1; seed <= randomGames; ++seed)
     games.push_back(RandomGame(static_cast<unsigned>(seed), seed == randomGames));
+  // The search is checked on the sample game and five random games.
+  for (std::size_t i = 0; i < games.size() && i <= kProposalGames; ++i)
+    if (games[i]) games[i]->Proposals = true;
   std::string json = "[";
   for (std::size_t i = 0; i < games.size(); ++i) {
     if (!games[i]) {

@@ -99,7 +99,7 @@ std::string ThisTurnJson(const PlanetCall& call, const OrderWordArray& words) {
   const std::optional<analysis::Orders> orders = planner::FromOrderWords(words);
   if (!orders) return std::to_string(planner::Refused("orden_fuera"));
   const analysis::OrdersOutcome applied =
-      analysis::ApplyTurnOrders(call.Planet, *orders, call.Settings, true);
+      analysis::ApplyTurnOrders(call.Planet, *orders, call.Settings);
   int32_t outcome[planner::kThisTurnWords] = {};
   outcome[planner::ThisTurnWord("factorias")] = applied.FactoriesBuilt;
   outcome[planner::ThisTurnWord("minas")] = applied.MinesBuilt;
@@ -113,7 +113,8 @@ std::string ThisTurnJson(const PlanetCall& call, const OrderWordArray& words) {
 
 }  // namespace
 
-OrderWordArray RandomOrderWords(std::mt19937& random, const record::PlanetRecord& planet) {
+OrderWordArray RandomOrderWords(std::mt19937& random, const PlanetCall& call) {
+  const record::PlanetRecord& planet = call.Planet;
   using planner::OrderWord;
   OrderWordArray words{};
   words[OrderWord("colonos_impuesto_dado")] = Chance(random, 60);
@@ -129,9 +130,28 @@ OrderWordArray RandomOrderWords(std::mt19937& random, const record::PlanetRecord
   words[OrderWord("vender_supplies")] = RandomSale(random, planet.Supplies);
   words[OrderWord("vender_para_construir")] = Chance(random, 40);
   words[OrderWord("solo_este_turno")] = Chance(random, 30);
+  words[OrderWord("colonos_suelo")] = Chance(random, 30);
+  if (call.Turns > 0 && Chance(random, 30))
+    words[OrderWord("colonos_crecer_hasta")] = call.Turn + Pick(random, 1, call.Turns);
+  words[OrderWord("nativos_suelo")] = Chance(random, 30);
+  words[OrderWord("factorias_todas")] = Chance(random, 15);
+  words[OrderWord("minas_todas")] = Chance(random, 15);
+  words[OrderWord("defensas_todas")] = Chance(random, 15);
+  words[OrderWord("respetar_limites")] = Chance(random, 40);
   const int32_t last = static_cast<int32_t>(planner::kOrderWords) - 1;
   if (Chance(random, 5)) words[static_cast<std::size_t>(Pick(random, 0, last))] = -1;
   return words;
+}
+
+std::string NativeProposalJson(const PlanetCall& call) {
+  const auto record = record::EncodePlanetRecord(call.Planet);
+  const planner::SettingsWords settings = planner::ToSettingsWords(call.Settings);
+  std::array<int32_t, planner::kProposalAnswerWords> words{};
+  const int32_t status =
+      keldran_planner_propose(reinterpret_cast<const uint8_t*>(record.data()), settings.data(),
+                              call.Race, call.Turn, call.Turns, words.data());
+  return ",\"proposal\":" +
+         (status < 0 ? std::to_string(status) : Words(words.data(), words.size()));
 }
 
 std::string NativeOrdersJson(const PlanetCall& call, const OrderWordArray& orders) {

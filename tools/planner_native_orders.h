@@ -17,11 +17,6 @@ namespace keldran::tools {
 
 using OrderWordArray = std::array<int32_t, planner::kOrderWords>;
 
-// Orders of every kind and flag: rates given or not, counts from none to
-// 32,767, sales within, past and far past the supplies; one in twenty with
-// a word out of its range.
-OrderWordArray RandomOrderWords(std::mt19937& random, const record::PlanetRecord& planet);
-
 struct PlanetCall {
   const record::PlanetRecord& Planet;
   const rules::Settings& Settings;
@@ -30,10 +25,19 @@ struct PlanetCall {
   int Turns;
 };
 
+// Orders of every kind and flag: rates given or not, counts from none to
+// 32,767, sales within, past and far past the supplies, growth first until
+// a turn of the forecast; one in twenty with a word out of its range.
+OrderWordArray RandomOrderWords(std::mt19937& random, const PlanetCall& call);
+
 // ,"orders":[...],"planned":ROWS or a refusal,"thisTurn":[its words] or a
 // refusal. A row is its cells' codes joined by commas: "" empty, the digits
 // of an integer, "r" and the 16 hex digits of a real's bits, "t" and a
 // text's slot.
 std::string NativeOrdersJson(const PlanetCall& call, const OrderWordArray& orders);
+
+// ,"proposal":[the words of planner::WriteProposal] or a refusal: the
+// native build's search, for the module's to be checked against.
+std::string NativeProposalJson(const PlanetCall& call);
 
 }  // namespace keldran::tools

@@ -50,10 +50,13 @@ void WalkForecast(const record::PlanetRecord& planet, const AnalysisContext& con
                   const Orders& orders, Visit&& visit) {
   // No orders change no field: the plain forecast skips applying them.
   const bool ordered = orders != Orders{};
+  const PlanTurn first = FirstPlanTurn(planet, context.TurnNumber);
   OrdersOutcome applied{planet};
   for (int turn = 0; turn <= turns; ++turn) {
-    if (ordered) applied = ApplyTurnOrders(applied.Planet, orders, context.Settings, turn == 0);
-    const PlanetAnalysis block = AnalyseBlock(applied.Planet, ForecastContext(context, turn));
+    const AnalysisContext at = ForecastContext(context, turn);
+    if (ordered)
+      applied = ApplyTurnOrders(applied.Planet, orders, context.Settings, first.At(at.TurnNumber));
+    const PlanetAnalysis block = AnalyseBlock(applied.Planet, at);
     if (!visit(block, applied) || turn == turns) return;
     applied = OrdersOutcome{NextTurnState(block)};
   }

@@ -258,8 +258,10 @@ std::vector<Warning> SettingWarnings(std::span<const rules::SettingText> texts,
                                      const rules::Settings& settings, int16_t turnNumber) {
   std::vector<Warning> warnings;
   for (const rules::SettingText& text : texts) {
-    if (text.ReadWhole) continue;
+    if (text.ReadWhole && text.InRange) continue;
     Setting setting{text.Key, text.Value, text.AsRead, std::nullopt};
+    if (const rules::LimitKey* limit = rules::FindLimitKey(rules::UpperCaseLetters(text.Key)))
+      setting.Limit = RefusedLimit{text.ReadWhole, limit->Lowest, limit->Highest, limit->Default};
     if (rules::UpperCaseLetters(text.Key) == "TURNOSANALISIS")
       setting.Horizon = ForecastTurns(settings, turnNumber);
     warnings.push_back({0, std::move(setting)});

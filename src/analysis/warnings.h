@@ -92,12 +92,19 @@ struct ColonistsTooFew {
   int64_t Clans = 0, GrowFrom = 0;
   bool operator==(const ColonistsTooFew&) const = default;
 };
-// A numeric setting whose text is not a number read whole. Texts as the
-// settings file gives them (code page 850).
+// A limit's value refused: its range, and the default used instead.
+struct RefusedLimit {
+  bool OutOfRange = false;  // a whole number, but beyond the range
+  int64_t Lowest = 0, Highest = 0, Used = 0;
+  bool operator==(const RefusedLimit&) const = default;
+};
+// A numeric setting whose text is not a number read whole, or a limit's
+// refused. Texts as the settings file gives them (code page 850).
 struct Setting {
   std::string Key, Value;
   double Read = 0;
   std::optional<int64_t> Horizon;  // TURNOSANALISIS: the forecast's turns
+  std::optional<RefusedLimit> Limit = std::nullopt;
   bool operator==(const Setting&) const = default;
 };
 struct ColonistsRecover {

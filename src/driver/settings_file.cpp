@@ -1,5 +1,6 @@
 #include "driver/settings_file.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -77,6 +78,22 @@ std::vector<std::string_view> SplitLines(std::string_view content) {
   return lines;
 }
 
+// A limit's value: blanks trimmed already, an optional sign and digits, no
+// more. A number of more digits than a limit can hold reads as one just
+// beyond, so it is out of range whatever its length.
+std::optional<int64_t> ReadWholeNumber(std::string_view value) {
+  const bool negative = !value.empty() && value.front() == '-';
+  if (!value.empty() && (value.front() == '-' || value.front() == '+')) value.remove_prefix(1);
+  if (value.empty()) return std::nullopt;
+  constexpr int64_t kBeyondAnyLimit = int64_t{1} << 40;
+  int64_t number = 0;
+  for (char digit : value) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    number = std::min(number * 10 + (digit - '0'), kBeyondAnyLimit);
+  }
+  return negative ? -number : number;
+}
+
 // The message that stops the reading: a template and the display name.
 struct BadValue {
   std::string_view Template;
@@ -92,6 +109,15 @@ rules::SettingText ReadSettingText(std::string_view key, std::string_view value)
     number.remove_prefix(1);
   return {std::string(key), std::string(value), platform::IsWholeNumber(number),
           platform::ReadNumber(number)};
+}
+
+rules::SettingText ReadLimitText(std::string_view key, std::string_view value) {
+  const std::optional<int64_t> number = ReadWholeNumber(value);
+  const rules::LimitKey* limit = rules::FindLimitKey(rules::UpperCaseLetters(key));
+  const bool inRange =
+      number && limit != nullptr && *number >= limit->Lowest && *number <= limit->Highest;
+  return {std::string(key), std::string(value), number.has_value(),
+          static_cast<double>(number.value_or(0)), inRange};
 }
 
 namespace {
@@ -111,6 +137,10 @@ class SettingsReader {
     std::string key = rules::UpperCaseLetters(TrimBlanks(line.substr(0, equals)));
     if (key == "DIRPROG") FillDirectory(options_.ProgramDir, value);
     if (key == "DIRJUE") FillDirectory(options_.GameDir, value);
+    if (const rules::LimitKey* limit = rules::FindLimitKey(key)) {
+      ReadLimit(*limit, TrimBlanks(line.substr(0, equals)), value);
+      return std::nullopt;
+    }
     const NumericKey* numeric = FindNumericKey(key);
     if (numeric == nullptr) return std::nullopt;
     // A later line of the same key replaces the earlier one.
@@ -122,6 +152,8 @@ class SettingsReader {
   std::vector<rules::SettingText> Texts() const {
     std::vector<rules::SettingText> texts;
     for (const std::optional<rules::SettingText>& text : texts_)
+      if (text) texts.push_back(*text);
+    for (const std::optional<rules::SettingText>& text : limitTexts_)
       if (text) texts.push_back(*text);
     return texts;
   }
@@ -153,9 +185,17 @@ class SettingsReader {
     return std::nullopt;
   }
 
+  // A limit never stops the reading: a value it refuses gives its default.
+  void ReadLimit(const rules::LimitKey& limit, std::string_view key, std::string_view value) {
+    rules::SettingText text = ReadLimitText(key, value);
+    settings_.*limit.Field = text.InRange ? static_cast<int32_t>(text.AsRead) : limit.Default;
+    limitTexts_[static_cast<std::size_t>(&limit - rules::kLimitKeys.data())] = std::move(text);
+  }
+
   RunOptions& options_;
   Settings& settings_;
   std::array<std::optional<rules::SettingText>, kNumericKeyCount> texts_;
+  std::array<std::optional<rules::SettingText>, rules::kLimitKeys.size()> limitTexts_;
 };
 
 std::optional<BadValue> ReadLines(std::string_view content, RunOptions& options, Settings& settings,

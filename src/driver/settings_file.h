@@ -20,6 +20,11 @@ enum class SettingsOutcome {
 // read.
 rules::SettingText ReadSettingText(std::string_view key, std::string_view value);
 
+// A limit's line ("FELCOL", "FELNAT", "RESERVA", "VALORMIN"): whether its
+// value is a whole number (an optional sign and digits, nothing else), and
+// whether that number is within the limit's range.
+rules::SettingText ReadLimitText(std::string_view key, std::string_view value);
+
 // Reads the settings file of the current directory into settings (which
 // hold the defaults already) and may fill empty directories of options.
 // With texts, also gives each numeric key's line that took effect, in the

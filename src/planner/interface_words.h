@@ -27,12 +27,26 @@ inline constexpr int32_t kMostSale = std::numeric_limits<int32_t>::max();
 // A rate counts only where its «_dado» word is 1. All zero: the planet
 // left as it is.
 inline constexpr InterfaceWord kOrderWordTable[] = {
-    {"colonos_impuesto_dado", 0, 1},   {"colonos_impuesto", 0, 100}, {"colonos_estable", 0, 1},
-    {"nativos_impuesto_dado", 0, 1},   {"nativos_impuesto", 0, 100}, {"nativos_mejor", 0, 1},
+    {"colonos_impuesto_dado", 0, 1},
+    {"colonos_impuesto", 0, 100},
+    {"colonos_estable", 0, 1},
+    {"nativos_impuesto_dado", 0, 1},
+    {"nativos_impuesto", 0, 100},
+    {"nativos_mejor", 0, 1},
     {"factorias", 0, kMostCount},  // units a turn
-    {"minas", 0, kMostCount},          {"defensas", 0, kMostCount},  {"construir_todo", 0, 1},
+    {"minas", 0, kMostCount},
+    {"defensas", 0, kMostCount},
+    {"construir_todo", 0, 1},
     {"vender_supplies", 0, kMostSale},  // a turn
-    {"vender_para_construir", 0, 1},   {"solo_este_turno", 0, 1},
+    {"vender_para_construir", 0, 1},
+    {"solo_este_turno", 0, 1},
+    {"colonos_suelo", 0, 1},
+    {"colonos_crecer_hasta", 0, kMostCount},  // a turn after the current one; 0 none
+    {"nativos_suelo", 0, 1},
+    {"factorias_todas", 0, 1},
+    {"minas_todas", 0, 1},
+    {"defensas_todas", 0, 1},
+    {"respetar_limites", 0, 1},
 };
 
 // What this turn's orders do at the current turn, for the orders the player
@@ -50,11 +64,19 @@ inline constexpr InterfaceWord kThisTurnWordTable[] = {
 inline constexpr int32_t kLeast16 = std::numeric_limits<int16_t>::min();
 inline constexpr int32_t kMost16 = std::numeric_limits<int16_t>::max();
 
-// A field of rules::Settings; the mode of TURNOSANALISIS has none.
+// A field of rules::Settings, 16-bit or a limit's; the mode of
+// TURNOSANALISIS has none.
 struct SettingsWord {
   InterfaceWord Word;
   int16_t rules::Settings::*Field;
+  int32_t rules::Settings::*Limit = nullptr;
 };
+
+// A limit's word: its key, its range and its field.
+constexpr SettingsWord LimitWord(std::size_t limit) {
+  const rules::LimitKey& key = rules::kLimitKeys[limit];
+  return {{key.Key, key.Lowest, key.Highest}, nullptr, key.Field};
+}
 
 inline constexpr SettingsWord kSettingsWordTable[] = {
     {{"NUECOL", kLeast16, kMost16}, &rules::Settings::NueCol},
@@ -70,6 +92,28 @@ inline constexpr SettingsWord kSettingsWordTable[] = {
     {{"HIS", kLeast16, kMost16}, &rules::Settings::HIS},
     {{"TURNOSANALISIS", kLeast16, kMost16}, &rules::Settings::TurnosAnalisis},
     {{"TURNOSANALISIS_MODO", 0, 'R'}, nullptr},  // 0, 'R' or 'A'
+    LimitWord(0),
+    LimitWord(1),
+    LimitWord(2),
+    LimitWord(3),
+};
+static_assert(rules::kLimitKeys.size() == 4, "each limit has its word above");
+
+// A planet's proposal (analysis/searches/proposal.h), after its orders'
+// words: whether it is planned at all, and for each limit whether it held
+// a build back, which structure (0 factories, 1 mines, 2 defences) and how
+// many of it the proposal built in all.
+inline constexpr InterfaceWord kProposalWordTable[] = {
+    {"planeable", 0, 1},
+    {"frena_felcol", 0, 1},
+    {"frena_felcol_estructura", 0, 2},
+    {"frena_felcol_construidas", 0, kMostSale},
+    {"frena_felnat", 0, 1},
+    {"frena_felnat_estructura", 0, 2},
+    {"frena_felnat_construidas", 0, kMostSale},
+    {"frena_reserva", 0, 1},
+    {"frena_reserva_estructura", 0, 2},
+    {"frena_reserva_construidas", 0, kMostSale},
 };
 
 // The module's negative results, by what it refuses.
@@ -91,6 +135,7 @@ inline constexpr Refusal kRefusalTable[] = {
 inline constexpr std::size_t kOrderWords = std::size(kOrderWordTable);
 inline constexpr std::size_t kThisTurnWords = std::size(kThisTurnWordTable);
 inline constexpr std::size_t kSettingsWords = std::size(kSettingsWordTable);
+inline constexpr std::size_t kProposalWords = std::size(kProposalWordTable);
 
 constexpr std::string_view NameOf(const InterfaceWord& word) { return word.Name; }
 constexpr std::string_view NameOf(const SettingsWord& word) { return word.Word.Name; }
@@ -123,6 +168,9 @@ consteval std::size_t ThisTurnWord(std::string_view name) {
 }
 consteval std::size_t SettingsWordAt(std::string_view name) {
   return NamedPosition(kSettingsWordTable, name);
+}
+consteval std::size_t ProposalWord(std::string_view name) {
+  return NamedPosition(kProposalWordTable, name);
 }
 consteval int32_t Refused(std::string_view name) {
   return kRefusalTable[NamedPosition(kRefusalTable, name)].Value;

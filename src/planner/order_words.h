@@ -3,6 +3,7 @@
 // planner's controls.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -14,7 +15,13 @@ namespace keldran::planner {
 
 using OrderWords = std::span<const int32_t, kOrderWords>;
 
+using OrderWordArray = std::array<int32_t, kOrderWords>;
+
 // Nothing when a word is out of its table's range.
 std::optional<analysis::Orders> FromOrderWords(OrderWords words);
+
+// The words of orders, as a script would fill them: a rate outside 0 to
+// 100 is not given, a count or a sale below 0 is none.
+OrderWordArray ToOrderWords(const analysis::Orders& orders);
 
 }  // namespace keldran::planner

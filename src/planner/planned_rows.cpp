@@ -1,9 +1,11 @@
 #include "planner/planned_rows.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "analysis/analysis_context.h"
 #include "analysis/forecast.h"
+#include "analysis/searches/proposal.h"
 #include "planner/plannable.h"
 
 namespace keldran::planner {
@@ -46,6 +48,12 @@ std::optional<Checked> Check(const PlanRequest& request, int32_t& refusal) {
                                 static_cast<int16_t>(request.TurnNumber)}};
 }
 
+// Growing first ends at a turn after the current one, within the rows.
+bool GrowsUntilWithin(const analysis::Orders& orders, const PlanRequest& request) {
+  const int32_t until = orders.ColonistGrowUntil;
+  return until == 0 || (until > request.TurnNumber && until <= request.TurnNumber + request.Turns);
+}
+
 PlannedCell ToPlannedCell(const analysis::Cell& cell) {
   PlannedCell planned;
   planned.Kind = static_cast<uint8_t>(cell.Kind);
@@ -61,6 +69,7 @@ int32_t WritePlannedRows(const PlanRequest& request, std::span<PlannedCell> cell
   int32_t refusal = 0;
   const std::optional<Checked> checked = Check(request, refusal);
   if (!checked) return refusal;
+  if (!GrowsUntilWithin(checked->Orders, request)) return Refused("orden_fuera");
   const std::size_t rows = static_cast<std::size_t>(request.Turns) + 1;
   if (cells.size() < rows * analysis::kFigureColumnCount) return Refused("sin_sitio");
   std::size_t next = 0;
@@ -71,12 +80,32 @@ int32_t WritePlannedRows(const PlanRequest& request, std::span<PlannedCell> cell
   return static_cast<int32_t>(rows);
 }
 
+int32_t WriteProposal(const PlanRequest& request, std::span<int32_t, kProposalAnswerWords> words) {
+  int32_t refusal = 0;
+  const std::optional<Checked> checked = Check(request, refusal);
+  if (!checked) return refusal;
+  const analysis::Proposal proposal =
+      analysis::ProposePlan(checked->Planet, checked->Context, request.Turns);
+  const OrderWordArray orders = ToOrderWords(proposal.Orders);
+  std::copy(orders.begin(), orders.end(), words.begin());
+  const std::span<int32_t, kProposalWords> held = words.subspan<kOrderWords>();
+  held[ProposalWord("planeable")] = proposal.Plannable;
+  constexpr std::size_t kFirstHeld = ProposalWord("frena_felcol");
+  for (std::size_t limit = 0; limit < analysis::kPlanLimits; ++limit) {
+    const analysis::HeldBuild& build = proposal.HeldBy[limit];
+    held[kFirstHeld + 3 * limit] = build.Held;
+    held[kFirstHeld + 3 * limit + 1] = static_cast<int32_t>(build.Of);
+    held[kFirstHeld + 3 * limit + 2] = build.Built;
+  }
+  return 0;
+}
+
 int32_t WriteThisTurn(const PlanRequest& request, std::span<int32_t, kThisTurnWords> outcome) {
   int32_t refusal = 0;
   const std::optional<Checked> checked = Check(request, refusal);
   if (!checked) return refusal;
   const analysis::OrdersOutcome applied =
-      analysis::ApplyTurnOrders(checked->Planet, checked->Orders, request.Settings, true);
+      analysis::ApplyTurnOrders(checked->Planet, checked->Orders, request.Settings);
   outcome[ThisTurnWord("factorias")] = applied.FactoriesBuilt;
   outcome[ThisTurnWord("minas")] = applied.MinesBuilt;
   outcome[ThisTurnWord("defensas")] = applied.DefensesBuilt;

@@ -40,6 +40,12 @@ struct PlanRequest {
 // returns how many rows, or the refusal's (negative) value (kRefusalTable).
 int32_t WritePlannedRows(const PlanRequest& request, std::span<PlannedCell> cells);
 
+// A planet's proposal over the request's turns: the words of its orders
+// (kOrderWordTable), then those of kProposalWordTable; the request's
+// orders are not read. Returns 0, or the refusal's (negative) value.
+inline constexpr std::size_t kProposalAnswerWords = kOrderWords + kProposalWords;
+int32_t WriteProposal(const PlanRequest& request, std::span<int32_t, kProposalAnswerWords> words);
+
 // What this turn's orders do at the request's turn, as the words of
 // kThisTurnWordTable; Turns is not read. Returns 0, or the refusal's
 // (negative) value.

@@ -64,4 +64,15 @@ int32_t keldran_planner_this_turn(const uint8_t* record, const int32_t* settings
       Request(record, *decoded, race, turn, 0, orders),
       std::span<int32_t, planner::kThisTurnWords>(outcome, planner::kThisTurnWords));
 }
+
+int32_t keldran_planner_propose(const uint8_t* record, const int32_t* settings, int32_t race,
+                                int32_t turn, int32_t turns, int32_t* words) {
+  if (!record || !settings || !words) return Refused("bloque_nulo");
+  const std::optional<keldran::rules::Settings> decoded = DecodeSettings(settings);
+  if (!decoded) return Refused("ajuste_fuera");
+  static constexpr planner::OrderWordArray kNoOrders{};
+  return planner::WriteProposal(
+      Request(record, *decoded, race, turn, turns, kNoOrders.data()),
+      std::span<int32_t, planner::kProposalAnswerWords>(words, planner::kProposalAnswerWords));
+}
 }

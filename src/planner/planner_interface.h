@@ -32,4 +32,11 @@ int32_t keldran_planner_rows(const uint8_t* record, const int32_t* settings, int
 // returns 0, or a refusal of planner::kRefusalTable (negative).
 int32_t keldran_planner_this_turn(const uint8_t* record, const int32_t* settings, int32_t race,
                                   int32_t turn, const int32_t* orders, int32_t* outcome);
+
+// The planet's proposal over `turns` turns from `turn`, with the limits of
+// the settings' words: writes planner::kProposalAnswerWords words (its
+// orders' planner::kOrderWords words, then planner::kProposalWords) into
+// `words` and returns 0, or a refusal of planner::kRefusalTable (negative).
+int32_t keldran_planner_propose(const uint8_t* record, const int32_t* settings, int32_t race,
+                                int32_t turn, int32_t turns, int32_t* words);
 }

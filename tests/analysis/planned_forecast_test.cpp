@@ -47,7 +47,9 @@ TEST(PlannedForecastTest, NoOrdersGiveThePlainChainOfTurnsExactly) {
                   record::EncodePlanetRecord(chained.Planet))
             << "race " << race << " planet " << planet.PlanetId << " turn " << turn;
         ASSERT_EQ(record::EncodePlanetRecord(
-                      ApplyTurnOrders(chained.Planet, Orders{}, settings, turn == 0).Planet),
+                      ApplyTurnOrders(chained.Planet, Orders{}, settings,
+                                      FirstPlanTurn(planet, 45).At(chained.TurnNumber))
+                          .Planet),
                   record::EncodePlanetRecord(chained.Planet))
             << "race " << race << " planet " << planet.PlanetId << " turn " << turn;
         ASSERT_EQ(FirstDifference(MakePlanetRow(forecast[turn]), MakePlanetRow(chained)), "")
@@ -84,7 +86,7 @@ TEST(PlannedForecastTest, OrdersPayForWhatTheyBuildAndKeepWithinTheLimits) {
   int64_t built = 0;
   for (const record::PlanetRecord& planet : testing::RandomPlanets(31, 400)) {
     const Orders orders = RandomOrders(random);
-    const OrdersOutcome outcome = ApplyTurnOrders(planet, orders, settings, true);
+    const OrdersOutcome outcome = ApplyTurnOrders(planet, orders, settings);
     const record::PlanetRecord& after = outcome.Planet;
     const StructureLimits limits = ComputeStructureLimits(planet);
     const int64_t sold = int64_t{outcome.SuppliesSold} + outcome.SuppliesSoldToBuild;

@@ -434,6 +434,11 @@ TEST(SettingWarningsTest, OnlyTextsNotReadWholeWarn) {
       {{"TURNOSANALISIS", "R10", true, 10}, std::nullopt},
       {{"TURNOSANALISIS", "R1O", false, 1}, Setting{"TURNOSANALISIS", "R1O", 1, 1}},
       {{"turnosAnalisis", "A60", false, 0}, Setting{"turnosAnalisis", "A60", 0, 1}},
+      {{"FELCOL", "60", true, 60, true}, std::nullopt},
+      {{"felcol", "abc", false, 0, false},
+       Setting{"felcol", "abc", 0, std::nullopt, RefusedLimit{false, 0, 100, 70}}},
+      {{"RESERVA", "-5", true, -5, false},
+       Setting{"RESERVA", "-5", -5, std::nullopt, RefusedLimit{true, 0, 2'147'483'647, 0}}},
   };
   for (const Case& c : cases) {
     const std::vector<Warning> found = SettingWarnings({&c.text, 1}, settings, 45);

@@ -643,6 +643,7 @@ def main():
                     check_new_orders(driver, failures)
                     check_apply_rate(driver, failures)
                     check_proposals(driver, path, failures)
+                    check_searched_proposals(driver, failures)
                     check_empire_planner(driver, path, failures)
                     check_empire_keeps_plans(driver, path, failures)
                     check_plans_kept(driver, page, failures)
@@ -996,10 +997,9 @@ def check_proposals(driver, path, failures):
     wait_until(driver, "the empire's proposals complete (data-calculado)",
                lambda d: details.get_attribute("data-calculado") == "1")
     check_empire_sums(driver, details, sheet, spreadsheet(path), failures)
-    check_searched_proposals(driver, details, planner, failures)
 
 
-def check_searched_proposals(driver, details, planner, failures):
+def check_searched_proposals(driver, failures):
     """After a limit changes, «proponer» searches Mirenor's proposal in the
     module and says it; «proponer a todos» searches planet by planet and
     «detener» stops it before the last."""
@@ -1009,13 +1009,15 @@ def check_searched_proposals(driver, details, planner, failures):
         print("proposals: this module does not search; the checks after a limit's change are "
               "left out")
         return
+    planner = shown_planner(driver, PLANNED_PLANET)
+    details = open_planner(driver, "todos", "[name=proponer_todos]")
     set_control(driver, details, "felicidad_colonos_min", "60")
     sentence = planner.find_element(By.CSS_SELECTOR, ".plan-propuesta")
     took = driver.execute_script("""
         const start = performance.now();
         arguments[0].click();
         return performance.now() - start;""", planner.find_element(By.NAME, "proponer"))
-    print(f"proponer after a change of limits: {took:.0f} ms")
+    print(f"proponer after a change of limits: {took:.0f} ms, «{sentence.text}»")
     if not sentence.text.startswith("Propuesta: ") or "suelo 70" in sentence.text:
         failures.append(f"proponer under FELCOL 60 says {sentence.text!r}")
     # Pressed in one step: the first planet is searched before the page
@@ -1030,7 +1032,12 @@ def check_searched_proposals(driver, details, planner, failures):
                lambda d: progress.text.startswith("Detenido"))
     if details.get_attribute("data-calculado") is not None:
         failures.append("proponer_todos stopped, yet the empire's plan says it is complete")
+    # Back as it was: the run's limit, the plans its change replanned done, no plan.
     set_control(driver, details, "felicidad_colonos_min", "70")
+    wait_until(driver, "the plans replanned under the run's limit (data-calculado)",
+               lambda d: details.get_attribute("data-calculado") == "1")
+    reset_planner(driver, details)
+    apply_to_all(driver, details)
 
 
 def check_empire_sums(driver, details, plan, forecast, failures):

@@ -154,6 +154,42 @@ TEST_F(SettingsFileTest, ReadsKeyValueLines) {
   for (const ContentCase& c : cases) ExpectReading(c);
 }
 
+Settings WithLimit(int32_t Settings::*field, int32_t value) {
+  Settings settings = rules::DefaultSettings(3);
+  settings.*field = value;
+  return settings;
+}
+
+// A limit's refused value gives its default and never stops the reading:
+// the console shows what it shows without the key.
+TEST_F(SettingsFileTest, LimitsAreWholeNumbersInTheirRange) {
+  const std::string done = "Hecho\r\n";
+  const ContentCase cases[] = {
+      {"FELCOL=0", done, kRead, WithLimit(&Settings::FelCol, 0)},
+      {" felcol = +100 ", done, kRead, WithLimit(&Settings::FelCol, 100)},
+      {"FELNAT=30", done, kRead, WithLimit(&Settings::FelNat, 30)},
+      {"VALORMIN=1000", done, kRead, WithLimit(&Settings::ValorMin, 1000)},
+      {"RESERVA=2147483647", done, kRead, WithLimit(&Settings::Reserva, 2'147'483'647)},
+      {"FELCOL=101", done, kRead, With({})},
+      {"FELCOL=-1", done, kRead, With({})},
+      {"RESERVA=2147483648", done, kRead, With({})},
+      {"RESERVA=99999999999999999999999", done, kRead, With({})},
+      {"VALORMIN=1001", done, kRead, With({})},
+      {"FELCOL=70.0", done, kRead, With({})},
+      {"FELCOL=abc", done, kRead, With({})},
+      {"FELCOL=", done, kRead, With({})},
+      {"FELCOL=-", done, kRead, With({})},
+      {"FELCOL=5 0", done, kRead, With({})},
+      // The last line of a key takes effect, a refused one too.
+      {"FELNAT=40\r\nFELNAT=50", done, kRead, WithLimit(&Settings::FelNat, 50)},
+      {"FELNAT=40\r\nFELNAT=x", done, kRead, With({})},
+      // A refused limit before a refused setting: the setting's message
+      // alone, as without the limit.
+      {"FELCOL=x\r\nRATIOMIN=-5", done + Negative("RatioMin"), kBad, With({})},
+  };
+  for (const ContentCase& c : cases) ExpectReading(c);
+}
+
 TEST_F(SettingsFileTest, RefusedValueStopsTheReading) {
   const std::string done = "Hecho\r\n";
   const ContentCase cases[] = {
@@ -292,7 +328,8 @@ TEST_F(SettingsFileTest, DirectoriesFillOnlyEmptyOnes) {
 // order of the keys; other keys and comments give none.
 TEST_F(SettingsFileTest, KeepsTheTextOfEachNumericKeyInEffect) {
   Write({{"KELDRAN1.INI",
-          "HIS=abc\r\nratioImp = 1OO \r\n'CAR=x\r\nDIRJUE=juego\r\nHIS=3\r\nTURNOSANALISIS=\r\n"}});
+          "HIS=abc\r\nratioImp = 1OO \r\n'CAR=x\r\nDIRJUE=juego\r\nHIS=3\r\nTURNOSANALISIS=\r\n"
+          "FELNAT=150\r\nFELCOL=x\r\nFELCOL=60\r\n"}});
   RunOptions options;
   options.GameId = '1';
   Settings settings = rules::DefaultSettings(3);
@@ -301,7 +338,9 @@ TEST_F(SettingsFileTest, KeepsTheTextOfEachNumericKeyInEffect) {
   ASSERT_EQ(ReadSettingsFile(options, settings, console, &texts), SettingsOutcome::Read);
   EXPECT_EQ(texts, (std::vector<rules::SettingText>{{"ratioImp", "1OO", false, 1},
                                                     {"HIS", "3", true, 3},
-                                                    {"TURNOSANALISIS", "", false, 0}}));
+                                                    {"TURNOSANALISIS", "", false, 0},
+                                                    {"FELCOL", "60", true, 60, true},
+                                                    {"FELNAT", "150", true, 150, false}}));
   EXPECT_EQ(console.Bytes(), kDone);
 }
 
@@ -326,6 +365,27 @@ TEST(SettingTextTest, ReadWholeOrOnlyItsLeadingNumber) {
   };
   for (const rules::SettingText& c : cases)
     EXPECT_EQ(ReadSettingText(c.Key, c.Value), c) << c.Key << "=" << c.Value;
+}
+
+// A limit's value is whole with an optional sign and digits only; its
+// range decides whether it holds.
+TEST(SettingTextTest, LimitsReadWholeAndInRange) {
+  const rules::SettingText cases[] = {
+      {"FELCOL", "70", true, 70, true},
+      {"felcol", "-0", true, 0, true},
+      {"FELCOL", "+100", true, 100, true},
+      {"FELCOL", "150", true, 150, false},
+      {"FELNAT", "-1", true, -1, false},
+      {"RESERVA", "2147483647", true, 2'147'483'647, true},
+      {"RESERVA", "2147483648", true, 2'147'483'648.0, false},
+      {"VALORMIN", "1001", true, 1001, false},
+      {"FELCOL", "70.0", false, 0, false},
+      {"FELCOL", "7O", false, 0, false},
+      {"FELCOL", "+", false, 0, false},
+      {"FELCOL", "", false, 0, false},
+  };
+  for (const rules::SettingText& c : cases)
+    EXPECT_EQ(ReadLimitText(c.Key, c.Value), c) << c.Key << "=" << c.Value;
 }
 
 TEST_F(SettingsFileTest, ASettingsFileThatIsADirectoryEndsTheRun) {

@@ -261,5 +261,29 @@ TEST(SettingWarningRunTest, TwoSettingsThatAreNotNumbersKeepTheirIdsApart) {
     EXPECT_TRUE(seen.insert((*at)[1]).second) << "id twice: " << (*at)[1];
 }
 
+// A limit out of its range: the console as without it, the warning says
+// the default is used; the defaults written out change no byte.
+TEST(SettingWarningRunTest, ALimitOutOfRangeWarnsAndTheDefaultsChangeNothing) {
+  GameFolder refused, defaults, plain;
+  for (GameFolder* game : {&refused, &defaults, &plain})
+    ASSERT_TRUE(tools::WriteSampleGame(game->Path()));
+  AppendSetting(refused, "\r\nFELCOL=150\r\nHIS=0\r\n");
+  AppendSetting(defaults, "\r\nFELCOL=70\r\nFELNAT=70\r\nRESERVA=0\r\nVALORMIN=1\r\nHIS=0\r\n");
+  AppendSetting(plain, "\r\nHIS=0\r\n");
+  const std::string options = "/P1 /R3 /DJPARTIDA /CSV /WEB";
+  const RunResult run = refused.Run(options);
+  ASSERT_EQ(run.exitStatus, 0) << run.console;
+  EXPECT_EQ(run.console, plain.Run(options).console);
+  const std::vector<PageWarning> warnings =
+      PageWarnings(FileBytes(refused.Path() / "KELDRAN1.HTM"));
+  ASSERT_FALSE(warnings.empty());
+  EXPECT_EQ(
+      warnings[0],
+      (PageWarning{"", "ajuste", "El ajuste FELCOL=150 no vale (de 0 a 100): se usa 70.", false}));
+  ASSERT_EQ(defaults.Run(options).exitStatus, 0);
+  for (const char* file : {"KELDRAN1.HTM", "KELDRAN1.CSV"})
+    EXPECT_EQ(FileBytes(defaults.Path() / file), FileBytes(plain.Path() / file)) << file;
+}
+
 }  // namespace
 }  // namespace keldran::testing

@@ -42,6 +42,14 @@ analysis::Orders Mapped(const Words& words) {
   return orders.value_or(analysis::Orders{});
 }
 
+bool GivesEveryRateItFills(const Words& words) {
+  using planner::OrderWord;
+  return (words[OrderWord("colonos_impuesto_dado")] != 0 ||
+          words[OrderWord("colonos_impuesto")] == 0) &&
+         (words[OrderWord("nativos_impuesto_dado")] != 0 ||
+          words[OrderWord("nativos_impuesto")] == 0);
+}
+
 TEST(OrderWords, EachWordLandsInItsField) {
   struct Case {
     const char* what;
@@ -76,8 +84,43 @@ TEST(OrderWords, EachWordLandsInItsField) {
        orders([](auto& o) { o.SellToBuild = true; })},
       {"«solo este turno»", With({{"solo_este_turno", 1}}),
        orders([](auto& o) { o.ThisTurnOnly = true; })},
+      {"the floors", With({{"colonos_suelo", 1}, {"nativos_suelo", 1}}),
+       orders([](auto& o) { o.ColonistFloor = true, o.NativeFloor = true; })},
+      {"growing first", With({{"colonos_crecer_hasta", 50}}),
+       orders([](auto& o) { o.ColonistGrowUntil = 50; })},
+      {"one structure's build-out each",
+       With({{"factorias_todas", 1}, {"minas_todas", 1}, {"defensas_todas", 1}}),
+       orders([](auto& o) { o.FactoriesOut = o.MinesOut = o.DefensesOut = true; })},
+      {"within the limits", With({{"respetar_limites", 1}}),
+       orders([](auto& o) { o.KeepLimits = true; })},
   };
-  for (const Case& test : cases) EXPECT_EQ(Mapped(test.words), test.expected) << test.what;
+  for (const Case& test : cases) {
+    EXPECT_EQ(Mapped(test.words), test.expected) << test.what;
+    // The words of the orders are those a script fills, but a rate's word
+    // without its «_dado».
+    if (GivesEveryRateItFills(test.words)) {
+      EXPECT_EQ(planner::ToOrderWords(test.expected), test.words) << test.what;
+    }
+  }
+}
+
+// Growing first ends at a turn after the current one, within the rows.
+TEST(OrderWords, AGrowthTurnOutsideTheRowsIsRefused) {
+  const std::array<std::byte, record::kPlanetRecordSize> planet =
+      record::EncodePlanetRecord(MakePlanet(12));
+  const auto* bytes = reinterpret_cast<const uint8_t*>(planet.data());
+  const planner::SettingsWords settings = planner::ToSettingsWords(rules::DefaultSettings(3));
+  std::vector<planner::PlannedCell> cells(11 * analysis::kFigureColumnCount);
+  for (const auto& [until, result] : {std::pair{45, planner::Refused("orden_fuera")},
+                                      {46, 11},
+                                      {55, 11},
+                                      {56, planner::Refused("orden_fuera")}}) {
+    const Words orders = With({{"colonos_crecer_hasta", until}});
+    EXPECT_EQ(keldran_planner_rows(bytes, settings.data(), 3, 45, 10, orders.data(), cells.data(),
+                                   static_cast<int32_t>(cells.size())),
+              result)
+        << until;
+  }
 }
 
 TEST(OrderWords, WordsOutOfTheirRangeAreRefused) {

@@ -117,7 +117,7 @@ TEST(PlannerInterface, OrdersReachTheRowsAndThisTurnsOutcome) {
 }
 
 TEST(PlannerInterface, SettingsWordsCarryEveryField) {
-  rules::Settings settings{2, 3, 4, 5, 6, 7, 0, 0, 11, 12, 13, 14, 'A'};
+  rules::Settings settings{2, 3, 4, 5, 6, 7, 0, 0, 11, 12, 13, 14, 'A', 55, 65, 2'000'000, 7};
   EXPECT_EQ(planner::FromSettingsWords(planner::ToSettingsWords(settings)), settings);
   // Each at its name, as the page reads them: the build-out's targets differ here.
   planner::SettingsWords words = planner::ToSettingsWords(settings);
@@ -131,6 +131,14 @@ TEST(PlannerInterface, SettingsWordsCarryEveryField) {
   words = planner::ToSettingsWords(settings);
   words[SettingsWordAt("TURNOSANALISIS_MODO")] = 'X';
   EXPECT_FALSE(planner::FromSettingsWords(words));
+  // The limits in their ranges, as the settings file takes them.
+  EXPECT_EQ(planner::ToSettingsWords(settings)[SettingsWordAt("RESERVA")], 2'000'000);
+  for (const auto& [name, refused] :
+       {std::pair{"FELCOL", 101}, {"FELNAT", -1}, {"VALORMIN", 1001}}) {
+    words = planner::ToSettingsWords(settings);
+    words[planner::PositionOf(planner::kSettingsWordTable, name)] = refused;
+    EXPECT_FALSE(planner::FromSettingsWords(words)) << name;
+  }
 }
 
 TEST(PlannerInterface, RefusesWhatItCannotPlan) {

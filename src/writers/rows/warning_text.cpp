@@ -151,11 +151,18 @@ std::string Text(const a::ColonistsTooFew& w) {
                     {w.Clans, w.GrowFrom})
       .Take();
 }
+// What a limit's refused value gives instead.
+std::string LimitRefusal(const a::RefusedLimit& limit) {
+  if (!limit.OutOfRange) return Sentence()(" no es un número: se usa {}.", {limit.Used}).Take();
+  return Sentence()(" no vale (de {} a {}): se usa {}.", {limit.Lowest, limit.Highest, limit.Used})
+      .Take();
+}
 std::string Text(const a::Setting& w) {
   std::string out = "El ajuste ";
   rules::AppendCp850AsUtf8(w.Key, out);
   out += '=';
   rules::AppendCp850AsUtf8(w.Value, out);
+  if (w.Limit) return out + LimitRefusal(*w.Limit);
   out += " no es un número: se lee ";
   if (w.Read == std::trunc(w.Read) && std::fabs(w.Read) < 1e15)
     AppendSpanishInteger(out, static_cast<int64_t>(w.Read));

@@ -30,6 +30,8 @@ std::string PlannerWordsJson() {
   AppendWords(planner::kOrderWordTable, json);
   json += ",\"este_turno\":";
   AppendWords(planner::kThisTurnWordTable, json);
+  json += ",\"propuesta\":";
+  AppendWords(planner::kProposalWordTable, json);
   json += ",\"ajustes\":[";
   for (const planner::SettingsWord& word : planner::kSettingsWordTable) {
     if (&word != planner::kSettingsWordTable) json += ",";

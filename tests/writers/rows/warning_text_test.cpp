@@ -63,6 +63,10 @@ const Case kCases[] = {
      "El ajuste NUECOL=2,5 no es un número: se lee 2."},
     {a::Setting{"TURNOSANALISIS", "R1O", 1, 1},
      "El ajuste TURNOSANALISIS=R1O no es un número: se lee 1. La previsión mira 1 turnos."},
+    {a::Setting{"FELCOL", "abc", 0, std::nullopt, a::RefusedLimit{false, 0, 100, 70}},
+     "El ajuste FELCOL=abc no es un número: se usa 70."},
+    {a::Setting{"RESERVA", "-5", -5, std::nullopt, a::RefusedLimit{true, 0, 2'147'483'647, 0}},
+     "El ajuste RESERVA=-5 no vale (de 0 a 2.147.483.647): se usa 0."},
     {a::ColonistsRecover{4, 64, 48},
      "Los colonos no crecen aún: su felicidad sube 4 por turno (64 ahora, crecen desde 70). "
      "Vuelven a crecer: más clanes desde el turno 48."},

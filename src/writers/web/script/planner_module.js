@@ -24,7 +24,7 @@ function pageOrderWords(data) {
 
 function makePlanner(exports, data) {
   if (exports._initialize) exports._initialize();
-  const outcomeWords = data.palabras.este_turno;
+  const { este_turno: outcomeWords, propuesta: proposalWords } = data.palabras;
   const orderWords = pageOrderWords(data);
   const columns = exports.keldran_planner_columns();
   const cellSize = exports.keldran_planner_cell_size();
@@ -34,6 +34,7 @@ function makePlanner(exports, data) {
     settings: exports.keldran_planner_alloc(data.ajustes.length * 4),
     orders: exports.keldran_planner_alloc(orderWords.length * 4),
     outcome: exports.keldran_planner_alloc(outcomeWords.length * 4),
+    proposal: exports.keldran_planner_alloc((orderWords.length + proposalWords.length) * 4),
     cells: exports.keldran_planner_alloc(Math.max(capacity, 1) * cellSize),
   };
   const orderNames = new Set(orderWords.map((word) => word.nombre));
@@ -119,6 +120,23 @@ function makePlanner(exports, data) {
         figures.push(line);
       }
       return { figures };
+    },
+    // The planet's proposal over the horizon with the settings' limits:
+    // { orders, proposal } by word name, or { refusal }.
+    propose(record, settings = settingsInForce) {
+      const memory = exports.memory.buffer;
+      new Uint8Array(memory, blocks.record, RECORD_BYTES).set(record);
+      new Int32Array(memory, blocks.settings, settings.length).set(settings);
+      const status = exports.keldran_planner_propose(blocks.record, blocks.settings, data.raza,
+        data.turno, data.turnos, blocks.proposal);
+      if (status < 0) return { refusal: status };
+      const words = new Int32Array(exports.memory.buffer, blocks.proposal,
+        orderWords.length + proposalWords.length);
+      return {
+        orders: Object.fromEntries(orderWords.map((word, at) => [word.nombre, words[at]])),
+        proposal: Object.fromEntries(
+          proposalWords.map((word, at) => [word.nombre, words[orderWords.length + at]])),
+      };
     },
     // What this turn's orders do, by word name; null when refused.
     thisTurn(record, orders) {
