@@ -56,19 +56,10 @@ bool BestPlan::Try(const Orders& orders) {
   return Consider(orders, WalkPlan(planet_, context_, turns_, orders));
 }
 
-bool BestPlan::TryCombination(const Orders& orders) {
-  return ConsiderCombination(orders, WalkPlan(planet_, context_, turns_, orders));
-}
-
-bool BestPlan::ConsiderCombination(const Orders& orders, const PlanOutcome& outcome) {
-  if (Wins(orders, outcome) && BuildsCostClans(orders, outcome)) return false;
-  return Consider(orders, outcome);
-}
-
 bool BestPlan::Consider(const Orders& orders, const PlanOutcome& outcome) {
   ++effort_.Plans;
   effort_.TurnsWalked += outcome.RowsWalked;
-  if (!Wins(orders, outcome)) return false;
+  if (!Wins(orders, outcome) || BuildsCostClans(orders, outcome)) return false;
   found_ = true;
   count_ = OrderCount(orders);
   best_ = outcome;

@@ -45,13 +45,10 @@ class BestPlan {
            SearchEffort& effort)
       : planet_(planet), context_(context), turns_(turns), effort_(effort) {}
 
-  // Whether the plan is the best one now.
+  // Whether the plan is the best one now. A plan that builds must not lose
+  // clans to its builds: it ends with no fewer than its taxes alone.
   bool Try(const Orders& orders);
   bool Consider(const Orders& orders, const PlanOutcome& outcome);
-  // The same for a plan beyond the families, which must not lose clans to
-  // its builds: it ends with no fewer than its taxes alone.
-  bool TryCombination(const Orders& orders);
-  bool ConsiderCombination(const Orders& orders, const PlanOutcome& outcome);
 
   bool Found() const { return found_; }
   const PlanOutcome& Outcome() const { return best_; }

@@ -70,7 +70,7 @@ bool SearchRange(const TryValue& tryValue, int lowest, int highest, int current)
 bool SearchBuilds(BestPlan& best) {
   bool better = false;
   for (int choice = 0; choice < kBuildChoices; ++choice)
-    better |= best.TryCombination(WithBuilds(best.BestOrders(), choice));
+    better |= best.Try(WithBuilds(best.BestOrders(), choice));
   return better;
 }
 
@@ -78,12 +78,12 @@ bool SearchColonists(BestPlan& best, const PlanetRecord& planet, const AnalysisC
                      const Races& races, int turns) {
   if (!races.Colonists) return false;
   const Orders now = best.BestOrders();
-  bool better = best.TryCombination(WithGrowthUntil(now, 0));  // the floor alone
+  bool better = best.Try(WithGrowthUntil(now, 0));  // the floor alone
   Orders steady = WithColonistRate(now, kKeepTax);
   steady.ColonistSteady = true;
-  better |= best.TryCombination(steady);
+  better |= best.Try(steady);
   auto rate = [&best](int value) {
-    return best.TryCombination(WithColonistRate(best.BestOrders(), static_cast<int16_t>(value)));
+    return best.Try(WithColonistRate(best.BestOrders(), static_cast<int16_t>(value)));
   };
   better |= SearchRange(rate, 0, kHighestRate, std::max<int>(now.ColonistTax, 0));
   // Only the colonists' order moves here, so every growth plan shares the
@@ -91,7 +91,7 @@ bool SearchColonists(BestPlan& best, const PlanetRecord& planet, const AnalysisC
   GrowthPlans plans(planet, context, turns, WithGrowthUntil(best.BestOrders(), 0));
   auto growth = [&](int value) {
     const auto until = static_cast<int16_t>(context.TurnNumber + value);
-    return best.ConsiderCombination(WithGrowthUntil(best.BestOrders(), until), plans.Walk(until));
+    return best.Consider(WithGrowthUntil(best.BestOrders(), until), plans.Walk(until));
   };
   const int grownUntil = best.BestOrders().ColonistGrowUntil - context.TurnNumber;
   better |= SearchRange(growth, 1, turns, std::max(1, grownUntil));
@@ -105,10 +105,10 @@ bool SearchNatives(BestPlan& best, const Races& races) {
   floor.NativeFloor = true;
   Orders highest = WithNativeRate(now, kKeepTax);
   highest.NativeBest = true;
-  bool better = best.TryCombination(floor);
-  better |= best.TryCombination(highest);
+  bool better = best.Try(floor);
+  better |= best.Try(highest);
   auto rate = [&best](int value) {
-    return best.TryCombination(WithNativeRate(best.BestOrders(), static_cast<int16_t>(value)));
+    return best.Try(WithNativeRate(best.BestOrders(), static_cast<int16_t>(value)));
   };
   better |= SearchRange(rate, 0, kHighestRate, std::max<int>(now.NativeTax, 0));
   return better;

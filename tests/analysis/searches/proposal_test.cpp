@@ -1,6 +1,7 @@
 // The proposal against plans walked by the planner itself: it keeps the
-// limits, it is worth at least every plan of the six families that keeps
-// them (each walked here in full), and its value is the planner's rows'.
+// limits, never trades clans for structures, it is worth at least every
+// plan of the six families that does neither (each walked here in full),
+// and its value is the planner's rows'.
 #include "analysis/searches/proposal.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,16 @@ std::vector<Orders> SixFamilies(const PlanetRecord& planet, int16_t turnNumber, 
   return plans;
 }
 
+// Whether a plan ends with fewer colonist clans than the same orders
+// without their builds: a proposal never trades clans for structures.
+bool BuildsCostClans(const PlanetRecord& planet, const AnalysisContext& context, int turns,
+                     Orders orders, const Walked& walked) {
+  if (!orders.FactoriesOut && !orders.MinesOut) return false;
+  orders.FactoriesOut = orders.MinesOut = orders.SellToBuild = orders.KeepLimits = false;
+  const Walked taxesAlone = Walk(planet, context, turns, orders);
+  return walked.rows.back().Planet.ColonistClans < taxesAlone.rows.back().Planet.ColonistClans;
+}
+
 rules::Settings Limits(int16_t race, int32_t felCol, int32_t felNat, int32_t reserva,
                        int32_t valorMin) {
   rules::Settings settings = rules::DefaultSettings(race);
@@ -147,9 +158,11 @@ TEST(ProposalTest, KeepsTheLimitsAndIsWorthAtLeastEveryFamilyPlanThatDoes) {
             << name;
         EXPECT_TRUE(proposed.keepsLimits || proposal.Orders == Orders{}) << name;
         ExpectHeldBuildsOfItsRows(proposal, planet, proposed.rows.back().Planet, name);
+        EXPECT_FALSE(BuildsCostClans(planet, context, c.turns, proposal.Orders, proposed)) << name;
         for (const Orders& family : SixFamilies(planet, c.turn, c.turns)) {
           const Walked walked = Walk(planet, context, c.turns, family);
-          if (!walked.keepsLimits) continue;
+          if (!walked.keepsLimits || BuildsCostClans(planet, context, c.turns, family, walked))
+            continue;
           EXPECT_GE(proposal.Value, walked.value) << name;
         }
       }
