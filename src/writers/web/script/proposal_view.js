@@ -29,14 +29,15 @@ function setLimits(page, limits) {
   page.planner.setSettings(limits);
 }
 
-// The planet's proposal under the limits in force: { values, sentence }
-// (the sentence null until its plan is made), or { why } it has none.
+// The planet's proposal under the limits in force: { values, sentence,
+// held } (a sentence null is made once its plan is, from the limits that
+// `held` its builds back), or { why } it has none.
 function proposalOf(page, planet) {
   const { planner } = page;
   if (!page.limitsChanged) {
     if (!planet.proposal) return { why: "El programa no propone nada para este planeta." };
     return { values: proposalValues(planet.proposal.ordenes, planner.orderWords),
-      sentence: planet.proposal.frase };
+      sentence: planet.proposal.frase || null, held: [] };
   }
   if (!planner.propose)
     return { why: "Este m\u00f3dulo no busca propuestas con otros l\u00edmites." };
