@@ -5,7 +5,7 @@
 // would win over a rate) and opens the planner.
 "use strict";
 
-const { makeElement } = require("./dom.js");
+const { makeButton } = require("./dom.js");
 const { formValues, setFormValues } = require("./controls.js");
 const { recomputePlanet } = require("./planner_view.js");
 const { buildPlanetPlanner } = require("./proposal_view.js");
@@ -58,8 +58,7 @@ function startRateButtons(page) {
     const id = warning.getAttribute("data-planeta");
     const details = document.querySelector(`details[data-planificador="${id}"]`);
     if (!target || !details) continue;
-    const button = makeElement("button", null, `Aplicar el ${target.rate} %`);
-    button.type = "button";
+    const button = makeButton("aplicar", `Aplicar el ${target.rate} %`);
     button.setAttribute("data-aplicar", `${target.control}:${target.rate}`);
     button.addEventListener("click", () => applyRate(page, details, target));
     const link = warning.querySelector('a[href^="#plan-"]');

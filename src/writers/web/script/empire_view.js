@@ -5,7 +5,7 @@
 "use strict";
 
 const { spanishFigure, signedFigure } = require("./figures.js");
-const { makeElement, readJson, tableOf } = require("./dom.js");
+const { makeElement, makeButton, readJson, tableOf } = require("./dom.js");
 const { ordersOf, showOrders } = require("./orders.js");
 const { buildControls, formValues, markRefused, setFormValues } = require("./controls.js");
 const { EMPIRE_COLUMNS, ensureBase, planPlanet } = require("./plans.js");
@@ -192,12 +192,6 @@ function hideQuestion(view) {
   view.pending = null;
 }
 
-function button(name, text) {
-  const element = makeElement("button", null, text);
-  Object.assign(element, { type: "button", name });
-  return element;
-}
-
 function buildEmpirePlanner(page, details) {
   if (details.querySelector(".plan")) return;
   const box = makeElement("div", "plan");
@@ -211,12 +205,12 @@ function buildEmpirePlanner(page, details) {
     hideQuestion(view);
     markRefused(changed, ordersOf(formValues(changed), words).refused, words);
   });
-  const run = button("calcular", "Calcular");
-  const apply = button("aplicar_a_todos", "Aplicar a todos");
+  const run = makeButton("calcular", "Calcular");
+  const apply = makeButton("aplicar_a_todos", "Aplicar a todos");
   view.form.elements.namedItem("restablecer").after(run, apply);
   view.question = box.appendChild(makeElement("p", "plan-pregunta"));
   view.question.setAttribute("aria-live", "polite");
-  view.confirm = box.appendChild(button("confirmar", "Confirmar: aplicar a todos"));
+  view.confirm = box.appendChild(makeButton("confirmar", "Confirmar: aplicar a todos"));
   hideQuestion(view);
   view.progress = box.appendChild(makeElement("p", "plan-progreso"));
   view.progress.setAttribute("aria-live", "polite");

@@ -65,7 +65,7 @@ function sameLimits(a, b) {
 // The limits' controls, each with the value in force (`inForce`, by key;
 // an emptied control is the run's, `run`); `onChange(limits)` once every
 // value is taken.
-function buildLimitControls(container, inForce, run, onChange) {
+function makeLimitControls(inForce, run, onChange) {
   const form = makeElement("form", "plan-controles plan-limites");
   form.addEventListener("submit", (event) => event.preventDefault());
   const fieldset = form.appendChild(makeElement("fieldset"));
@@ -93,9 +93,8 @@ function buildLimitControls(container, inForce, run, onChange) {
     refusal.hidden = !refusal.textContent;
     if (!refused.length) onChange(taken);
   });
-  container.appendChild(form);
   return form;
 }
 
 module.exports = { runLimits, limitsOf, limitsFromKept, refusedLimitsText, sameLimits,
-  buildLimitControls };
+  makeLimitControls };

@@ -5,13 +5,13 @@
 // searches it again.
 "use strict";
 
-const { makeElement } = require("./dom.js");
+const { makeElement, makeButton } = require("./dom.js");
 const { setFormValues } = require("./controls.js");
 const { hasPlan, keepPlans, keptLimits } = require("./storage.js");
 const { buildPlanner, recomputePlanet } = require("./planner_view.js");
 const { planEach, askFirst, plansOfTheirOwn } = require("./empire_view.js");
 const { proposalValues, heldOf, proposalSentence } = require("./proposal.js");
-const { runLimits, limitsFromKept, sameLimits, buildLimitControls } = require("./limits.js");
+const { runLimits, limitsFromKept, sameLimits, makeLimitControls } = require("./limits.js");
 
 // The orders whose rows depend on the limits.
 const LIMITED_ORDERS = ["colonos_suelo", "nativos_suelo", "respetar_limites"];
@@ -77,8 +77,7 @@ function buildPlanetPlanner(page, details) {
   const planet = page.planets.get(details.getAttribute("data-planificador"));
   if (!planet || !planet.view || planet.view.proposal) return;
   const { form } = planet.view;
-  const button = makeElement("button", null, "Proponer");
-  Object.assign(button, { type: "button", name: "proponer" });
+  const button = makeButton("proponer", "Proponer");
   form.elements.namedItem("restablecer").before(button);
   const line = makeElement("p", "plan-propuesta");
   line.hidden = true;
@@ -114,26 +113,20 @@ function replanLimited(page, view) {
   "Aplicando los l\u00edmites");
 }
 
-function button(name, text, hidden = false) {
-  const element = makeElement("button", null, text);
-  Object.assign(element, { type: "button", name, hidden });
-  return element;
-}
-
 // The empire's planner's limits, and «proponer a todos» (asking first
 // where planets have plans of their own) with «detener».
 function buildEmpireProposals(page) {
   const view = page.empire;
   if (!view || view.details.querySelector(".plan-limites")) return;
-  const limits = buildLimitControls(document.createDocumentFragment(), page.limits,
-    page.runLimits, (taken) => {
-      setLimits(page, taken);
-      keepPlans(page);
-      replanLimited(page, view);
-    });
+  const limits = makeLimitControls(page.limits, page.runLimits, (taken) => {
+    setLimits(page, taken);
+    keepPlans(page);
+    replanLimited(page, view);
+  });
   const line = makeElement("p", "plan-proponer");
-  const buttons = { proposeAll: button("proponer_todos", "Proponer a todos"),
-    stop: button("detener", "Detener", true), running: null };
+  const buttons = { proposeAll: makeButton("proponer_todos", "Proponer a todos"),
+    stop: makeButton("detener", "Detener"), running: null };
+  buttons.stop.hidden = true;
   line.append(buttons.proposeAll, buttons.stop);
   view.question.before(limits, line);
   buttons.proposeAll.addEventListener("click", () => {
