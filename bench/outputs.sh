@@ -132,7 +132,7 @@ timed_run() {
 
 # The workbook's time beyond the report, against the library's own time for
 # as many cells; with $baseline, an earlier program's (the workbook without
-# «Construcción»), the runs of both interleaved since the machine's load
+# a second sheet of own rows), the runs of both interleaved since the machine's load
 # moves; and the peak memory of /CSV /XLS /WEB.
 measure_workbook() {
   local folder=$bench_dir/workbook rows own
@@ -142,7 +142,7 @@ measure_workbook() {
   (cd "$folder" && "$keldran" /P1 /R3 /TXT /CSV /XLS >/dev/null)
   rows=$(($(wc -l <"$folder/KELDRAN1.CSV") - 1))
   own=$(awk -F, 'NR > 1 && $4 == 3' "$folder/KELDRAN1.CSV" | wc -l)
-  printf '   rows: %s in «Planetas», %s in «Construcción»; workbook %.1f MB\n' "$rows" "$own" \
+  printf '   rows: %s in «Planetas», %s in «Plan»; workbook %.1f MB\n' "$rows" "$own" \
     "$(awk -v b="$(stat -c %s "$folder/KELDRAN1.XLSX")" 'BEGIN { print b / 1e6 }')"
   local programs=("$keldran") names=(keldran) results=()
   if [ -n "$baseline" ]; then
@@ -171,7 +171,7 @@ measure_workbook() {
   done
   if [ -n "$baseline" ]; then
     awk -v k="${results[0]}" -v b="${results[1]}" 'BEGIN { split(k, x, " "); split(b, y, " ");
-      printf "   with «Construcción» against without: %.2f x wall, %.2f x CPU (goal: at most 2.2)\n",
+      printf "   with «Plan» against without: %.2f x wall, %.2f x CPU (goal: at most 2.2)\n",
              x[1] / y[1], x[2] / y[2] }'
   fi
   local one both

@@ -5,6 +5,7 @@
 #
 #   bench/run.sh [--records N] [--entries N] [--repeat N] [--scale] [--entries-series] [--csv]
 #                [--web] [--outputs] [--history] [--workbook [--baseline KELDRAN]]
+#                [--threads [--baseline KELDRAN]]
 #
 #   --records N       planet records of the game (default 500)
 #   --entries N       route entries of the 99 routes (default: every listed
@@ -26,8 +27,12 @@
 #   --workbook        the workbook (/XLS) of the --outputs game beyond the report,
 #                     against the library alone writing as many cells
 #                     (build/release/workbook_cells); with --baseline, also an
-#                     earlier keldran's (one without «Construcción»); peak
+#                     earlier keldran's (one without a second sheet of own rows); peak
 #                     memory with /CSV /XLS /WEB (bench/outputs.sh)
+#   --threads         the --outputs game at 1 thread and at all (KELDRAN_HILOS):
+#                     /CSV /XLS /WEB against --baseline's (a build with
+#                     «Construcción»), the spreadsheet against a copy of its
+#                     file, peak memory (bench/threads.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -49,8 +54,9 @@ while [ $# -gt 0 ]; do
     --outputs) mode=outputs; shift ;;
     --history) mode=history; shift ;;
     --workbook) mode=workbook; shift ;;
+    --threads) mode=threads; shift ;;
     --baseline) baseline=$2; shift 2 ;;
-    *) sed -n '2,33p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,35p' "$0" >&2; exit 2 ;;
   esac
 done
 
@@ -226,6 +232,11 @@ case $mode in
   workbook)
     source "$root/bench/outputs.sh"
     measure_workbook
+    ;;
+  threads)
+    source "$root/bench/outputs.sh"
+    source "$root/bench/threads.sh"
+    measure_threads
     ;;
   csv)
     source "$root/bench/spreadsheet.sh"

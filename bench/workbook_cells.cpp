@@ -2,7 +2,7 @@
 // a spreadsheet file KELDRANn.CSV into memory, then writes its rows with
 // libxlsxwriter alone (constant-memory mode, as keldran does) as the sheet
 // «Planetas», and with --own RACE the rows of that owner a second time as a
-// second sheet, the cells of «Construcción». A field that reads as a number
+// second sheet, the cells of «Plan». A field that reads as a number
 // is a number cell ("0", or "0.00" with a decimal point), any other a text
 // cell, an empty one no cell. Prints the cells and the seconds of writing.
 //
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   format_set_num_format(formats[0], "0");
   format_set_num_format(formats[1], "0.00");
   long cells = WriteSheet(book, "Planetas", rows, formats);
-  if (!own.empty()) cells += WriteSheet(book, "Construccion", own, formats);
+  if (!own.empty()) cells += WriteSheet(book, "Plan", own, formats);
   if (workbook_close(book) != LXW_NO_ERROR) return 1;
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::printf("%ld %.4f\n", cells, took.count());

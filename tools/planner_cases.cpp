@@ -9,10 +9,10 @@
 // turns, the settings as the module's words, each own planet's record as the
 // program loaded it (hex) and the spreadsheet file the program wrote for it;
 // for each planet random orders with the native build's rows and this
-// turn's outcome under them (planner_native_orders.h); the module's words by
-// name, as the page gets them; the rows of the workbook's sheet
-// «Construcción»; and for the sample game and the first five random games
-// each own planet's proposal as the native build searches it.
+// turn's outcome under them (planner_native_orders.h) and the native rows
+// under the build-out; the module's words by name, as the page gets them;
+// and for the sample game and the first five random games each own
+// planet's proposal as the native build searches it.
 
 #include <cstdio>
 #include <fstream>
@@ -29,7 +29,6 @@
 #include "platform/console.h"
 #include "support/game_folder.h"
 #include "support/random_planets.h"
-#include "support/workbook_reader.h"
 #include "tools/planner_native_orders.h"
 #include "tools/sample_game.h"
 #include "writers/web/planner_words.h"
@@ -46,9 +45,15 @@ struct Game {
   keldran::rules::Settings Settings;
   std::vector<PlanetRecord> OwnPlanets;
   std::string Spreadsheet;
-  std::string BuildOutRows;  // one line a row (SheetRowCodes)
-  bool Proposals = false;    // each own planet's proposal too
+  bool Proposals = false;  // each own planet's proposal too
 };
+
+// The build-out alone, as the planner's words give it.
+keldran::tools::OrderWordArray BuildOutWords() {
+  keldran::tools::OrderWordArray words{};
+  words[keldran::planner::OrderWord("construir_todo")] = 1;
+  return words;
+}
 
 std::string Hex(const PlanetRecord& planet) {
   std::string hex;
@@ -94,25 +99,23 @@ std::string GameJson(const Game& game) {
     json += separator + std::string("{\"id\":") + std::to_string(planet.PlanetId) +
             ",\"record\":\"" + Hex(planet) + "\"" +
             keldran::tools::NativeOrdersJson(call, keldran::tools::RandomOrderWords(random, call)) +
+            ",\"buildOut\":" + keldran::tools::NativePlannedJson(call, BuildOutWords()) +
             (game.Proposals ? keldran::tools::NativeProposalJson(call) : "") + "}";
     separator = ",";
   }
   return json + "],\"words\":" + keldran::writers::web::PlannerWordsJson() +
-         ",\"spreadsheet\":" + Quoted(game.Spreadsheet) +
-         ",\"buildOut\":" + Quoted(game.BuildOutRows) + "}";
+         ",\"spreadsheet\":" + Quoted(game.Spreadsheet) + "}";
 }
 
 // Runs the program on the folder's game with /CSV, and reads back what it
 // read: the settings and the planet records.
 std::optional<Game> RunGame(const GameFolder& folder, std::string name, const std::string& dir) {
-  Game game{std::move(name), folder.Options().race, folder.Options().turn, {}, {}, {}, {}};
+  Game game{std::move(name), folder.Options().race, folder.Options().turn, {}, {}, {}};
   const std::string race = std::to_string(game.Race);
   const keldran::testing::RunResult run =
-      folder.Run("/P1 /R" + race + (dir.empty() ? "" : " /DJ" + dir) + " /CSV /XLS");
+      folder.Run("/P1 /R" + race + (dir.empty() ? "" : " /DJ" + dir) + " /CSV");
   if (run.exitStatus != 0 || run.spreadsheet.empty()) return std::nullopt;
   game.Spreadsheet = run.spreadsheet;
-  game.BuildOutRows =
-      keldran::testing::SheetRowCodes(folder.Path() / "KELDRAN1.XLSX", "Construcción");
   keldran::driver::RunOptions options;
   options.GameId = '1';
   game.Settings = keldran::rules::DefaultSettings(game.Race);

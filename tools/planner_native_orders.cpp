@@ -77,20 +77,8 @@ std::string CellCode(const PlannedCell& cell) {
 std::string PlannedJson(const PlanetCall& call, const OrderWordArray& orders) {
   const auto record = record::EncodePlanetRecord(call.Planet);
   const planner::SettingsWords settings = planner::ToSettingsWords(call.Settings);
-  constexpr std::size_t columns = analysis::kFigureColumnCount;
-  std::vector<PlannedCell> cells(static_cast<std::size_t>(call.Turns + 1) * columns);
-  const int32_t rows = keldran_planner_rows(
-      reinterpret_cast<const uint8_t*>(record.data()), settings.data(), call.Race, call.Turn,
-      call.Turns, orders.data(), cells.data(), static_cast<int32_t>(cells.size()));
-  if (rows < 0) return std::to_string(rows);
-  std::string json = "[";
-  for (std::size_t row = 0; row < static_cast<std::size_t>(rows); ++row) {
-    std::string codes;
-    for (std::size_t column = 0; column < columns; ++column)
-      codes += (column == 0 ? "" : ",") + CellCode(cells[row * columns + column]);
-    json += (row == 0 ? "\"" : ",\"") + codes + "\"";
-  }
-  return json + "]";
+  return NativeRowsJson({reinterpret_cast<const uint8_t*>(record.data()), record.size()}, settings,
+                        {call.Race, call.Turn, call.Turns}, orders);
 }
 
 // From the analysis itself, not the interface: the module's export is
@@ -158,6 +146,28 @@ std::string NativeOrdersJson(const PlanetCall& call, const OrderWordArray& order
   return ",\"orders\":" + Words(orders.data(), orders.size()) +
          ",\"planned\":" + PlannedJson(call, orders) +
          ",\"thisTurn\":" + ThisTurnJson(call, orders);
+}
+
+std::string NativePlannedJson(const PlanetCall& call, const OrderWordArray& orders) {
+  return PlannedJson(call, orders);
+}
+
+std::string NativeRowsJson(std::span<const uint8_t> record, std::span<const int32_t> settings,
+                           const PlanTurns& at, const OrderWordArray& orders) {
+  constexpr std::size_t columns = analysis::kFigureColumnCount;
+  std::vector<PlannedCell> cells(static_cast<std::size_t>(at.Turns + 1) * columns);
+  const int32_t rows =
+      keldran_planner_rows(record.data(), settings.data(), at.Race, at.Turn, at.Turns,
+                           orders.data(), cells.data(), static_cast<int32_t>(cells.size()));
+  if (rows < 0) return std::to_string(rows);
+  std::string json = "[";
+  for (std::size_t row = 0; row < static_cast<std::size_t>(rows); ++row) {
+    std::string codes;
+    for (std::size_t column = 0; column < columns; ++column)
+      codes += (column == 0 ? "" : ",") + CellCode(cells[row * columns + column]);
+    json += (row == 0 ? "\"" : ",\"") + codes + "\"";
+  }
+  return json + "]";
 }
 
 }  // namespace keldran::tools

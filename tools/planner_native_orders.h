@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
 
 #include "planner/order_words.h"
@@ -35,6 +36,20 @@ OrderWordArray RandomOrderWords(std::mt19937& random, const PlanetCall& call);
 // of an integer, "r" and the 16 hex digits of a real's bits, "t" and a
 // text's slot.
 std::string NativeOrdersJson(const PlanetCall& call, const OrderWordArray& orders);
+
+// The native rows alone for those orders, as "planned" above.
+std::string NativePlannedJson(const PlanetCall& call, const OrderWordArray& orders);
+
+struct PlanTurns {
+  int32_t Race;
+  int32_t Turn;
+  int32_t Turns;
+};
+
+// The same from the bytes and words the module takes: a record as the
+// game file holds it and the settings as the planner's words.
+std::string NativeRowsJson(std::span<const uint8_t> record, std::span<const int32_t> settings,
+                           const PlanTurns& at, const OrderWordArray& orders);
 
 // ,"proposal":[the words of planner::WriteProposal] or a refusal: the
 // native build's search, for the module's to be checked against.

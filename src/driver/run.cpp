@@ -11,6 +11,7 @@
 #include "driver/report_heading.h"
 #include "driver/run_context.h"
 #include "driver/settings_file.h"
+#include "driver/thread_count.h"
 #include "gamedata/game_files.h"
 #include "gamedata/routes.h"
 #include "gamedata/turn_store.h"
@@ -94,8 +95,8 @@ std::optional<TrappedError> WriteExtraOutputs(const RunContext& run) {
   const std::string base = std::string("KELDRAN") + run.Options.GameId;
   const std::vector<writers::rows::EarlierTurn> earlier = EarlierTurnsOf(run);
   const writers::rows::RowContext rows{
-      run.Game, run.Routes,          run.Settings,    run.Options.PlayerRace,
-      earlier,  run.Earlier.LeftOut, run.SettingTexts};
+      run.Game, run.Routes,          run.Settings,     run.Options.PlayerRace,
+      earlier,  run.Earlier.LeftOut, run.SettingTexts, run.Threads};
   return writers::WriteSheetOutputs(
       rows, {run.Options.Spreadsheet ? base + ".CSV" : std::string(),
              run.Options.Workbook ? base + ".XLSX" : std::string(),
@@ -131,6 +132,7 @@ std::optional<int> Configure(RunContext& run, std::string_view commandText) {
   if (commandLine.Outcome != CommandLineOutcome::Run)
     return CommandLineExit(commandLine, run.Console);
   run.Options = commandLine.Options;
+  run.Threads = ThreadCountOfThisRun();
   run.Settings = rules::DefaultSettings(run.Options.PlayerRace);
   if (ReadSettingsFile(run.Options, run.Settings, run.Console, &run.SettingTexts) !=
       SettingsOutcome::Read)

@@ -25,6 +25,7 @@ struct RunContext {
   gamedata::GameData Game;
   gamedata::EarlierTurns Earlier;  // of the turn store, when the run keeps turns
   std::unique_ptr<platform::ReportFile> ReportChannel;  // open while appending
+  int Threads = 1;  // of the outputs after the report ("KELDRAN_HILOS"); the report takes one
 };
 
 }  // namespace keldran::driver

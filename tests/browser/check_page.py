@@ -39,6 +39,8 @@ import os
 import pathlib
 import re
 import shutil
+import struct
+import subprocess
 import sys
 import tempfile
 import unicodedata
@@ -681,16 +683,30 @@ def spreadsheet_rows(path, planet):
     return header, {row[0]: row for row in rows if row[planet_at] == planet}
 
 
-def build_out_rows(path, planet):
-    """The planet's rows of the workbook's «Construcción» sheet, by turn."""
-    import openpyxl
-    sheet = openpyxl.load_workbook(path.with_suffix(".XLSX"), read_only=True)["Construcción"]
-    rows = list(sheet.iter_rows(values_only=True))
-    header = [str(name) for name in rows[0]]
-    planet_at = header.index("planeta")
-    shown = lambda value: "" if value is None else str(value)
-    return header, {shown(row[0]): [shown(v) for v in row] for row in rows[1:]
-                    if shown(row[planet_at]) == planet}
+def native_cell(code):
+    """A native cell's code (tools/planner_native_orders.h) as the spreadsheet
+    writes the figure."""
+    if code.startswith("r"):
+        return "%.2f" % struct.unpack(">d", bytes.fromhex(code[1:]))[0]
+    return code
+
+
+def native_rows(driver, planet, orders):
+    """The native planner's rows for the planet under the orders (by name),
+    from the record, settings and words the page embeds: its header and rows
+    by turn."""
+    record, data = driver.execute_script("""
+        const planets = JSON.parse(document.getElementById('planetas-datos').textContent);
+        return [planets.find((p) => String(p.id) === arguments[0]).registro,
+                JSON.parse(document.getElementById('planificador').textContent)];""", planet)
+    words = [orders.get(word["nombre"], 0) for word in data["palabras"]["ordenes"]]
+    joined = lambda values: ",".join(map(str, values))
+    printed = subprocess.run(
+        [os.environ["KELDRAN_NATIVE_ROWS"], base64.b64decode(record).hex(), str(data["raza"]),
+         str(data["turno"]), str(data["turnos"]), joined(data["ajustes"]), joined(words)],
+        check=True, capture_output=True, text=True).stdout
+    return data["columnas"], {str(data["turno"] + ahead): [native_cell(c) for c in row.split(",")]
+                              for ahead, row in enumerate(json.loads(printed))}
 
 
 def planned_cells(driver, planner):
@@ -782,7 +798,7 @@ def check_planner(driver, path, failures):
     """Mirenor's planner: with no orders its table is the spreadsheet's
     forecast, its tax control shows the current tax; at a tax of 9 % its
     colonists' happiness no longer falls, and a refused value after it
-    leaves no plan; the build-out gives the «Construcción» rows; «Órdenes
+    leaves no plan; the build-out gives the native planner's rows; «Órdenes
     de este turno» lists both, and no plan that changes nothing now."""
     if b'id="modulo-planificador"' not in path.read_bytes():
         print("planner: this build has no module; its checks are left out")
@@ -843,7 +859,7 @@ def check_planner(driver, path, failures):
     if any(count.is_enabled() for count in counts) or planner.find_element(
             By.CSS_SELECTOR, ".plan-rechazo").is_displayed():
         failures.append("planner, build-out: the counts it replaces still count")
-    build_header, build_out = build_out_rows(path, PLANNED_PLANET)
+    build_header, build_out = native_rows(driver, PLANNED_PLANET, {"construir_todo": 1})
     compare_rows("planner, build-out", planned_cells(driver, planner), build_header, build_out,
                  failures)
     set_control(driver, planner, "colonos_impuesto", "9")

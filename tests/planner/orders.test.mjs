@@ -1,7 +1,7 @@
 // The planner module under orders, against the native build: with random
-// orders its cells equal the native rows bit for bit and this turn's
-// outcome the analysis's, and under the build-out its rows equal the
-// workbook's sheet «Construcción», on the sample game and the random games.
+// orders and under the build-out its cells equal the native rows bit for
+// bit, and this turn's outcome the analysis's, on the sample game and the
+// random games.
 //
 //   KELDRAN_PLANNER_WASM=<module> KELDRAN_PLANNER_CASES=<games> node --test tests/planner
 import assert from 'node:assert/strict';
@@ -9,7 +9,6 @@ import { readFileSync } from 'node:fs';
 import { before, describe, test } from 'node:test';
 
 import { byName, gamePlanner, loadModule, realBits, recordOf } from './game_planner.mjs';
-import { cellText, parseSpreadsheet, rowsByPlanetTurn } from './spreadsheet_text.mjs';
 
 const modulePath = process.env.KELDRAN_PLANNER_WASM;
 const casesPath = process.env.KELDRAN_PLANNER_CASES;
@@ -25,45 +24,23 @@ function nativeCode(cell) {
   }
 }
 
-// The sheet «Construcción» as rows by planet id and turn.
-function buildOutRows(game) {
-  const { header } = parseSpreadsheet(game.spreadsheet);
-  const lines = game.buildOut.split('\n').filter((text) => text !== '');
-  return { header, rows: rowsByPlanetTurn(header, lines.map((line) => line.split(','))) };
-}
-
-function plannedDifferences(planner, game, planet) {
-  const planned = planner.rows(recordOf(planet), byName(planet.orders, game.words.ordenes));
-  if (typeof planet.planned === 'number') {
-    assert.equal(planned.refusal, planet.planned, `planet ${planet.id}: ${planet.orders}`);
+// The module's rows under the orders (by name) against the native rows, or
+// its refusal.
+function plannedDifferences(planner, game, planet, orders, nativeRows) {
+  const planned = planner.rows(recordOf(planet), orders);
+  if (typeof nativeRows === 'number') {
+    assert.equal(planned.refusal, nativeRows, `planet ${planet.id}: ${JSON.stringify(orders)}`);
     return [];
   }
-  assert.equal(planned.refusal, undefined, `planet ${planet.id}: refused ${planet.orders}`);
-  assert.equal(planned.rows.length, planet.planned.length, `planet ${planet.id}`);
+  assert.equal(planned.refusal, undefined, `planet ${planet.id}: refused ${JSON.stringify(orders)}`);
+  assert.equal(planned.rows.length, nativeRows.length, `planet ${planet.id}`);
   const found = [];
   planned.rows.forEach((cells, ahead) => {
-    const native = planet.planned[ahead].split(',');
+    const native = nativeRows[ahead].split(',');
     cells.forEach((cell, column) => {
       if (nativeCode(cell) !== native[column])
-        found.push({ planet: planet.id, orders: planet.orders, turn: game.turn + ahead, column,
+        found.push({ planet: planet.id, orders, turn: game.turn + ahead, column,
                      module: nativeCode(cell), native: native[column] });
-    });
-  });
-  return found;
-}
-
-function buildOutDifferences(planner, game, planet, sheet) {
-  const planned = planner.rows(recordOf(planet), { construir_todo: 1 });
-  assert.equal(planned.refusal, undefined, `planet ${planet.id}: refused`);
-  const found = [];
-  planned.rows.forEach((cells, ahead) => {
-    const row = sheet.rows.get(`${planet.id}/${game.turn + ahead}`);
-    assert.ok(row, `planet ${planet.id}: no «Construcción» row at turn ${game.turn + ahead}`);
-    cells.forEach((cell, column) => {
-      const code = cellText(cell);  // the workbook's reader writes a cell as the spreadsheet
-      if (code !== null && code !== (row[column] ?? ''))
-        found.push({ planet: planet.id, turn: game.turn + ahead, column: sheet.header[column],
-                     module: code, sheet: row[column] });
     });
   });
   return found;
@@ -74,9 +51,9 @@ describe('planner module under orders',
   let loaded;
   before(() => { loaded = loadModule(modulePath); });
 
-  test('the cases hold orders of every kind, refused ones and the sheet', () => {
+  test('the cases hold orders of every kind, refused ones and the build-out', () => {
     const planets = games.flatMap((game) => game.planets);
-    assert.ok(games.length >= 51 && games.every((game) => game.buildOut !== ''));
+    assert.ok(games.length >= 51 && planets.every((planet) => Array.isArray(planet.buildOut)));
     const refused = planets.filter((planet) => typeof planet.planned === 'number');
     assert.ok(refused.length > 0 && refused.length < planets.length / 5);
     for (const [at, word] of games[0].words.ordenes.entries())
@@ -86,7 +63,8 @@ describe('planner module under orders',
   for (const game of games) {
     test(`equals the native rows and this turn under random orders: ${game.name}`, () => {
       const planner = gamePlanner(loaded.module, game);
-      const found = game.planets.flatMap((planet) => plannedDifferences(planner, game, planet));
+      const found = game.planets.flatMap((planet) => plannedDifferences(
+        planner, game, planet, byName(planet.orders, game.words.ordenes), planet.planned));
       assert.deepEqual(found.slice(0, 5), [], `${found.length} cells differ`);
       for (const planet of game.planets) {
         const outcome = planner.thisTurn(recordOf(planet), byName(planet.orders, game.words.ordenes));
@@ -96,11 +74,10 @@ describe('planner module under orders',
       }
     });
 
-    test(`equals «Construcción» under the build-out: ${game.name}`, () => {
-      const sheet = buildOutRows(game);
+    test(`equals the native rows under the build-out: ${game.name}`, () => {
       const planner = gamePlanner(loaded.module, game);
       const found = game.planets.flatMap((planet) =>
-        buildOutDifferences(planner, game, planet, sheet));
+        plannedDifferences(planner, game, planet, { construir_todo: 1 }, planet.buildOut));
       assert.deepEqual(found.slice(0, 5), [], `${found.length} cells differ`);
     });
   }

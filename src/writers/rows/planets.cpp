@@ -24,4 +24,11 @@ std::vector<RowPlanet> RowPlanets(const gamedata::RouteTable& routes,
   return planets;
 }
 
+std::vector<RowPlanet> OwnRowPlanets(const gamedata::RouteTable& routes,
+                                     const gamedata::GameData& game, int16_t playerRace) {
+  std::vector<RowPlanet> own = RowPlanets(routes, game, playerRace);
+  std::erase_if(own, [](const RowPlanet& entry) { return !entry.Own; });
+  return own;
+}
+
 }  // namespace keldran::writers::rows

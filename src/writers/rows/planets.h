@@ -22,4 +22,8 @@ struct RowPlanet {
 std::vector<RowPlanet> RowPlanets(const gamedata::RouteTable& routes,
                                   const gamedata::GameData& game, int16_t playerRace);
 
+// The player's planets of RowPlanets, in its order.
+std::vector<RowPlanet> OwnRowPlanets(const gamedata::RouteTable& routes,
+                                     const gamedata::GameData& game, int16_t playerRace);
+
 }  // namespace keldran::writers::rows

@@ -1,14 +1,19 @@
 // The rows of every output but the text report, in the spreadsheet's order:
 // one walk that the outputs share, so that the forecast is computed once
-// however many of them the run writes.
+// however many of them the run writes. The rows of each planet are computed
+// on the run's worker threads and handed to the visitor in order, on the
+// calling thread.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "analysis/orders.h"
 #include "analysis/planet_analysis.h"
 #include "analysis/planet_row.h"
 #include "gamedata/game_data.h"
@@ -33,6 +38,7 @@ struct RowContext {
   std::span<const EarlierTurn> Earlier = {};              // oldest first
   std::span<const int32_t> LeftOut = {};                  // earlier turns that could not be read
   std::span<const rules::SettingText> SettingTexts = {};  // each numeric key's line in effect
+  int Threads = 1;  // that compute the rows (and the proposals); 1: the calling thread alone
 };
 
 // One row as the walk hands it over.
@@ -48,18 +54,31 @@ using RowVisitor = std::function<void(const RowView&)>;
 // A walk over rows, handing each to the visitor given.
 using RowWalk = std::function<void(const RowVisitor&)>;
 
+// A writer's rows as text, formatted on the worker threads: Format appends
+// a row's text (it must keep no state), Write takes each planet's text in
+// order, on the calling thread.
+struct RowText {
+  std::function<void(const RowView&, std::string&)> Format;
+  std::function<void(std::string_view)> Write;
+};
+
 // The run's settings and player at the turn given.
 analysis::AnalysisContext AnalysisAt(const RowContext& context, int16_t turn);
-
-// The planet's rows from the current turn (Turn 0) on, one per analysis of
-// its forecast.
-void VisitForecastRows(const RowContext& context, const RowPlanet& entry,
-                       const std::vector<analysis::PlanetAnalysis>& forecast,
-                       const RowVisitor& visit);
 
 // Every planet that gets a full block, once (see RowPlanets); each of the
 // player's with first its rows of the earlier turns at which it was the
 // player's, then the current one, then the forecast of "TURNOSANALISIS".
-void ForEachRow(const RowContext& context, const RowVisitor& visit);
+// visit may be empty, and text null, when no writer asks for it.
+void ForEachRow(const RowContext& context, const RowVisitor& visit, const RowText* text = nullptr);
+
+// The orders of an own planet's plan, by its place among the player's
+// planets in the order of ForEachRow; nothing: the planet has no plan.
+// Called on the walk's threads.
+using PlanOf = std::function<const analysis::Orders*(std::size_t ownIndex)>;
+
+// The player's planets in the order of ForEachRow that have a plan, each
+// with its planned rows from the current turn (Turn 0) to the horizon; no
+// earlier turns, and no planets of others.
+void ForEachPlannedRow(const RowContext& context, const PlanOf& plan, const RowVisitor& visit);
 
 }  // namespace keldran::writers::rows

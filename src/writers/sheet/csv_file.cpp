@@ -91,13 +91,34 @@ SpreadsheetWriter::SpreadsheetWriter(platform::TextOutput& out) : out_(out) {
   piece_.resize(2 * kPieceSize);
 }
 
-void SpreadsheetWriter::Add(const rows::RowView& row) {
-  const std::size_t room = RowRoom(row.Texts);
-  if (piece_.size() - used_ < room) piece_.resize(used_ + room);
-  used_ = static_cast<std::size_t>(WriteRow(piece_.data() + used_, row) - piece_.data());
+// A planet's text goes out as it is, after the piece before it: copying it
+// into the piece would cost as much as writing it.
+void SpreadsheetWriter::AddText(std::string_view text) {
+  if (text.size() >= kPieceSize / 4) {
+    out_.Write({piece_.data(), used_});
+    used_ = 0;
+    out_.Write(text);
+    return;
+  }
+  if (piece_.size() - used_ < text.size()) piece_.resize(used_ + text.size());
+  std::memcpy(piece_.data() + used_, text.data(), text.size());
+  used_ += text.size();
   if (used_ < kPieceSize) return;
   out_.Write({piece_.data(), used_});
   used_ = 0;
+}
+
+void SpreadsheetWriter::AppendRow(std::string& text, const rows::RowView& row) {
+  // Room for the longest row, made once per thread: filling it every row
+  // would cost more than the row.
+  thread_local std::string room;
+  if (room.size() < RowRoom(row.Texts)) room.resize(RowRoom(row.Texts));
+  text.append(room.data(), WriteRow(room.data(), row));
+}
+
+rows::RowText SpreadsheetWriter::Text() {
+  return {[](const rows::RowView& row, std::string& text) { AppendRow(text, row); },
+          [this](std::string_view text) { AddText(text); }};
 }
 
 void SpreadsheetWriter::Finish() {
@@ -107,7 +128,8 @@ void SpreadsheetWriter::Finish() {
 
 void WriteSpreadsheet(const rows::RowContext& context, platform::TextOutput& out) {
   SpreadsheetWriter sheet(out);
-  rows::ForEachRow(context, [&sheet](const rows::RowView& row) { sheet.Add(row); });
+  const rows::RowText text = sheet.Text();
+  rows::ForEachRow(context, {}, &text);
   sheet.Finish();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/text_output.h"
 #include "writers/rows/row_walk.h"
@@ -14,8 +15,14 @@ namespace keldran::writers::sheet {
 class SpreadsheetWriter {
  public:
   explicit SpreadsheetWriter(platform::TextOutput& out);
-  void Add(const rows::RowView& row);
+  // Rows formatted by AppendRow, on any thread.
+  void AddText(std::string_view text);
   void Finish();  // writes what is left
+
+  // A row's text; keeps no state.
+  static void AppendRow(std::string& text, const rows::RowView& row);
+  // For the walk: the rows formatted on its threads, written here.
+  rows::RowText Text();
 
  private:
   platform::TextOutput& out_;

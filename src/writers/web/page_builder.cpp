@@ -7,6 +7,7 @@
 #include "planner/plannable.h"
 #include "rules/shown_figure.h"
 #include "rules/text_trim.h"
+#include "writers/web/proposal_data.h"
 
 namespace keldran::writers::web {
 
@@ -93,8 +94,11 @@ void WebPageModelBuilder::AddRoutes() {
       });
 }
 
-WebPageModel WebPageModelBuilder::Finish(const std::vector<rows::ListedWarning>& warnings) {
+WebPageModel WebPageModelBuilder::Finish(const std::vector<rows::ListedWarning>& warnings,
+                                         const std::vector<rows::ProposalLine>& proposals) {
   EndPlanet();
+  for (std::size_t i = 0; i < proposals.size() && i < model_.Own.size(); ++i)
+    model_.Own[i].Proposal = WebProposalOf(proposals[i]);
   model_.Warnings = warnings;
   for (const rows::ListedWarning& listed : warnings) {
     if (listed.OwnPlanet && *listed.OwnPlanet < model_.Own.size())

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "writers/rows/proposal_text.h"
 #include "writers/rows/row_walk.h"
 #include "writers/rows/warning_list.h"
 #include "writers/web/own_planet_rows.h"
@@ -21,8 +22,10 @@ class WebPageModelBuilder {
   WebPageModelBuilder(const rows::RowContext& context, char gameId);
   void Add(const rows::RowView& row);
   // The model, with the run's warnings (in the page's order) given to the
-  // page and to each planet.
-  WebPageModel Finish(const std::vector<rows::ListedWarning>& warnings);
+  // page and to each planet, and each own planet's proposal (by its place
+  // among the own planets).
+  WebPageModel Finish(const std::vector<rows::ListedWarning>& warnings,
+                      const std::vector<rows::ProposalLine>& proposals);
 
  private:
   void StartPlanet(const rows::RowView& row);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/figure_columns.h"
@@ -51,6 +52,14 @@ consteval std::size_t TurnColumn(std::string_view name) {
 
 using TurnCells = std::array<analysis::Cell, kTurnColumns.size()>;
 
+// An own planet's proposed plan as the page's «proponer» takes it: its
+// orders as the planner's named words (those not 0), its sentence and value.
+struct WebProposal {
+  std::vector<std::pair<std::string_view, int32_t>> Words;
+  std::string Sentence;  // UTF-8
+  int64_t Value = 0;
+};
+
 struct WebPlanet {
   analysis::PlanetRow Now;  // the current turn
   rows::Utf8Texts Texts;
@@ -66,6 +75,8 @@ struct WebPlanet {
   // An own planet's record of the current turn, which the page's planner
   // plans from.
   std::array<std::byte, record::kPlanetRecordSize> Record = {};
+  // The run's proposal, where the run made one (/XLS, /WEB) and it plans.
+  std::optional<WebProposal> Proposal;
 
   const analysis::Cell& Cell(std::size_t column) const { return Now[column]; }
   const std::string& Text(analysis::PlanetText text) const { return rows::TextOf(Texts, text); }

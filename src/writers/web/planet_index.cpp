@@ -1,12 +1,13 @@
 // Every planet the page names, for the script (the filter, the planner):
 // its id, name, temperature and the routes that list it, and an own
-// planet's record, so that the script reads them as data, not from the
-// markup.
+// planet's record and proposal, so that the script reads them as data, not
+// from the markup.
 #include <string>
 #include <vector>
 
 #include "rules/cp850.h"
 #include "rules/text_trim.h"
+#include "writers/web/proposal_data.h"
 #include "writers/web/sections.h"
 
 namespace keldran::writers::web {
@@ -52,6 +53,7 @@ void AppendPlanetIndex(const WebContext& context) {
   for (std::size_t i = 0; i < model.Own.size(); ++i) {
     AppendPlanet(model.Own[i], routes[i], next());
     AppendPlanetRecord(model.Own[i], html);
+    AppendPlanetProposal(model.Own[i], html);
     html << "}";
   }
   for (const WebPlanet& planet : model.Others) AppendPlanet(planet, {}, next()) << "}";

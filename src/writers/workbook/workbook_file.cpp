@@ -84,6 +84,12 @@ WorkbookFile::WorkbookFile(const std::string& path) : path_(path), folder_(Folde
   bold_ = workbook_add_format(workbook_);
   format_set_bold(bold_);
   for (int look = 0; look < 3; ++look) AddLookFormats(static_cast<RowLook>(look));
+  // Each format takes its index now: the library assigns it on first use,
+  // which would race between sheets written on two threads.
+  lxw_format_get_xf_index(bold_);
+  for (auto& look : formats_)
+    for (lxw_format* format : look)
+      if (format != nullptr) lxw_format_get_xf_index(format);
 }
 
 // A plain text takes no format of its own, as the library writes it.
@@ -103,62 +109,30 @@ void WorkbookFile::AddLookFormats(RowLook look) {
 // the check made goes too.
 WorkbookFile::~WorkbookFile() {
   if (workbook_ == nullptr) return;
-  for (lxw_worksheet* sheet : sheets_) {
-    if (sheet->optimize_tmpfile != nullptr) std::fclose(sheet->optimize_tmpfile);
-    sheet->optimize_tmpfile = nullptr;
+  for (const std::unique_ptr<Sheet>& sheet : sheets_) {
+    if (sheet->sheet_->optimize_tmpfile != nullptr) std::fclose(sheet->sheet_->optimize_tmpfile);
+    sheet->sheet_->optimize_tmpfile = nullptr;
   }
   lxw_workbook_free(workbook_);
   if (madeTarget_) platform::RemoveFileQuietly(path_);
 }
 
-void WorkbookFile::AddSheet(std::string_view name, std::span<const Column> columns) {
-  FinishSheet();
-  text_.assign(name);
+Sheet& WorkbookFile::AddSheet(std::string_view name, std::span<const Column> columns) {
+  const std::string sheetName(name);
   errno = 0;
+  lxw_worksheet* sheet = nullptr;
   {
     LibraryMessagesMuted muted;  // a temporary file that cannot be made
-    sheet_ = workbook_add_worksheet(workbook_, text_.c_str());
+    sheet = workbook_add_worksheet(workbook_, sheetName.c_str());
   }
-  if (sheet_ == nullptr) ThrowLibraryFailure(errno);
-  sheets_.push_back(sheet_);
-  row_ = 0;
-  column_ = 0;
-  columnCount_ = static_cast<unsigned short>(columns.size());
-  widths_.clear();
-  for (const Column& column : columns) {
-    widths_.push_back(column.Width);
-    text_.assign(column.Header);
-    Check(worksheet_write_string(sheet_, row_, column_++, text_.c_str(), bold_));
-  }
-  worksheet_freeze_panes(sheet_, 1, 0);
-  EndRow();
-}
-
-void WorkbookFile::Number(double value, NumberFormat format) {
-  Check(worksheet_write_number(sheet_, row_, column_++, value,
-                               formats_[static_cast<int>(look_)][1 + static_cast<int>(format)]));
-}
-
-// Written as a string cell, the text is never parsed: "=A1", "007", "1e3"
-// and "3/4" stay what they are.
-void WorkbookFile::Text(std::string_view text) {
-  text_.assign(CutToCellLength(text));
-  if (column_ < widths_.size()) widths_[column_] = std::max(widths_[column_], WidthToShow(text_));
-  Check(worksheet_write_string(sheet_, row_, column_++, text_.c_str(),
-                               formats_[static_cast<int>(look_)][0]));
-}
-
-void WorkbookFile::Empty() { ++column_; }
-
-void WorkbookFile::EndRow() {
-  ++row_;
-  column_ = 0;
-  look_ = RowLook::Plain;
+  if (sheet == nullptr) ThrowLibraryFailure(errno);
+  sheets_.push_back(std::unique_ptr<Sheet>(new Sheet(*this, sheet, columns)));
+  return *sheets_.back();
 }
 
 void WorkbookFile::Close() {
   if (workbook_ == nullptr) return;
-  FinishSheet();
+  for (const std::unique_ptr<Sheet>& sheet : sheets_) sheet->Finish();
   lxw_workbook* workbook = workbook_;
   workbook_ = nullptr;
   errno = 0;
@@ -170,19 +144,50 @@ void WorkbookFile::Close() {
   if (closed != LXW_NO_ERROR) ThrowLibraryFailure(errno);
 }
 
+Sheet::Sheet(const WorkbookFile& file, lxw_worksheet* sheet, std::span<const Column> columns)
+    : file_(file), sheet_(sheet), columnCount_(static_cast<unsigned short>(columns.size())) {
+  for (const Column& column : columns) {
+    widths_.push_back(column.Width);
+    text_.assign(column.Header);
+    Check(worksheet_write_string(sheet_, row_, column_++, text_.c_str(), file_.bold_));
+  }
+  worksheet_freeze_panes(sheet_, 1, 0);
+  EndRow();
+}
+
+void Sheet::Number(double value, NumberFormat format) {
+  Check(worksheet_write_number(sheet_, row_, column_++, value,
+                               file_.FormatOf(look_, 1 + static_cast<int>(format))));
+}
+
+// Written as a string cell, the text is never parsed: "=A1", "007", "1e3"
+// and "3/4" stay what they are.
+void Sheet::Text(std::string_view text) {
+  text_.assign(CutToCellLength(text));
+  if (column_ < widths_.size()) widths_[column_] = std::max(widths_[column_], WidthToShow(text_));
+  Check(worksheet_write_string(sheet_, row_, column_++, text_.c_str(), file_.FormatOf(look_, 0)));
+}
+
+void Sheet::Empty() { ++column_; }
+
+void Sheet::EndRow() {
+  ++row_;
+  column_ = 0;
+  look_ = RowLook::Plain;
+}
+
 // The filter spans the header and every row written; the last row of the
 // constant-memory mode is still open, so the range may end there.
-void WorkbookFile::FinishSheet() {
-  if (sheet_ == nullptr || columnCount_ == 0) return;
+void Sheet::Finish() {
+  if (columnCount_ == 0) return;
   for (unsigned short column = 0; column < widths_.size(); ++column)
     Check(worksheet_set_column(sheet_, column, column, widths_[column], nullptr));
   Check(worksheet_autofilter(sheet_, 0, 0, row_ - 1, columnCount_ - 1));
-  sheet_ = nullptr;
 }
 
 // A cell the sheet cannot hold: a row beyond its 1,048,576, a column beyond
 // its 16,384.
-void WorkbookFile::Check(int libraryError) {
+void Sheet::Check(int libraryError) {
   if (libraryError != LXW_NO_ERROR)
     throw base::TrappedError(base::error_number::kSubscriptOutOfRange);
 }

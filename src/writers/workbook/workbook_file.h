@@ -8,6 +8,7 @@
 // reach the console.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,40 @@ struct Column {
   double Width = 0;
 };
 
+class WorkbookFile;
+
+// One sheet being written: its header row in bold, frozen, then its rows.
+// Sheets of one workbook may be written on different threads at once, each
+// sheet by one thread.
+class Sheet {
+ public:
+  // The cells of the current row, left to right, texts in UTF-8. A text is
+  // never read as a formula, a number or a date.
+  void Number(double value, NumberFormat format);
+  void Text(std::string_view text);
+  void Empty();
+  // The look of the current row's cells from here to its end.
+  void Look(RowLook look) { look_ = look; }
+  void EndRow();
+
+ private:
+  friend class WorkbookFile;
+  Sheet(const WorkbookFile& file, lxw_worksheet* sheet, std::span<const Column> columns);
+  // Its column widths (a text column widens to its longest text, up to a
+  // limit) and the filter over its data.
+  void Finish();
+  void Check(int libraryError);
+
+  const WorkbookFile& file_;
+  lxw_worksheet* sheet_;
+  RowLook look_ = RowLook::Plain;
+  std::string text_;
+  unsigned row_ = 0;
+  unsigned short column_ = 0;
+  unsigned short columnCount_ = 0;
+  std::vector<double> widths_;
+};
+
 class WorkbookFile {
  public:
   // Opens the workbook to be written at path, replacing a file of that name;
@@ -44,45 +79,30 @@ class WorkbookFile {
   WorkbookFile(const WorkbookFile&) = delete;
   WorkbookFile& operator=(const WorkbookFile&) = delete;
 
-  // Starts a sheet: its header row in bold, frozen, its column widths (a
-  // text column widens to its longest text, up to a limit); the rows that
-  // follow are its own. The name is valid for a sheet (at most 31
-  // characters, none of []:*?/\).
-  void AddSheet(std::string_view name, std::span<const Column> columns);
+  // Adds a sheet after those added before; its rows may be written at any
+  // time until the file is closed. The name is valid for a sheet (at most
+  // 31 characters, none of []:*?/\).
+  Sheet& AddSheet(std::string_view name, std::span<const Column> columns);
 
-  // The cells of the current row, left to right, texts in UTF-8. A text is
-  // never read as a formula, a number or a date.
-  void Number(double value, NumberFormat format);
-  void Text(std::string_view text);
-  void Empty();
-  // The look of the current row's cells from here to its end.
-  void Look(RowLook look) { look_ = look; }
-  void EndRow();
-
-  // Sets the filter over the last sheet's data and writes the file; a failure
-  // (a full disk) throws TrappedError.
+  // Finishes every sheet and writes the file; a failure (a full disk)
+  // throws TrappedError.
   void Close();
 
  private:
+  friend class Sheet;
   void AddLookFormats(RowLook look);
-  void FinishSheet();
-  void Check(int libraryError);
+  lxw_format* FormatOf(RowLook look, int cell) const {
+    return formats_[static_cast<int>(look)][cell];
+  }
 
   lxw_workbook* workbook_ = nullptr;
-  lxw_worksheet* sheet_ = nullptr;
-  std::vector<lxw_worksheet*> sheets_;
+  std::vector<std::unique_ptr<Sheet>> sheets_;
   lxw_format* bold_ = nullptr;
   // By look, then by cell: a text, then each NumberFormat.
   lxw_format* formats_[3][3] = {};
-  RowLook look_ = RowLook::Plain;
   std::string path_;
   bool madeTarget_ = false;  // by the target's check: removed if nothing is written
   std::string folder_;
-  std::string text_;
-  unsigned row_ = 0;
-  unsigned short column_ = 0;
-  unsigned short columnCount_ = 0;
-  std::vector<double> widths_;  // of the current sheet's columns, set when it is finished
 };
 
 }  // namespace keldran::writers::workbook

@@ -3,24 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "analysis/figure_columns.h"
 #include "printer/fixed_writer.h"
+#include "writers/workbook/orders_sheet.h"
+#include "writers/workbook/sheet_cells.h"
 #include "writers/workbook/workbook_file.h"
 
 namespace keldran::writers::workbook {
 namespace {
 
-// Room for the header, and for a short figure under a short header.
-double WidthFor(std::string_view header) {
-  return static_cast<double>(std::max<std::size_t>(header.size(), 6)) + 2;
-}
-
 std::array<Column, analysis::kFigureColumnCount> PlanetColumns() {
-  std::array<Column, analysis::kFigureColumnCount> columns{};
-  for (std::size_t i = 0; i < columns.size(); ++i)
-    columns[i] = {analysis::kFigureColumns[i], WidthFor(analysis::kFigureColumns[i])};
-  return columns;
+  return ColumnsOf(analysis::kFigureColumns);
 }
 
 constexpr std::array<std::string_view, 5> kWarningHeaders = {"turno", "planeta", "nombre", "aviso",
@@ -36,7 +31,7 @@ double ShownReal(double value) {
   return shown;
 }
 
-void WriteCell(WorkbookFile& file, const analysis::Cell& cell, const rows::Utf8Texts& texts) {
+void WriteCell(Sheet& file, const analysis::Cell& cell, const rows::Utf8Texts& texts) {
   switch (cell.Kind) {
     case analysis::CellKind::Empty:
       file.Empty();
@@ -47,64 +42,84 @@ void WriteCell(WorkbookFile& file, const analysis::Cell& cell, const rows::Utf8T
     case analysis::CellKind::Real:
       file.Number(ShownReal(cell.Real), NumberFormat::TwoDecimals);
       return;
-    case analysis::CellKind::Text: {
-      const std::string& text = rows::TextOf(texts, cell.Text);
-      if (text.empty())
-        file.Empty();
-      else
-        file.Text(text);
+    case analysis::CellKind::Text:
+      TextOrEmpty(file, rows::TextOf(texts, cell.Text));
       return;
-    }
   }
+}
+
+// Earlier turns grey, the current one bold, the forecast plain.
+void AddRow(Sheet& sheet, const rows::RowView& row) {
+  sheet.Look(row.Turn < 0 ? RowLook::Grey : row.Turn == 0 ? RowLook::Bold : RowLook::Plain);
+  for (const analysis::Cell& cell : row.Row) WriteCell(sheet, cell, row.Texts);
+  sheet.EndRow();
+}
+
+std::array<Column, kWarningHeaders.size()> WarningColumns() {
+  std::array<Column, kWarningHeaders.size()> columns = ColumnsOf(kWarningHeaders);
+  columns[2].Width = 22;  // a planet's name
+  columns[4].Width = 90;  // the sentence
+  return columns;
 }
 
 }  // namespace
 
+// The sheets in their order, all of them at once: «Plan» may be written
+// before «Avisos».
 WorkbookWriter::WorkbookWriter(const std::string& path, int16_t turnNumber)
-    : file_(std::make_unique<WorkbookFile>(path)), turnNumber_(turnNumber) {
-  const auto columns = PlanetColumns();
-  file_->AddSheet("Planetas", columns);
-}
+    : file_(std::make_unique<WorkbookFile>(path)),
+      planets_(&file_->AddSheet("Planetas", PlanetColumns())),
+      warnings_(&file_->AddSheet("Avisos", WarningColumns())),
+      plan_(&file_->AddSheet("Plan", PlanetColumns())),
+      orders_(&file_->AddSheet("Órdenes", OrderColumns())),
+      turnNumber_(turnNumber) {}
 
 WorkbookWriter::~WorkbookWriter() = default;
 
-// Earlier turns grey, the current one bold, the forecast plain.
-void WorkbookWriter::Add(const rows::RowView& row) {
-  file_->Look(row.Turn < 0 ? RowLook::Grey : row.Turn == 0 ? RowLook::Bold : RowLook::Plain);
-  for (const analysis::Cell& cell : row.Row) WriteCell(*file_, cell, row.Texts);
-  file_->EndRow();
+void WorkbookWriter::StartPlan(rows::RowWalk plan, bool apart) {
+  planRows_ = std::move(plan);
+  if (!apart) return;
+  planThread_ = std::jthread([this] {
+    try {
+      AddPlanRows();
+    } catch (...) {
+      planFailure_ = std::current_exception();
+    }
+  });
 }
 
+void WorkbookWriter::Add(const rows::RowView& row) { AddRow(*planets_, row); }
+
 void WorkbookWriter::Finish(const std::vector<rows::ListedWarning>& warnings,
-                            const rows::RowWalk& buildOut) {
-  std::array<Column, kWarningHeaders.size()> columns{};
-  for (std::size_t i = 0; i < columns.size(); ++i)
-    columns[i] = {kWarningHeaders[i], WidthFor(kWarningHeaders[i])};
-  columns[2].Width = 22;  // a planet's name
-  columns[4].Width = 90;  // the sentence
-  file_->AddSheet("Avisos", columns);
-  for (const rows::ListedWarning& listed : warnings) {
-    file_->Number(turnNumber_, NumberFormat::Integer);
-    if (listed.OwnPlanet) {
-      file_->Number(listed.Warning.PlanetId, NumberFormat::Integer);
-      file_->Text(listed.PlanetName);
-    } else {  // a setting names no planet
-      file_->Empty();
-      file_->Empty();
-    }
-    file_->Text(analysis::WarningKey(listed.Warning.Kind()));
-    file_->Text(listed.Sentence);
-    file_->EndRow();
-  }
-  AddBuildOutSheet(buildOut);
+                            const std::vector<rows::ProposalLine>& proposals) {
+  AddWarningRows(warnings);
+  if (planThread_.joinable())
+    planThread_.join();
+  else
+    AddPlanRows();
+  if (planFailure_) std::rethrow_exception(planFailure_);
+  AddOrderRows(*orders_, proposals);
   file_->Close();
 }
 
-// The same columns and cells as «Planetas».
-void WorkbookWriter::AddBuildOutSheet(const rows::RowWalk& buildOut) {
-  const auto columns = PlanetColumns();
-  file_->AddSheet("Construcción", columns);
-  buildOut([this](const rows::RowView& row) { Add(row); });
+void WorkbookWriter::AddWarningRows(const std::vector<rows::ListedWarning>& warnings) {
+  for (const rows::ListedWarning& listed : warnings) {
+    Integer(*warnings_, turnNumber_);
+    if (listed.OwnPlanet) {
+      Integer(*warnings_, listed.Warning.PlanetId);
+      warnings_->Text(listed.PlanetName);
+    } else {  // a setting names no planet
+      warnings_->Empty();
+      warnings_->Empty();
+    }
+    warnings_->Text(analysis::WarningKey(listed.Warning.Kind()));
+    warnings_->Text(listed.Sentence);
+    warnings_->EndRow();
+  }
+}
+
+void WorkbookWriter::AddPlanRows() {
+  if (planRows_) planRows_([this](const rows::RowView& row) { AddRow(*plan_, row); });
 }
 
 }  // namespace keldran::writers::workbook

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/trapped_error.h"
@@ -33,20 +34,20 @@ constexpr std::array<Column, 4> kColumns = {
 // Texts a spreadsheet program would read as a formula, a number or a date,
 // and one that needs escaping in XML; a figure of each format; empty cells.
 void WritePlanets(WorkbookFile& book) {
-  book.AddSheet("Planetas", kColumns);
-  book.Text("A\xC3\xB1o \"Nuevo\" <1>");
-  book.Text("=A1");
-  book.Number(45, NumberFormat::Integer);
-  book.Number(1.65, NumberFormat::TwoDecimals);
-  book.EndRow();
-  book.Text("007");
-  book.Text("1e3");
-  book.Empty();
-  book.Number(-2.5, NumberFormat::TwoDecimals);
-  book.EndRow();
-  book.Empty();
-  book.Text("3/4");
-  book.EndRow();
+  Sheet& planets = book.AddSheet("Planetas", kColumns);
+  planets.Text("A\xC3\xB1o \"Nuevo\" <1>");
+  planets.Text("=A1");
+  planets.Number(45, NumberFormat::Integer);
+  planets.Number(1.65, NumberFormat::TwoDecimals);
+  planets.EndRow();
+  planets.Text("007");
+  planets.Text("1e3");
+  planets.Empty();
+  planets.Number(-2.5, NumberFormat::TwoDecimals);
+  planets.EndRow();
+  planets.Empty();
+  planets.Text("3/4");
+  planets.EndRow();
 }
 
 void WriteWorkbook(const fs::path& path) {
@@ -93,14 +94,14 @@ TEST(WorkbookFileTest, ATextColumnWidensToItsLongestText) {
   ScratchFolder folder;
   {
     WorkbookFile book((folder.Path() / "libro.xlsx").string());
-    book.AddSheet("Planetas", kColumns);
-    book.Text(
+    Sheet& sheet = book.AddSheet("Planetas", kColumns);
+    sheet.Text(
         "N\xC3\xBA"
         "cleo, mundos principales");  // 26 characters, 27 bytes
-    book.Text(std::string(80, 'x'));
-    book.Number(45, NumberFormat::Integer);
-    book.Text("corto");
-    book.EndRow();
+    sheet.Text(std::string(80, 'x'));
+    sheet.Number(45, NumberFormat::Integer);
+    sheet.Text("corto");
+    sheet.EndRow();
     book.Close();
   }
   const std::string read = testing::ReadWorkbook(folder.Path() / "libro.xlsx");
@@ -124,6 +125,40 @@ TEST(WorkbookFileTest, SameRowsSameBytesAndNoTemporaryFileLeft) {
       << "a dropped workbook is not written";
 }
 
+// Rows of every look and cell, many of them: the formats and the sheet's
+// temporary file in use all along.
+void WriteManyRows(Sheet& sheet, int seed) {
+  for (int row = 0; row < 20'000; ++row) {
+    sheet.Look(static_cast<RowLook>((row + seed) % 3));
+    sheet.Text("fila " + std::to_string(row * seed));
+    sheet.Number(row, NumberFormat::Integer);
+    sheet.Number(row / 7.0, NumberFormat::TwoDecimals);
+    sheet.Empty();
+    sheet.EndRow();
+  }
+}
+
+// Two sheets written on two threads at once give the workbook the same
+// bytes as one after the other.
+TEST(WorkbookFileTest, SheetsWrittenOnTwoThreadsAtOnceGiveTheSameBytes) {
+  ScratchFolder folder;
+  for (const bool together : {false, true}) {
+    WorkbookFile book((folder.Path() / (together ? "b.xlsx" : "a.xlsx")).string());
+    Sheet& first = book.AddSheet("Planetas", kColumns);
+    Sheet& second = book.AddSheet("Plan", kColumns);
+    if (together) {
+      std::thread apart([&second] { WriteManyRows(second, 2); });
+      WriteManyRows(first, 1);
+      apart.join();
+    } else {
+      WriteManyRows(first, 1);
+      WriteManyRows(second, 2);
+    }
+    book.Close();
+  }
+  EXPECT_EQ(FileBytes(folder.Path() / "a.xlsx"), FileBytes(folder.Path() / "b.xlsx"));
+}
+
 // The error number of a workbook that cannot be written, and nothing of the
 // library's on the console.
 int16_t WriteError(const fs::path& path) {
@@ -143,12 +178,12 @@ int16_t WriteError(const fs::path& path) {
 int16_t CellError(unsigned row, unsigned column) {
   ScratchFolder folder;
   WorkbookFile book((folder.Path() / "libro.xlsx").string());
-  book.AddSheet("Planetas", std::span(kColumns).first(1));
+  Sheet& sheet = book.AddSheet("Planetas", std::span(kColumns).first(1));
   try {
-    for (unsigned r = 1; r < row; ++r) book.EndRow();
-    for (unsigned c = 0; c < column; ++c) book.Empty();
-    book.Number(1, NumberFormat::Integer);
-    book.EndRow();
+    for (unsigned r = 1; r < row; ++r) sheet.EndRow();
+    for (unsigned c = 0; c < column; ++c) sheet.Empty();
+    sheet.Number(1, NumberFormat::Integer);
+    sheet.EndRow();
   } catch (const base::TrappedError& error) {
     return error.Number();
   }
@@ -188,9 +223,9 @@ TEST(WorkbookFileTest, ALongTextKeepsTheCellsMostCharacters) {
     ScratchFolder folder;
     {
       WorkbookFile book((folder.Path() / "libro.xlsx").string());
-      book.AddSheet("Planetas", std::span(kColumns).first(1));
-      book.Text(c.text);
-      book.EndRow();
+      Sheet& sheet = book.AddSheet("Planetas", std::span(kColumns).first(1));
+      sheet.Text(c.text);
+      sheet.EndRow();
       book.Close();
     }
     const std::string read = testing::ReadWorkbook(folder.Path() / "libro.xlsx");
