@@ -92,7 +92,7 @@ test("a searched proposal's sentence: its orders, its gain at the horizon, what 
     [{ orders: { colonos_crecer_hasta: 50, colonos_suelo: 1, construir_todo: 1,
       vender_para_construir: 1 }, plan: horizon({ mc: 40 }),
       held: [{ limite: "RESERVA", estructura: "factorias", construidas: 1 }], megacreditsNow: 40 },
-    "Propuesta: impuesto de los colonos del 0 % hasta el turno 50 y despu\u00e9s con suelo 70; " +
+    "Propuesta: impuesto de los colonos 0 hasta el turno 50, luego con suelo 70; " +
       "factor\u00edas, minas y defensas hasta el m\u00e1ximo, vendiendo supplies para construir. " +
       "En el turno 56: -960 MCs, 0 supplies, felicidad de los colonos 70. La reserva de 150 MCs " +
       "no deja construir m\u00e1s de 1 factor\u00eda. Tiene 40 MCs, menos que la reserva de 150."],
@@ -100,6 +100,11 @@ test("a searched proposal's sentence: its orders, its gain at the horizon, what 
       plan: horizon({ mc: 13500 }), held: [], megacreditsNow: 150 },
     "Propuesta: impuesto de los nativos del 12 %; 20.000 factor\u00edas por turno. En el turno " +
       "56: +12.500 MCs, 0 supplies, felicidad de los colonos 70."],
+    [{ orders: { colonos_crecer_hasta: 50, minas_todas: 1, factorias: 3 }, plan: horizon({}),
+      held: [], megacreditsNow: 150 },
+    "Propuesta: impuesto de los colonos 0 hasta el turno 50, luego el de ahora; minas hasta el " +
+      "m\u00e1ximo, 3 factor\u00edas por turno. En el turno 56: 0 MCs, 0 supplies, felicidad de " +
+      "los colonos 70."],
     [{ orders: {}, plan: base, held: [], megacreditsNow: 150 }, "Propuesta: dejarlo como " +
       "est\u00e1; ning\u00fan plan probado da m\u00e1s sin pasar de los l\u00edmites."],
   ];

@@ -26,15 +26,15 @@ function proposalValues(byName, orderWords) {
   return values;
 }
 
-// «con suelo 70», «estable», «del 12 %», after «0 % hasta el turno 50» for
-// growth first; empty without a tax order.
+// «con suelo 70», «estable», «del 12 %»; growth first «0 hasta el turno
+// 50, luego con suelo 70»; empty without a tax order. As the workbook says
+// them.
 function colonistTaxWords(orders, limits) {
   const rule = orders.colonos_suelo ? `con suelo ${limits.FELCOL}`
     : orders.colonos_estable ? "estable"
       : orders.colonos_impuesto_dado ? `del ${orders.colonos_impuesto} %` : "";
   if (!orders.colonos_crecer_hasta) return rule;
-  const growth = `del 0 % hasta el turno ${orders.colonos_crecer_hasta}`;
-  return rule ? `${growth} y despu\u00e9s ${rule}` : growth;
+  return `0 hasta el turno ${orders.colonos_crecer_hasta}, luego ${rule || "el de ahora"}`;
 }
 
 function nativeTaxWords(orders, limits) {
