@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Prints how long the page's planner takes in headless Chromium: one
 planet's plan recomputed (its rows from the module, its chart and table
-drawn again; the best of REPEAT), and the empire's plan over every own
-planet, from the button to the totals complete.
+drawn again; the best of REPEAT), the empire's plan over every own planet
+and «proponer a todos» with the run's proposals, each from the button to
+the totals complete, and one planet's «proponer» after a change of the
+limits (searched in the module).
 
     bench/planner_page.py PAGE.HTM [REPEAT]
 """
@@ -30,7 +32,7 @@ return [details.querySelectorAll('table.plan tr[data-turno]').length, performanc
 
 # The empire's plan runs in slices: it is complete when data-calculado is set.
 EMPIRE_PLAN = f"""
-const done = arguments[0];
+const [button, done] = arguments;
 const details = document.querySelector('{EMPIRE}');
 const start = performance.now();
 new MutationObserver((changes, observer) => {{
@@ -38,7 +40,17 @@ new MutationObserver((changes, observer) => {{
   observer.disconnect();
   done(performance.now() - start);
 }}).observe(details, {{attributes: true, attributeFilter: ['data-calculado']}});
-details.querySelector('[name=calcular]').click();"""
+details.querySelector(`[name=${{button}}]`).click();"""
+
+# A limit changed, then the planet's proposal searched within the click.
+PROPOSE_AFTER_LIMITS = f"""
+const limit = document.querySelector('{EMPIRE} [name=felicidad_colonos_min]');
+limit.value = String(Number(limit.value) - 5);
+limit.dispatchEvent(new Event('input', {{bubbles: true}}));
+const details = document.querySelector('{PLANET}');
+const start = performance.now();
+details.querySelector('[name=proponer]').click();
+return [performance.now() - start, details.querySelector('.plan-propuesta').textContent];"""
 
 
 def open_planner(driver, selector, built):
@@ -64,11 +76,15 @@ def main():
             planets = driver.execute_script(
                 "return document.querySelectorAll('details[data-planificador]').length - 1")
             open_planner(driver, EMPIRE, "[name=calcular]")
-            empire = driver.execute_async_script(EMPIRE_PLAN)
+            empire = driver.execute_async_script(EMPIRE_PLAN, "calcular")
+            proposals = driver.execute_async_script(EMPIRE_PLAN, "proponer_todos")
+            searched, sentence = driver.execute_script(PROPOSE_AFTER_LIMITS)
         finally:
             driver.quit()
     print(f"one planet's plan of {rows} rows recomputed in {min(t for _, t in times):.1f} ms "
-          f"(best of {repeat}); the empire's plan of {planets} planets in {empire / 1000:.2f} s")
+          f"(best of {repeat}); the empire's plan of {planets} planets in {empire / 1000:.2f} s; "
+          f"«proponer a todos» in {proposals / 1000:.2f} s; one planet's «proponer» after a "
+          f"change of limits in {searched / 1000:.2f} s («{sentence[:60]}»)")
 
 
 if __name__ == "__main__":

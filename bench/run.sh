@@ -212,7 +212,7 @@ measure_web() {
     printf '   headless Chromium loads it in %s (goal: at most 120000 elements)\n' \
       "$(/usr/bin/python3 bench/page_load.py "$folder/KELDRAN1.HTM")"
     if grep -q 'id="modulo-planificador"' "$folder/KELDRAN1.HTM"; then
-      printf '   planner: %s (goals: 20 ms, 3 s)\n' \
+      printf '   planner: %s (goals: 20 ms, 3 s; «proponer a todos» 3 s, «proponer» after a change of limits 1 s)\n' \
         "$(/usr/bin/python3 bench/planner_page.py "$folder/KELDRAN1.HTM")"
     fi
   else

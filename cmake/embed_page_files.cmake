@@ -3,8 +3,9 @@
 #   cmake -DSTYLE=page.css -DSCRIPTS="a.js|b.js|…" -DOUTPUT=page_files.cpp -P embed_page_files.cmake
 # The script is its modules in the order given, each in a function scope of
 # its own with `module` and `require` as Node gives them, so that the page
-# runs the same files that Node's tests load. The bytes go in as they are,
-# so that the page is the same on every build.
+# runs the same files that Node's tests load, less their whole-line
+# comments. The bytes go in as they are otherwise, so that the page is the
+# same on every build.
 
 # A file's bytes as a list of character literals, "'\x2f','\x2a',…".
 function(bytes_as_literals file out)
@@ -59,6 +60,9 @@ function(bundle_script files out)
     check_end_tag("${file}" "</script")
     get_filename_component(name "${file}" NAME)
     file(READ "${file}" text)
+    # Whole-line comments are for the files' readers, not the browser: the
+    # page leaves them out (no line of a string starts with //).
+    string(REGEX REPLACE "(^|\n)[ ]*//[^\n]*" "" text "${text}")
     string(APPEND bundle "{\nconst module = { exports: {} };\n(function (module, require) {\n")
     string(APPEND bundle "${text}")
     string(APPEND bundle "})(module, require);\nmodules.set(\"./${name}\", module.exports);\n}\n")

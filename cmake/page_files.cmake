@@ -8,7 +8,8 @@ set(script ${CMAKE_SOURCE_DIR}/src/writers/web/script)
 set(KELDRAN_PAGE_SCRIPTS
     ${script}/figures.js ${script}/dom.js ${script}/sorting.js ${script}/filter.js
     ${script}/planner_module.js ${script}/orders.js ${script}/controls.js ${script}/plans.js
-    ${script}/storage.js ${script}/planet_view.js ${script}/planner_view.js ${script}/empire_view.js
+    ${script}/limits.js ${script}/storage.js ${script}/planet_view.js ${script}/planner_view.js
+    ${script}/empire_view.js ${script}/proposal.js ${script}/proposal_view.js ${script}/apply_rate.js
     ${script}/page.js)
 # A list cannot pass through -D as it is.
 string(JOIN "|" scripts ${KELDRAN_PAGE_SCRIPTS})

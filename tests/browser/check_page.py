@@ -26,7 +26,9 @@ planner with a plan prints its sentence and table; it prints on at most 20
 A4 pages with every section open, each table with all its columns; with
 scripting off the warnings, the tables of the
 routes and the candidates, and each planet's chart and key figures show, on
-screen and in print. Each step waits for what the page shows when its script
+screen and in print. Its planners: the new orders' controls grey and refuse
+as the others, a warning's «aplicar» sets its rate, «proponer» gives the
+workbook's «Plan» rows and «proponer a todos» their sums. Each step waits for what the page shows when its script
 has done (at most 60 s, then it fails naming what it waited for), never for
 a time. Exits 77 (skipped), with the reason, where no browser can run.
 """
@@ -640,9 +642,14 @@ def main():
                 check_built_tables(driver, failures)
                 check_planner(driver, path, failures)
                 if wait_for_planner(driver):
+                    check_new_orders(driver, failures)
+                    check_apply_rate(driver, failures)
+                    check_proposals(driver, path, failures)
+                    check_searched_proposals(driver, failures)
                     check_empire_planner(driver, path, failures)
                     check_empire_keeps_plans(driver, path, failures)
                     check_plans_kept(driver, page, failures)
+                    check_limits_kept(driver, page, failures)
                     check_keyboard(driver, failures)
                     check_print_planners(driver, failures)
                 check_filter_enter(driver, failures)
@@ -768,18 +775,21 @@ def open_planner(driver, planet, built):
     built what `built` selects in it; its details."""
     details = driver.find_element(By.CSS_SELECTOR, f'details[data-planificador="{planet}"]')
     bring_into_view(driver, details)
-    details.find_element(By.TAG_NAME, "summary").click()
+    if not details.get_property("open"):  # a click would close an open one
+        details.find_element(By.TAG_NAME, "summary").click()
     wait_until(driver, f"the planner of «{planet}» built as it opens ({built})",
                lambda d: details.find_elements(By.CSS_SELECTOR, f".plan {built}"))
     return details
 
 
 def reset_planner(driver, planner):
-    """Presses «restablecer» and waits until every control is clear."""
+    """Presses «restablecer» and waits until every control of the orders is
+    clear (the limits keep theirs)."""
     planner.find_element(By.NAME, "restablecer").send_keys(Keys.ENTER)
     wait_until(driver, "the planner's controls cleared by «restablecer»",
                lambda d: d.execute_script("""
-                   return Array.from(arguments[0].querySelectorAll('input'))
+                   return Array.from(arguments[0].querySelectorAll(
+                       'form.plan-controles:not(.plan-limites) input'))
                      .every((i) => i.type === 'checkbox' ? !i.checked : i.value === '')""",
                                           planner))
 
@@ -875,6 +885,206 @@ def check_planner(driver, path, failures):
     reset_planner(driver, planner)
     if short.is_displayed():
         failures.append(f"planner after «restablecer» still says: {short.text!r}")
+
+
+def order_words(driver):
+    """The names of the module's order words, as the page's data gives them."""
+    return driver.execute_script("""
+        return JSON.parse(document.getElementById('planificador').textContent)
+          .palabras.ordenes.map((word) => word.nombre)""")
+
+
+def check_new_orders(driver, failures):
+    """Mirenor's planner: each structure's build-out greys its count, the
+    whole build-out greys them all; «crecer hasta» takes a turn after this
+    one within the forecast, and before it the colonists pay no tax."""
+    planner = open_planner(driver, PLANNED_PLANET, "[name=colonos_suelo]").find_element(
+        By.CSS_SELECTOR, ".plan")
+    control = lambda name: planner.find_element(By.NAME, name)
+    set_control(driver, planner, "minas_todas", True)
+    if control("minas").is_enabled() or not control("factorias").is_enabled():
+        failures.append("planner: «minas_todas» does not grey the mines' count alone")
+    set_control(driver, planner, "construir_todo", True)
+    if any(control(name).is_enabled() for name in ("factorias", "factorias_todas", "minas_todas")):
+        failures.append("planner: the whole build-out leaves a structure's own build-out usable")
+    reset_planner(driver, planner)
+    if "colonos_crecer_hasta" not in order_words(driver):
+        print("planner: the module has no «crecer hasta»; its checks are left out")
+        return
+    turns = sorted(map(int, planned_cells(driver, planner)))
+    set_control(driver, planner, "colonos_crecer_hasta", str(turns[0]))
+    refusal = planner.find_element(By.CSS_SELECTOR, ".plan-rechazo")
+    wanted = f"de {turns[0] + 1} a {turns[-1]}"
+    if control("colonos_crecer_hasta").get_attribute("aria-invalid") != "true" or \
+            wanted not in refusal.text:
+        failures.append(f"planner: «crecer hasta» {turns[0]} is not refused {wanted}: "
+                        f"{refusal.text!r}")
+    until = turns[len(turns) // 2]
+    set_control(driver, planner, "colonos_crecer_hasta", str(until))
+    taxes = {int(turn): cells["colonos_impuesto"]
+             for turn, cells in planned_cells(driver, planner).items()}
+    if any(taxes[turn] != "0" for turn in turns if turn < until):
+        failures.append(f"planner, growth until {until}: the colonists pay before it: {taxes}")
+    reset_planner(driver, planner)
+
+
+def check_apply_rate(driver, failures):
+    """Mirenor's warning that names a rate: «aplicar» sets that rate in its
+    planner, clears the colonists' other tax orders and opens the planner;
+    «Órdenes de este turno» then has the rate."""
+    button = driver.find_element(
+        By.CSS_SELECTOR, f'#avisos [data-planeta="{PLANNED_PLANET}"] button[data-aplicar]')
+    control, rate = button.get_attribute("data-aplicar").split(":")
+    details = driver.find_element(By.CSS_SELECTOR,
+                                  f'details[data-planificador="{PLANNED_PLANET}"]')
+    planner = details.find_element(By.CSS_SELECTOR, ".plan")
+    for name in ("colonos_estable", "colonos_suelo"):
+        set_control(driver, planner, name, True)
+    driver.execute_script("arguments[0].open = false", details)
+    bring_into_view(driver, button)
+    button.click()
+    wait_until(driver, f"«aplicar» to set «{control}» to {rate} in the planner",
+               lambda d: planner.find_element(By.NAME, control).get_property("value") == rate)
+    if not details.get_property("open"):
+        failures.append("«aplicar» did not open the planner")
+    if any(planner.find_element(By.NAME, name).is_selected()
+           for name in ("colonos_estable", "colonos_suelo")):
+        failures.append("«aplicar» left the colonists' other tax orders ticked")
+    planned = planned_cells(driver, planner)
+    if {cells[control] for cells in planned.values()} != {rate}:
+        failures.append(f"«aplicar» {control}:{rate}: the plan's rates are "
+                        f"{[cells[control] for cells in planned.values()]}")
+    attribute = "data-" + control.replace("_", "-")
+    if [entry.get(attribute) for entry in this_turn_orders(driver)] != [rate]:
+        failures.append(f"«aplicar» {control}:{rate}: orders {this_turn_orders(driver)}")
+    reset_planner(driver, planner)
+
+
+def plan_sheet(path):
+    """The workbook's «Plan» sheet beside the page: its header and its rows
+    by planet, each planet's by turn; None where the workbook has none."""
+    import openpyxl
+    book = openpyxl.load_workbook(path.with_suffix(".XLSX"), read_only=True)
+    if "Plan" not in book.sheetnames:
+        return None
+    rows = list(book["Plan"].iter_rows(values_only=True))
+    header = [str(name) for name in rows[0]]
+    turn_at, planet_at = header.index("turno"), header.index("planeta")
+    shown = lambda value: "" if value is None else str(value)
+    planets = {}
+    for row in rows[1:]:
+        planets.setdefault(shown(row[planet_at]), {})[shown(row[turn_at])] = [shown(v) for v in row]
+    return header, planets
+
+
+def check_proposals(driver, path, failures):
+    """«proponer» on Mirenor gives its «Plan» rows, and says its proposal;
+    «proponer a todos» asks first where a planet has a plan of its own,
+    and then the empire's sums are those of «Plan», a planet without
+    proposal counting as its forecast."""
+    sheet = plan_sheet(path)
+    if sheet is None or not driver.execute_script(
+            "return JSON.parse(document.getElementById('planetas-datos').textContent)"
+            ".some((planet) => planet.propuesta)"):
+        print("proposals: this page or its workbook has none; their checks are left out")
+        return
+    header, planned_sheet = sheet
+    planner = driver.find_element(By.CSS_SELECTOR,
+                                  f'details[data-planificador="{PLANNED_PLANET}"] .plan')
+    sentence = planner.find_element(By.CSS_SELECTOR, ".plan-propuesta")
+    bring_into_view(driver, planner.find_element(By.NAME, "proponer"))
+    planner.find_element(By.NAME, "proponer").click()
+    wait_until(driver, "Mirenor's proposal said", lambda d: sentence.is_displayed())
+    said = driver.execute_script(
+        "return JSON.parse(document.getElementById('planetas-datos').textContent)"
+        ".find((planet) => planet.id === arguments[0]).propuesta.frase", PLANNED_PLANET)
+    if sentence.text != said or not said.startswith("Propuesta: "):
+        failures.append(f"proponer: the sentence is {sentence.text!r}, the run's {said!r}")
+    compare_rows("proponer, Mirenor", planned_cells(driver, planner), header,
+                 planned_sheet[PLANNED_PLANET], failures)
+    set_control(driver, planner, "vender_supplies", "1")  # a plan of its own
+    details = open_planner(driver, "todos", "[name=proponer_todos]")
+    details.find_element(By.NAME, "proponer_todos").send_keys(Keys.ENTER)
+    ask = details.find_element(By.CSS_SELECTOR, ".plan-pregunta")
+    wait_until(driver, "«proponer a todos» to ask first", lambda d: ask.is_displayed())
+    if not ask.text.startswith("Un planeta tiene un plan propio"):
+        failures.append(f"proponer_todos asks {ask.text!r}")
+    details.find_element(By.NAME, "confirmar").send_keys(Keys.ENTER)
+    wait_until(driver, "the empire's proposals complete (data-calculado)",
+               lambda d: details.get_attribute("data-calculado") == "1")
+    check_empire_sums(driver, details, sheet, spreadsheet(path), failures)
+
+
+def check_searched_proposals(driver, failures):
+    """After a limit changes, «proponer» searches Mirenor's proposal in the
+    module and says it; «proponer a todos» searches planet by planet and
+    «detener» stops it before the last."""
+    if not driver.execute_script(
+            "return !!JSON.parse(document.getElementById('planificador').textContent)"
+            ".palabras.propuesta"):
+        print("proposals: this module does not search; the checks after a limit's change are "
+              "left out")
+        return
+    planner = shown_planner(driver, PLANNED_PLANET)
+    details = open_planner(driver, "todos", "[name=proponer_todos]")
+    set_control(driver, details, "felicidad_colonos_min", "60")
+    sentence = planner.find_element(By.CSS_SELECTOR, ".plan-propuesta")
+    took = driver.execute_script("""
+        const start = performance.now();
+        arguments[0].click();
+        return performance.now() - start;""", planner.find_element(By.NAME, "proponer"))
+    print(f"proponer after a change of limits: {took:.0f} ms, «{sentence.text}»")
+    if not sentence.text.startswith("Propuesta: ") or "suelo 70" in sentence.text:
+        failures.append(f"proponer under FELCOL 60 says {sentence.text!r}")
+    # Pressed in one step: the first planet is searched before the page
+    # hands control back, and «detener» comes before the second.
+    driver.execute_script("""
+        const button = (name) => arguments[0].querySelector(`[name=${name}]`);
+        button('proponer_todos').click();
+        if (!button('confirmar').hidden) button('confirmar').click();
+        button('detener').click();""", details)
+    progress = details.find_element(By.CSS_SELECTOR, ".plan-progreso")
+    wait_until(driver, "«detener» to stop the proposals",
+               lambda d: progress.text.startswith("Detenido"))
+    if details.get_attribute("data-calculado") is not None:
+        failures.append("proponer_todos stopped, yet the empire's plan says it is complete")
+    # Back as it was: the run's limit, the plans its change replanned done, no plan.
+    set_control(driver, details, "felicidad_colonos_min", "70")
+    wait_until(driver, "the plans replanned under the run's limit (data-calculado)",
+               lambda d: details.get_attribute("data-calculado") == "1")
+    reset_planner(driver, details)
+    apply_to_all(driver, details)
+
+
+def check_empire_sums(driver, details, plan, forecast, failures):
+    """The empire's table, turn by turn: the sums of each own planet's «Plan»
+    rows, or of its forecast rows where it has none. `plan` and `forecast`
+    each a header and rows."""
+    plan_header, planned_sheet = plan
+    header, lines = forecast
+    turn_at, planet_at = header.index("turno"), header.index("planeta")
+    planned = planned_cells(driver, details)
+    now = min(map(int, planned))
+    rows = {}
+    for row in lines:
+        if int(row[turn_at]) >= now:
+            rows.setdefault(row[planet_at], {})[row[turn_at]] = row
+    own = {planet for planet, turns in rows.items() if str(now + 1) in turns}
+
+    def figure(planet, turn, column):
+        if planet in planned_sheet:
+            return planned_sheet[planet][turn][plan_header.index(column)]
+        return rows[planet][turn][header.index(column)]
+
+    for shown_turn, cells in planned.items():
+        for column, shown in cells.items():
+            if column == "turno":
+                continue
+            expected = sum(int(figure(planet, shown_turn, column) or 0) for planet in own)
+            if int(shown) != expected:
+                failures.append(f"proponer_todos, turn {shown_turn}, {column}: {shown}, the "
+                                f"«Plan» sheet's {expected}")
+                return
 
 
 def check_empire_planner(driver, path, failures):
@@ -1041,6 +1251,27 @@ def check_plans_kept(driver, page, failures):
     wait_for_planner(driver)
     if this_turn_orders(driver):
         failures.append(f"«restablecer» leaves the plan kept: {this_turn_orders(driver)}")
+
+
+def empire_limit(driver, name):
+    """The empire planner's control of a limit, the planner opened."""
+    return open_planner(driver, "todos", f"[name={name}]").find_element(By.NAME, name)
+
+
+def check_limits_kept(driver, page, failures):
+    """A limit changed in the page comes back when it is opened again; set
+    back to the run's value, it is no longer kept."""
+    name = "felicidad_nativos_min"
+    run = empire_limit(driver, name).get_property("value")
+    details = driver.find_element(By.CSS_SELECTOR, 'details[data-planificador="todos"]')
+    for value, kept in (("65", "65"), (run, run)):
+        set_control(driver, details, name, value)
+        driver.get(page)
+        wait_for_planner(driver)
+        shown = empire_limit(driver, name).get_property("value")
+        if shown != kept:
+            failures.append(f"{name} set to {value}, the page opened again shows {shown}")
+        details = driver.find_element(By.CSS_SELECTOR, 'details[data-planificador="todos"]')
 
 
 def check_print_planners(driver, failures):

@@ -29,11 +29,11 @@ struct PageWarning {
 };
 
 // Every warning element of the page, in its order, its text without tags
-// and without its link to the planner.
+// and without its link to the planner (and whatever rate it names to try).
 std::vector<PageWarning> PageWarnings(const std::string& page) {
   static const std::regex item(
       "<li id=\"[^\"]*\" data-planeta=\"([0-9]*)\" data-aviso=\"([a-z-]+)\"( "
-      "data-nuevo=\"1\")?>(.*?)</li>");
+      "data-nuevo=\"1\")?(?: data-tasa=\"[0-9]+\")?>(.*?)</li>");
   static const std::regex planner(" <a href=\"#plan-[0-9]+\">[^<]*</a>"), tag("<[^>]*>");
   std::vector<PageWarning> found;
   const std::string section = PageSection(page, "avisos");

@@ -4,6 +4,7 @@
 // that a game of hundreds of planets still reads in a few screens.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "analysis/warning_order.h"
@@ -52,6 +53,24 @@ std::vector<KindRun> KindRuns(const std::vector<ListedWarning>& warnings,
   return runs;
 }
 
+// The rate a warning names for the player to try: the steady rate (kinds 4
+// and 12), the better rate (7 and 8), or the rate that brings growth back
+// (12). The script makes the warning's «aplicar» button from it, the tax
+// control by the warning's kind: a button each would take the benchmark
+// game's page past its size.
+std::optional<int64_t> RateToTry(const analysis::Warning& warning) {
+  using namespace analysis;
+  const WarningFigures& figures = warning.Figures;
+  if (const auto* stop = std::get_if<ColonistsStopGrowing>(&figures)) return stop->SteadyRate;
+  if (const auto* tax = std::get_if<ColonistTax>(&figures)) return tax->Rate;
+  if (const auto* tax = std::get_if<NativeTax>(&figures)) return tax->Rate;
+  if (const auto* stalled = std::get_if<ColonistsStalled>(&figures)) {
+    if (stalled->GrowAgain) return stalled->GrowAgain->Rate;
+    if (stalled->Falling) return stalled->Falling->SteadyRate;
+  }
+  return std::nullopt;
+}
+
 void AppendWarning(const ListedWarning& listed, const WebPageModel& model, HtmlBuffer& html) {
   const analysis::Warning& warning = listed.Warning;
   html << "<li id=\"";
@@ -60,6 +79,8 @@ void AppendWarning(const ListedWarning& listed, const WebPageModel& model, HtmlB
   if (listed.OwnPlanet) html << warning.PlanetId;
   html << "\" data-aviso=\"" << analysis::WarningKey(warning.Kind()) << "\"";
   if (listed.New) html << " data-nuevo=\"1\"";
+  if (const std::optional<int64_t> rate = RateToTry(warning); rate && listed.OwnPlanet)
+    html << " data-tasa=\"" << *rate << "\"";
   html << ">";
   if (listed.OwnPlanet && *listed.OwnPlanet < model.Own.size()) {
     AppendPlanetLink(model.Own[*listed.OwnPlanet], html);

@@ -337,12 +337,48 @@ TEST(WebPageTest, EachGroupOpensWithItsKindsLines) {
             std::string::npos);
   EXPECT_NE(section.find("data-planeta=\"\" data-aviso=\"ajuste\">El ajuste HIS=abc no es"),
             std::string::npos);
-  EXPECT_NE(section.find("data-aviso=\"impuesto-colonos\" data-nuevo=\"1\">"), std::string::npos);
+  EXPECT_NE(section.find("data-aviso=\"impuesto-colonos\" data-nuevo=\"1\" data-tasa=\"12\">"),
+            std::string::npos);
   EXPECT_NE(section.find("<span class=\"nuevo\">nuevo</span>"), std::string::npos);
   const std::string closed = Between(section, "<details", "</details>");
   EXPECT_NE(closed.find("<summary>Ver el restante</summary>"), std::string::npos);
   EXPECT_EQ(Count(closed, "data-aviso="), 1u);
   EXPECT_EQ(Count(section, "<details"), 1u);
+}
+
+// The warnings that name a rate to try carry it, for the script's «aplicar»
+// button; one whose rate is empty carries none.
+TEST(WebPageTest, AWarningThatNamesARateCarriesIt) {
+  using namespace analysis;
+  const HappinessFall falling{12, 2, 7};
+  const struct {
+    WarningFigures Figures;
+    std::string_view Rate;  // empty: none
+  } kCases[] = {
+      {ColonistsStopGrowing{65, 8}, "8"},
+      {ColonistsStopGrowing{65, std::nullopt}, ""},
+      {ColonistTax{12, 30, 20, {}}, "12"},
+      {NativeTax{33, 90, 40, 50}, "33"},
+      {ColonistsStalled{60, falling, TaxAndTurn{5, 50}}, "5"},
+      {ColonistsStalled{60, falling, std::nullopt}, "7"},
+      {ColonistsStalled{60, HappinessFall{12, 2, std::nullopt}, std::nullopt}, ""},
+      {ColonistsLost{5, 100, 95}, ""},
+  };
+  for (const auto& test : kCases) {
+    WebPageModel model = Model();
+    model.Warnings = {Listed(test.Figures, 12, 0)};
+    const std::string section = Between(Page(model), "<section id=\"avisos\">", "</section>");
+    if (test.Rate.empty()) {
+      EXPECT_EQ(Count(section, "data-tasa="), 0u) << section;
+      continue;
+    }
+    EXPECT_EQ(Count(section, "data-tasa="), 1u) << test.Rate;
+    EXPECT_NE(
+        section.find("data-aviso=\"" + std::string(WarningKey(Warn(test.Figures, 12).Kind())) +
+                     "\" data-tasa=\"" + std::string(test.Rate) + "\">"),
+        std::string::npos)
+        << section;
+  }
 }
 
 // «Órdenes de este turno» stands after the warnings: a large game's orders

@@ -4,7 +4,7 @@
 
 const { spanishFigure } = require("./figures.js");
 const { makeElement } = require("./dom.js");
-const { STRUCTURES, refusedText } = require("./orders.js");
+const { refusedText } = require("./orders.js");
 
 // The build-out's label gives each target with its setting, as this run
 // read it: `settings` by name.
@@ -17,23 +17,38 @@ function buildOutLabel(settings) {
   );
 }
 
-function plannerControls(hasNatives, settings) {
+// Each structure's build-out alone, beside its count, with its target.
+const STRUCTURE_OUTS = [["factorias", "factorias_todas", "Factor\u00edas", "MAXFAC"],
+  ["minas", "minas_todas", "Minas", "MAXMIN"], ["defensas", "defensas_todas", "Defensas", "MAXDEF"]];
+
+// `turns` the first and last turn «crecer hasta» takes.
+function plannerControls(hasNatives, settings, turns) {
   const number = (name, label) => ({ name, label, type: "number" });
   const box = (name, label) => ({ name, label, type: "checkbox" });
+  const builds = [];
+  for (const [count, out, label, target] of STRUCTURE_OUTS)
+    builds.push(number(count, `${label} (unidades)`), box(out, `${label} hasta su m\u00e1ximo, ` +
+      `sin pasar de ${spanishFigure(settings[target])} (${target})`));
   const groups = [
     ["Colonos", [number("colonos_impuesto", "Impuesto (%)"),
       box("colonos_estable", "Impuesto estable (su felicidad no baja), calculado de nuevo cada " +
-        "turno")]],
-    ["Construir cada turno", [number("factorias", "Factor\u00edas (unidades)"),
-      number("minas", "Minas (unidades)"), number("defensas", "Defensas (unidades)"),
-      box("construir_todo", buildOutLabel(settings))]],
+        "turno"),
+      box("colonos_suelo", "Impuesto con suelo: el m\u00e1s alto con el que su felicidad no " +
+        "baja del suelo (FELCOL), calculado de nuevo cada turno"),
+      number("colonos_crecer_hasta", `Crecer primero: impuesto 0 hasta el turno (de ${
+        turns.first} a ${turns.last}; vac\u00edo: no)`)]],
+    ["Construir cada turno", builds.concat([box("construir_todo", buildOutLabel(settings)),
+      box("respetar_limites", "Construir sin pasar de los l\u00edmites (suelos de felicidad y " +
+        "reserva de MCs)")])],
     ["Vender", [number("vender_supplies", "Supplies a vender por turno"),
       box("vender_para_construir", "Vender supplies para construir")]],
     ["Turnos", [box("solo_este_turno", "Construir y vender solo este turno")]],
   ];
   if (hasNatives)
     groups.splice(1, 0, ["Nativos", [number("nativos_impuesto", "Impuesto (%)"),
-      box("nativos_mejor", "Mejor impuesto, calculado de nuevo cada turno")]]);
+      box("nativos_mejor", "Mejor impuesto, calculado de nuevo cada turno"),
+      box("nativos_suelo", "Impuesto con suelo: el que m\u00e1s da sin que su felicidad baje " +
+        "del suelo (FELNAT), calculado de nuevo cada turno")]]);
   return groups;
 }
 
@@ -45,7 +60,9 @@ function makeControl(control, word, values, placeholders) {
   input.type = control.type;
   input.name = control.name;
   if (control.type === "number") {
-    Object.assign(input, { min: word.de, max: word.a, step: 1, inputMode: "numeric" });
+    // A word the module does not have yet gives no range: its value is no order.
+    if (word) Object.assign(input, { min: word.de, max: word.a });
+    Object.assign(input, { step: 1, inputMode: "numeric" });
     input.value = values[control.name] || "";
     if (placeholders[control.name]) input.placeholder = placeholders[control.name];
     label.append(control.label, input);
@@ -60,7 +77,8 @@ function buildControls(container, planner, hasNatives, values, onChange, placeho
   const words = new Map(planner.orderWords.map((word) => [word.nombre, word]));
   const form = makeElement("form", "plan-controles");
   form.addEventListener("submit", (event) => event.preventDefault());
-  for (const [title, controls] of plannerControls(hasNatives, planner.settings)) {
+  const turns = { first: planner.turn + 1, last: planner.turn + planner.turns };
+  for (const [title, controls] of plannerControls(hasNatives, planner.settings, turns)) {
     const fieldset = makeElement("fieldset");
     fieldset.appendChild(makeElement("legend", null, title));
     for (const control of controls)
@@ -91,11 +109,16 @@ function buildControls(container, planner, hasNatives, values, onChange, placeho
   return form;
 }
 
-// The build-out replaces the three counts: while it is ticked they are
-// greyed, so that a count typed there is not taken for an order.
+// A build-out replaces the counts it covers: while it is ticked they are
+// greyed, so that a count typed there is not taken for an order; the whole
+// build-out greys each structure's too.
 function showBuildOut(form) {
-  const buildOut = form.elements.namedItem("construir_todo").checked;
-  for (const [name] of STRUCTURES) form.elements.namedItem(name).disabled = buildOut;
+  const control = (name) => form.elements.namedItem(name);
+  const all = control("construir_todo").checked;
+  for (const [count, out] of STRUCTURE_OUTS) {
+    control(out).disabled = all;
+    control(count).disabled = all || control(out).checked;
+  }
 }
 
 // The controls' values; a number the browser cannot read (badInput) is

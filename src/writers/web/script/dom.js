@@ -8,6 +8,13 @@ function makeElement(tag, className, text) {
   return element;
 }
 
+// A button that is no form's submit, named for the script and the checks.
+function makeButton(name, text) {
+  const element = makeElement("button", null, text);
+  Object.assign(element, { type: "button", name });
+  return element;
+}
+
 function appendCells(row, tag, texts) {
   for (const text of texts) row.appendChild(makeElement(tag, null, text));
 }
@@ -46,4 +53,4 @@ function tableOf(columns, rows, cellOf, className) {
   return box;
 }
 
-module.exports = { makeElement, appendCells, readJson, svgElement, tableOf };
+module.exports = { makeElement, makeButton, appendCells, readJson, svgElement, tableOf };

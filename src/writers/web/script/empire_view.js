@@ -5,7 +5,7 @@
 "use strict";
 
 const { spanishFigure, signedFigure } = require("./figures.js");
-const { makeElement, readJson, tableOf } = require("./dom.js");
+const { makeElement, makeButton, readJson, tableOf } = require("./dom.js");
 const { ordersOf, showOrders } = require("./orders.js");
 const { buildControls, formValues, markRefused, setFormValues } = require("./controls.js");
 const { EMPIRE_COLUMNS, ensureBase, planPlanet } = require("./plans.js");
@@ -34,7 +34,8 @@ function empireSums(plans, columns) {
 // where it has natives.
 function planetValues(values, hasNatives) {
   if (hasNatives) return values;
-  return Object.assign({}, values, { nativos_impuesto: "", nativos_mejor: false });
+  return Object.assign({}, values, { nativos_impuesto: "", nativos_mejor: false,
+    nativos_suelo: false });
 }
 
 // How many planets have a plan of their own that the empire's values would
@@ -49,32 +50,44 @@ function plansThatWouldChange(planets, values, orderWords) {
 
 // Runs `next` once the browser has had control back: a message, which no
 // timer's minimum delay holds back (nested timeouts wait 4 ms each).
+// Each message runs the oldest waiting step, so that runs side by side
+// (the empire's plan, the limits' replanning) each go on.
 const yielding = typeof MessageChannel === "function" ? new MessageChannel() : null;
+const waiting = [];
 function handBack(next) {
   if (!yielding) {
     setTimeout(next, 0);
     return;
   }
-  yielding.port1.onmessage = () => next();
+  // Listened to from the first step on: a port listened to keeps Node's tests running.
+  if (!yielding.port1.onmessage) yielding.port1.onmessage = () => waiting.shift()();
+  waiting.push(next);
   yielding.port2.postMessage(null);
 }
 
 // `work` for every own planet, the browser's turn between slices and the
-// progress shown; then `done`.
-function overEveryPlanet(page, progress, work, done) {
+// progress shown (`doing`: what it says); then `done(stopped)`. `stop()` of
+// what it returns ends it before the next planet.
+function overEveryPlanet(page, progress, work, done, doing = "Calculando") {
   const planets = Array.from(page.planets.values());
-  let next = 0;
+  let next = 0, stopped = false;
   const step = () => {
+    if (stopped) {
+      progress.textContent = `Detenido: ${next} de ${planets.length} planetas`;
+      done(true);
+      return;
+    }
     const until = performance.now() + SLICE_MS;
     while (next < planets.length && performance.now() < until) work(planets[next++]);
     if (next < planets.length) {
-      progress.textContent = `Calculando: ${next} de ${planets.length} planetas`;
+      progress.textContent = `${doing}: ${next} de ${planets.length} planetas`;
       handBack(step);
       return;
     }
-    done();
+    done(false);
   };
   step();
+  return { stop() { stopped = true; } };
 }
 
 // The empire's rows turn by turn, { turn, row, base }: `row` the sums under
@@ -118,19 +131,28 @@ function sumPlans(page, view) {
     () => showComplete(page, view));
 }
 
+// Every own planet given `valuesFor(planet)` (null leaves its plan), then
+// the sums; `onEnd` once done or stopped, with what it returns to stop it.
+function planEach(page, view, valuesFor, doing, onEnd) {
+  view.details.removeAttribute("data-calculado");
+  return overEveryPlanet(page, view.progress, (planet) => {
+    if (!ensureBase(page.planner, planet)) return;
+    const values = valuesFor(planet);
+    if (!values || planPlanet(page, planet, values) !== null || !planet.view) return;
+    // A proposal's sentence no longer says the plan (proposal_view.js).
+    if (planet.view.proposal) planet.view.proposal.hidden = true;
+    setFormValues(planet.view.form, values);
+    showPlan(page, planet);
+  }, (stopped) => {
+    showOrders(page);
+    if (!stopped) showComplete(page, view);
+    if (onEnd) onEnd();
+  }, doing);
+}
+
 // Every own planet given the empire's values, then the sums.
 function applyToAll(page, view, values) {
-  view.details.removeAttribute("data-calculado");
-  overEveryPlanet(page, view.progress, (planet) => {
-    if (!ensureBase(page.planner, planet)) return;
-    const own = planetValues(values, planet.hasNatives);
-    if (planPlanet(page, planet, own) !== null || !planet.view) return;
-    setFormValues(planet.view.form, own);
-    showPlan(page, planet);
-  }, () => {
-    showOrders(page);
-    showComplete(page, view);
-  });
+  planEach(page, view, (planet) => planetValues(values, planet.hasNatives));
 }
 
 // `aplicar_a_todos`: where planets have plans of their own that it would
@@ -146,22 +168,28 @@ function askToApply(page, view) {
     applyToAll(page, view, values);
     return;
   }
-  view.question.textContent = (changed === 1 ? "Un planeta tiene un plan propio" :
-    `${spanishFigure(changed)} planetas tienen un plan propio`) +
-    " que estas \u00f3rdenes cambiar\u00edan. \u00bfAplicarlas a todos?";
+  askFirst(view, `${plansOfTheirOwn(changed)} que estas \u00f3rdenes cambiar\u00edan. ` +
+    "\u00bfAplicarlas a todos?", "Confirmar: aplicar a todos", () => applyToAll(page, view, values));
+}
+
+// Where a change would replace plans of the player's own, its question
+// shows, and `confirmar` (its label `what`) runs `pending`.
+function askFirst(view, question, what, pending) {
+  view.question.textContent = question;
+  view.confirm.textContent = what;
   view.question.hidden = view.confirm.hidden = false;
-  view.pending = values;
+  view.pending = pending;
+}
+
+// «Un planeta tiene un plan propio», «12 planetas tienen un plan propio».
+function plansOfTheirOwn(count) {
+  return count === 1 ? "Un planeta tiene un plan propio"
+    : `${spanishFigure(count)} planetas tienen un plan propio`;
 }
 
 function hideQuestion(view) {
   view.question.hidden = view.confirm.hidden = true;
   view.pending = null;
-}
-
-function button(name, text) {
-  const element = makeElement("button", null, text);
-  Object.assign(element, { type: "button", name });
-  return element;
 }
 
 function buildEmpirePlanner(page, details) {
@@ -177,12 +205,12 @@ function buildEmpirePlanner(page, details) {
     hideQuestion(view);
     markRefused(changed, ordersOf(formValues(changed), words).refused, words);
   });
-  const run = button("calcular", "Calcular");
-  const apply = button("aplicar_a_todos", "Aplicar a todos");
+  const run = makeButton("calcular", "Calcular");
+  const apply = makeButton("aplicar_a_todos", "Aplicar a todos");
   view.form.elements.namedItem("restablecer").after(run, apply);
   view.question = box.appendChild(makeElement("p", "plan-pregunta"));
   view.question.setAttribute("aria-live", "polite");
-  view.confirm = box.appendChild(button("confirmar", "Confirmar: aplicar a todos"));
+  view.confirm = box.appendChild(makeButton("confirmar", "Confirmar: aplicar a todos"));
   hideQuestion(view);
   view.progress = box.appendChild(makeElement("p", "plan-progreso"));
   view.progress.setAttribute("aria-live", "polite");
@@ -190,9 +218,9 @@ function buildEmpirePlanner(page, details) {
   run.addEventListener("click", () => sumPlans(page, view));
   apply.addEventListener("click", () => askToApply(page, view));
   view.confirm.addEventListener("click", () => {
-    const values = view.pending;
+    const pending = view.pending;
     hideQuestion(view);
-    if (values) applyToAll(page, view, values);
+    if (pending) pending();
   });
   page.empire = view;
 }
@@ -202,4 +230,5 @@ function empireOutdated(page) {
   if (page.empire) page.empire.details.removeAttribute("data-calculado");
 }
 
-module.exports = { empireSums, empireRows, plansThatWouldChange, buildEmpirePlanner, empireOutdated };
+module.exports = { empireSums, empireRows, plansThatWouldChange, planEach, askFirst,
+  plansOfTheirOwn, buildEmpirePlanner, empireOutdated };

@@ -13,6 +13,7 @@ const GIVEN = "_dado";
 // What a number control is, for the sentence that refuses its value.
 const NUMBER_WHAT = {
   colonos_impuesto: "impuesto de los colonos",
+  colonos_crecer_hasta: "turno hasta el que crecen primero",
   nativos_impuesto: "impuesto de los nativos",
   factorias: "factor\u00edas",
   minas: "minas",

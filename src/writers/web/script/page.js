@@ -16,8 +16,10 @@ const { readPlanets } = require("./plans.js");
 const { storageKey, browserStorage, hasPlan, restorePlans, keepPlans, forgetRestored } =
   require("./storage.js");
 const { buildPlanet } = require("./planet_view.js");
-const { buildPlanner } = require("./planner_view.js");
 const { buildEmpirePlanner, empireOutdated } = require("./empire_view.js");
+const { startProposals, buildPlanetPlanner, buildEmpireProposals } =
+  require("./proposal_view.js");
+const { startRateButtons } = require("./apply_rate.js");
 
 function makePageState() {
   return {
@@ -32,6 +34,7 @@ function makePageState() {
     storageKey: "",
     planChanged: null,  // told of every plan made (plans.js)
     empire: null,  // the empire's planner, once built (empire_view.js)
+    limits: null,  // the proposals' limits in force, by key (proposal_view.js)
   };
 }
 
@@ -102,7 +105,9 @@ async function startPlanner(page) {
   page.storage = browserStorage();
   page.storageKey = storageKey(location.pathname, data);
   page.planChanged = (planet) => planChanged(page, planet);
+  startProposals(page);
   if (restorePlans(page)) showOrders(page);
+  startRateButtons(page);
   document.documentElement.setAttribute("data-planificador-listo", "1");
   for (const details of document.querySelectorAll("details[data-planificador][open]"))
     buildOpenedPlanner(page, details);
@@ -111,8 +116,12 @@ async function startPlanner(page) {
 
 function buildOpenedPlanner(page, details) {
   if (!page.planner || !details.hasAttribute("data-planificador")) return;
-  if (details.getAttribute("data-planificador") === "todos") buildEmpirePlanner(page, details);
-  else buildPlanner(page, details);
+  if (details.getAttribute("data-planificador") !== "todos") {
+    buildPlanetPlanner(page, details);
+    return;
+  }
+  buildEmpirePlanner(page, details);
+  buildEmpireProposals(page);
 }
 
 function startPage() {

@@ -15,10 +15,17 @@ async function compilePlanner(bytes, data) {
   return makePlanner(instance.exports, data);
 }
 
+// «Crecer hasta» takes a turn of the forecast after this one, narrower
+// than its word's range.
+function pageOrderWords(data) {
+  return data.palabras.ordenes.map((word) => word.nombre !== "colonos_crecer_hasta" ? word
+    : { ...word, de: data.turno + 1, a: data.turno + data.turnos });
+}
+
 function makePlanner(exports, data) {
   if (exports._initialize) exports._initialize();
-  const { ordenes: orderWords, este_turno: outcomeWords, propuesta: proposalWords } =
-    data.palabras;
+  const { este_turno: outcomeWords, propuesta: proposalWords } = data.palabras;
+  const orderWords = pageOrderWords(data);
   const columns = exports.keldran_planner_columns();
   const cellSize = exports.keldran_planner_cell_size();
   const capacity = (data.turnos + 1) * columns;
@@ -31,13 +38,16 @@ function makePlanner(exports, data) {
     cells: exports.keldran_planner_alloc(Math.max(capacity, 1) * cellSize),
   };
   const orderNames = new Set(orderWords.map((word) => word.nombre));
+  const settingNames = data.palabras.ajustes.map((word) => word.nombre);
+  // The run's settings, with the limits the player changed in the page.
+  const settingsInForce = Int32Array.from(data.ajustes);
   // `orders` by word name; a word not named is 0, a name not a word a mistake.
   const fill = (record, orders) => {
     for (const name of Object.keys(orders))
       if (!orderNames.has(name)) throw new Error(`not an order word: ${name}`);
     const memory = exports.memory.buffer;
     new Uint8Array(memory, blocks.record, RECORD_BYTES).set(record);
-    new Int32Array(memory, blocks.settings, data.ajustes.length).set(data.ajustes);
+    new Int32Array(memory, blocks.settings, data.ajustes.length).set(settingsInForce);
     const words = new Int32Array(memory, blocks.orders, orderWords.length);
     orderWords.forEach((word, at) => { words[at] = orders[word.nombre] || 0; });
   };
@@ -61,10 +71,19 @@ function makePlanner(exports, data) {
   return {
     columns: data.columnas,
     turn: data.turno,
+    turns: data.turnos,
     orderWords,
     // The run's settings by name («MAXFAC»: 999).
     settings: Object.fromEntries(
       data.palabras.ajustes.map((word, at) => [word.nombre, data.ajustes[at]])),
+    // Settings by name for every plan from now on; a name the module does
+    // not have changes nothing.
+    setSettings(byName) {
+      for (const [name, value] of Object.entries(byName)) {
+        const at = settingNames.indexOf(name);
+        if (at >= 0) settingsInForce[at] = value;
+      }
+    },
     // The name of a refusal (the module's negative result).
     refusalName(value) {
       const found = refusals.find(([, code]) => code === value);
@@ -104,7 +123,7 @@ function makePlanner(exports, data) {
     },
     // The planet's proposal over the horizon with the settings' limits:
     // { orders, proposal } by word name, or { refusal }.
-    propose(record, settings = data.ajustes) {
+    propose(record, settings = settingsInForce) {
       const memory = exports.memory.buffer;
       new Uint8Array(memory, blocks.record, RECORD_BYTES).set(record);
       new Int32Array(memory, blocks.settings, settings.length).set(settings);

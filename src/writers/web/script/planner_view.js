@@ -156,4 +156,4 @@ function buildPlanner(page, details) {
   showPlan(page, planet);
 }
 
-module.exports = { plannedFigure, horizonDifference, showPlan, buildPlanner };
+module.exports = { plannedFigure, horizonDifference, showPlan, recomputePlanet, buildPlanner };

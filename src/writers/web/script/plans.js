@@ -1,7 +1,8 @@
 // Each own planet's plan: its rows with no orders, computed when first
 // needed, and its rows and this turn's orders under the player's values.
 // A planet's state: { id, name, temperature, record, values, orders, view,
-// base, plan, cells, outcome, changesNothingNow, refusal, hasNatives }.
+// base, plan, cells, outcome, changesNothingNow, refusal, hasNatives,
+// proposal }.
 "use strict";
 
 const { base64Bytes, rowFigures } = require("./planner_module.js");
@@ -48,13 +49,14 @@ const FIGURE_NAMES = [...new Set(DIFFERENCE_COLUMNS.concat(PLAN_COLUMNS.map(([na
   EMPIRE_COLUMNS.map(([name]) => name), ["factorias_max", "minas_max", "defensas_max"]))];
 
 // Each own planet's state from the page's planets ({ id, nombre,
-// temperatura, registro }, the record in base64, on own planets only).
+// temperatura, registro, propuesta }, the record in base64, on own planets
+// only; the run's proposal where it made one).
 function readPlanets(page, planets) {
   for (const planet of planets) {
     if (!planet.registro) continue;
     page.planets.set(planet.id, { id: planet.id, name: planet.nombre,
       temperature: planet.temperatura, record: base64Bytes(planet.registro), values: {},
-      orders: {}, view: null });
+      orders: {}, view: null, proposal: planet.propuesta || null });
   }
 }
 

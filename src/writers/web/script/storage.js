@@ -86,15 +86,27 @@ function restorePlans(page) {
   return restored;
 }
 
-// Keeps every plan as it now stands, once the changes of this step are done
-// (the empire's orders change hundreds of plans at once).
+// The limits the player changed are kept with the plans, under a name no
+// planet's id can be.
+const LIMITS_KEPT = "limites";
+
+// Keeps every plan as it now stands, and the limits the player changed,
+// once the changes of this step are done (the empire's orders change
+// hundreds of plans at once).
 function keepPlans(page) {
   if (page.keeping) return;
   page.keeping = true;
   queueMicrotask(() => {
     page.keeping = false;
-    writeKept(page.storage, page.storageKey, keptPlans(page.planets.values()));
+    const kept = keptPlans(page.planets.values());
+    if (page.limitsChanged) kept[LIMITS_KEPT] = page.limits;
+    writeKept(page.storage, page.storageKey, kept);
   });
+}
+
+// The limits kept by an earlier visit, as they were written (limits.js reads them).
+function keptLimits(page) {
+  return readKept(page.storage, page.storageKey)[LIMITS_KEPT];
 }
 
 // A plan cleared takes its planner's line of a plan restored with it.
@@ -105,4 +117,4 @@ function forgetRestored(planet) {
 }
 
 module.exports = { storageKey, hasPlan, keptPlans, controlValues, readKept, writeKept,
-  browserStorage, restorePlans, keepPlans, forgetRestored };
+  browserStorage, restorePlans, keepPlans, keptLimits, forgetRestored };
