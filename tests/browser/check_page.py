@@ -977,6 +977,17 @@ def plan_sheet(path):
     return header, planets
 
 
+def proposal_sentences(path):
+    """The run's sentence of each planet's proposal, by planet: the
+    workbook's «Órdenes» `propuesta` cells."""
+    import openpyxl
+    book = openpyxl.load_workbook(path.with_suffix(".XLSX"), read_only=True)
+    rows = list(book["Órdenes"].iter_rows(values_only=True))
+    header = [str(name) for name in rows[0]]
+    planet_at, said_at = header.index("planeta"), header.index("propuesta")
+    return {str(row[planet_at]): str(row[said_at]) for row in rows[1:]}
+
+
 def check_proposals(driver, path, failures):
     """«proponer» on Mirenor gives its «Plan» rows, and says its proposal;
     «proponer a todos» asks first where a planet has a plan of its own,
@@ -995,9 +1006,7 @@ def check_proposals(driver, path, failures):
     bring_into_view(driver, planner.find_element(By.NAME, "proponer"))
     planner.find_element(By.NAME, "proponer").click()
     wait_until(driver, "Mirenor's proposal said", lambda d: sentence.is_displayed())
-    said = driver.execute_script(
-        "return JSON.parse(document.getElementById('planetas-datos').textContent)"
-        ".find((planet) => planet.id === arguments[0]).propuesta.frase", PLANNED_PLANET)
+    said = proposal_sentences(path).get(PLANNED_PLANET, "")
     if sentence.text != said or not said.startswith("Propuesta: "):
         failures.append(f"proponer: the sentence is {sentence.text!r}, the run's {said!r}")
     compare_rows("proponer, Mirenor", planned_cells(driver, planner), header,
