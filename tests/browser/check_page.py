@@ -651,6 +651,7 @@ def main():
                     check_plans_kept(driver, page, failures)
                     check_limits_kept(driver, page, failures)
                     check_keyboard(driver, failures)
+                    check_warning_links(driver, failures)
                     check_print_planners(driver, failures)
                 check_filter_enter(driver, failures)
                 check_print(driver, failures)
@@ -1346,6 +1347,30 @@ def check_keyboard(driver, failures):
                lambda d: d.execute_script(f"""
                    const details = document.querySelector('{planner}');
                    return details.open && details.contains(document.activeElement)"""))
+
+
+def check_warning_links(driver, failures):
+    """The script ends each warning of a planet with a planner with a link
+    to it, and no other; Mirenor's opens its planner."""
+    planner = f'details[data-planificador="{PLANNED_PLANET}"]'
+    wrong = driver.execute_script("""
+        return Array.from(document.querySelectorAll('#avisos li[data-planeta]'), (warning) => {
+          const id = warning.getAttribute('data-planeta');
+          const link = warning.lastElementChild;
+          const has = !!link && link.matches('a') && link.textContent === 'Planificar';
+          const ought = !!id && !!document.getElementById('plan-' + id);
+          return has === ought && (!has || link.getAttribute('href') === '#plan-' + id)
+            ? null : warning.id;
+        }).filter(Boolean);""")
+    if wrong:
+        failures.append(f"warnings' «Planificar» links wrong or missing: {wrong[:5]}")
+    driver.execute_script(f"document.querySelector('{planner}').open = false")
+    link = driver.find_element(By.CSS_SELECTOR,
+                               f'#avisos li[data-planeta="{PLANNED_PLANET}"] > a:last-child')
+    bring_into_view(driver, link)
+    link.click()
+    wait_until(driver, "Mirenor's planner open once a warning's link is followed",
+               lambda d: d.execute_script(f"return document.querySelector('{planner}').open"))
 
 
 def check_filter_enter(driver, failures):
