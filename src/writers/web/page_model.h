@@ -54,9 +54,8 @@ consteval std::size_t TurnColumn(std::string_view name) {
 using TurnCells = std::array<analysis::Cell, kTurnColumns.size()>;
 
 // An own planet's proposed plan as the page's «proponer» takes it: its
-// orders as the planner's named words (those not 0), its sentence and value.
-// The page makes the proposal's sentence itself, from the plan's rows and
-// the limits that held its builds back.
+// orders as the planner's words and the limits that held its builds back;
+// the page says its sentence from the plan's rows.
 struct WebProposal {
   planner::OrderWordArray Words{};           // in the order words' table order
   std::vector<std::array<int32_t, 3>> Held;  // [limit, structure, built] where one held

@@ -9,7 +9,8 @@ const path = require("node:path");
 
 const script = (name) => require(path.join(__dirname, "../../../src/writers/web/script", name));
 const orders = script("orders.js");
-const { proposalValues, heldOf, embeddedHeld, proposalSentence } = script("proposal.js");
+const { proposalValues, heldOf, embeddedOrders, embeddedHeld, proposalSentence } =
+  script("proposal.js");
 const binding = script("planner_module.js");
 const { noSample, samplePage, workbookSheet } = require("./sample_page.js");
 const { runLimits, limitsOf, limitsFromKept, refusedLimitsText } = script("limits.js");
@@ -139,8 +140,7 @@ const SENTENCE_FIGURES = ["turno", "mc", "supplies", "neutronium_superficie",
 // As «proponer» makes it: the embedded words as the controls' values, their
 // orders planned, the sentence from the horizon's rows.
 function pageSentence(planner, planet) {
-  const byName = Object.fromEntries(planner.orderWords.map((word, at) =>
-    [word.nombre, planet.propuesta.ordenes[at]]));
+  const byName = embeddedOrders(planet.propuesta.ordenes, planner.orderWords);
   const given = orders.ordersOf(proposalValues(byName, planner.orderWords), planner.orderWords);
   const record = binding.base64Bytes(planet.registro);
   const plan = planner.figures(record, given.orders, SENTENCE_FIGURES).figures;

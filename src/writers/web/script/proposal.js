@@ -116,6 +116,12 @@ function heldOf(words) {
     });
 }
 
+// The run's proposal's order words by name, as the page embeds them: in
+// the order of the module's table.
+function embeddedOrders(ordenes, orderWords) {
+  return Object.fromEntries(orderWords.map((word, at) => [word.nombre, ordenes[at]]));
+}
+
 // The limits that held the run's proposal back, as the page embeds them:
 // [limit, structure, built] by the keys' and structures' order.
 function embeddedHeld(frena) {
@@ -137,4 +143,4 @@ function proposalSentence({ orders, plan, base, held, limits, megacreditsNow }) 
     spanishFigure(limits.RESERVA)}.`;
 }
 
-module.exports = { proposalValues, heldOf, embeddedHeld, proposalSentence };
+module.exports = { proposalValues, heldOf, embeddedOrders, embeddedHeld, proposalSentence };

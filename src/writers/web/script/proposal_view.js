@@ -10,7 +10,8 @@ const { setFormValues } = require("./controls.js");
 const { hasPlan, keepPlans, keptLimits } = require("./storage.js");
 const { buildPlanner, recomputePlanet } = require("./planner_view.js");
 const { planEach, askFirst, plansOfTheirOwn } = require("./empire_view.js");
-const { proposalValues, heldOf, embeddedHeld, proposalSentence } = require("./proposal.js");
+const { proposalValues, heldOf, embeddedOrders, embeddedHeld, proposalSentence } =
+  require("./proposal.js");
 const { runLimits, limitsFromKept, sameLimits, makeLimitControls } = require("./limits.js");
 
 // The orders whose rows depend on the limits.
@@ -36,8 +37,7 @@ function proposalOf(page, planet) {
   const { planner } = page;
   if (!page.limitsChanged) {
     if (!planet.proposal) return { why: "El programa no propone nada para este planeta." };
-    const byName = Object.fromEntries(planner.orderWords.map((word, at) =>
-      [word.nombre, planet.proposal.ordenes[at]]));
+    const byName = embeddedOrders(planet.proposal.ordenes, planner.orderWords);
     return { values: proposalValues(byName, planner.orderWords),
       held: embeddedHeld(planet.proposal.frena) };
   }
