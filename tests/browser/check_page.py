@@ -651,6 +651,7 @@ def main():
                     check_plans_kept(driver, page, failures)
                     check_limits_kept(driver, page, failures)
                     check_keyboard(driver, failures)
+                    check_warning_links(driver, failures)
                     check_print_planners(driver, failures)
                 check_filter_enter(driver, failures)
                 check_print(driver, failures)
@@ -977,6 +978,17 @@ def plan_sheet(path):
     return header, planets
 
 
+def proposal_sentences(path):
+    """The run's sentence of each planet's proposal, by planet: the
+    workbook's «Órdenes» `propuesta` cells."""
+    import openpyxl
+    book = openpyxl.load_workbook(path.with_suffix(".XLSX"), read_only=True)
+    rows = list(book["Órdenes"].iter_rows(values_only=True))
+    header = [str(name) for name in rows[0]]
+    planet_at, said_at = header.index("planeta"), header.index("propuesta")
+    return {str(row[planet_at]): str(row[said_at]) for row in rows[1:]}
+
+
 def check_proposals(driver, path, failures):
     """«proponer» on Mirenor gives its «Plan» rows, and says its proposal;
     «proponer a todos» asks first where a planet has a plan of its own,
@@ -995,9 +1007,7 @@ def check_proposals(driver, path, failures):
     bring_into_view(driver, planner.find_element(By.NAME, "proponer"))
     planner.find_element(By.NAME, "proponer").click()
     wait_until(driver, "Mirenor's proposal said", lambda d: sentence.is_displayed())
-    said = driver.execute_script(
-        "return JSON.parse(document.getElementById('planetas-datos').textContent)"
-        ".find((planet) => planet.id === arguments[0]).propuesta.frase", PLANNED_PLANET)
+    said = proposal_sentences(path).get(PLANNED_PLANET, "")
     if sentence.text != said or not said.startswith("Propuesta: "):
         failures.append(f"proponer: the sentence is {sentence.text!r}, the run's {said!r}")
     compare_rows("proponer, Mirenor", planned_cells(driver, planner), header,
@@ -1337,6 +1347,30 @@ def check_keyboard(driver, failures):
                lambda d: d.execute_script(f"""
                    const details = document.querySelector('{planner}');
                    return details.open && details.contains(document.activeElement)"""))
+
+
+def check_warning_links(driver, failures):
+    """The script ends each warning of a planet with a planner with a link
+    to it, and no other; Mirenor's opens its planner."""
+    planner = f'details[data-planificador="{PLANNED_PLANET}"]'
+    wrong = driver.execute_script("""
+        return Array.from(document.querySelectorAll('#avisos li[data-planeta]'), (warning) => {
+          const id = warning.getAttribute('data-planeta');
+          const link = warning.lastElementChild;
+          const has = !!link && link.matches('a') && link.textContent === 'Planificar';
+          const ought = !!id && !!document.getElementById('plan-' + id);
+          return has === ought && (!has || link.getAttribute('href') === '#plan-' + id)
+            ? null : warning.id;
+        }).filter(Boolean);""")
+    if wrong:
+        failures.append(f"warnings' «Planificar» links wrong or missing: {wrong[:5]}")
+    driver.execute_script(f"document.querySelector('{planner}').open = false")
+    link = driver.find_element(By.CSS_SELECTOR,
+                               f'#avisos li[data-planeta="{PLANNED_PLANET}"] > a:last-child')
+    bring_into_view(driver, link)
+    link.click()
+    wait_until(driver, "Mirenor's planner open once a warning's link is followed",
+               lambda d: d.execute_script(f"return document.querySelector('{planner}').open"))
 
 
 def check_filter_enter(driver, failures):

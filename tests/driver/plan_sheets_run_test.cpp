@@ -4,12 +4,14 @@
 // with /WEB too, the page's data holds the same proposals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "analysis/figure_columns.h"
+#include "planner/interface_words.h"
 #include "support/file_bytes.h"
 #include "support/game_folder.h"
 #include "support/page_reader.h"
@@ -47,6 +49,8 @@ constexpr const char* kOrderColumns[] = {"planeta",
                                          "valor_sin_ordenes",
                                          "limite_que_frena",
                                          "propuesta"};
+
+const std::vector<std::string> kLimitKeys = {"FELCOL", "FELNAT", "RESERVA"};
 
 std::size_t OrderColumn(std::string_view name) {
   for (std::size_t i = 0; i < std::size(kOrderColumns); ++i)
@@ -180,22 +184,28 @@ TEST(PlanSheetsRunTest, SampleGamePageHoldsTheWorkbooksProposals) {
     const std::string id = std::to_string(Figure(line, OrderColumn("planeta")));
     SCOPED_TRACE("planet " + id);
     JsonValue& proposal = page[id].Fields["propuesta"];
-    EXPECT_EQ(proposal.Fields["frase"].Text, TextOf(line.at(OrderColumn("propuesta"))));
-    EXPECT_EQ(proposal.Fields["valor"].Text, std::to_string(Figure(line, OrderColumn("valor"))));
-    // The same orders in both: a word not given is absent from the page.
-    std::map<std::string, JsonValue>& words = proposal.Fields["ordenes"].Fields;
-    const auto given = [&](const char* column) {
-      const long figure = Figure(line, OrderColumn(column));
-      return figure > 0 ? std::to_string(figure) : "";
+    // The page says the sentence itself; it embeds only the limits that held.
+    std::string held;
+    for (const JsonValue& limit : proposal.Fields["frena"].Items)
+      held += (held.empty() ? "" : ", ") + kLimitKeys.at(std::stoul(limit.Items.at(0).Text));
+    EXPECT_EQ(held, TextOf(line.at(OrderColumn("limite_que_frena"))));
+    // The same orders in both, the page's in the order words' table order.
+    const std::vector<JsonValue>& words = proposal.Fields["ordenes"].Items;
+    ASSERT_EQ(words.size(), planner::kOrderWords);
+    const auto word = [&](std::string_view name) {
+      return words.at(planner::PositionOf(planner::kOrderWordTable, name)).Text;
     };
-    for (const char* flag :
-         {"factorias_todas", "minas_todas", "vender_para_construir", "respetar_limites"})
-      EXPECT_EQ(words[flag].Text, given(flag)) << flag;
-    EXPECT_EQ(words["colonos_crecer_hasta"].Text, given("colonos_crecer_hasta"));
-    EXPECT_EQ(words["colonos_suelo"].Text,
-              Plain(line.at(OrderColumn("colonos_regla"))) == "s 'suelo' General" ? "1" : "");
-    EXPECT_EQ(words["nativos_suelo"].Text,
-              Plain(line.at(OrderColumn("nativos_regla"))) == "s 'suelo' General" ? "1" : "");
+    const auto given = [&](const char* column) {
+      return std::to_string(std::max(Figure(line, OrderColumn(column)), 0L));
+    };
+    const auto floor = [&](const char* column) {
+      return Plain(line.at(OrderColumn(column))) == "s 'suelo' General" ? "1" : "0";
+    };
+    for (const char* flag : {"factorias_todas", "minas_todas", "vender_para_construir",
+                             "respetar_limites", "colonos_crecer_hasta"})
+      EXPECT_EQ(word(flag), given(flag)) << flag;
+    EXPECT_EQ(word("colonos_suelo"), floor("colonos_regla"));
+    EXPECT_EQ(word("nativos_suelo"), floor("nativos_regla"));
   }
 }
 

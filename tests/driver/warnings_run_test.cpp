@@ -29,17 +29,17 @@ struct PageWarning {
 };
 
 // Every warning element of the page, in its order, its text without tags
-// and without its link to the planner (and whatever rate it names to try).
+// (and whatever rate it names to try).
 std::vector<PageWarning> PageWarnings(const std::string& page) {
   static const std::regex item(
       "<li id=\"[^\"]*\" data-planeta=\"([0-9]*)\" data-aviso=\"([a-z-]+)\"( "
       "data-nuevo=\"1\")?(?: data-tasa=\"[0-9]+\")?>(.*?)</li>");
-  static const std::regex planner(" <a href=\"#plan-[0-9]+\">[^<]*</a>"), tag("<[^>]*>");
+  static const std::regex tag("<[^>]*>");
   std::vector<PageWarning> found;
   const std::string section = PageSection(page, "avisos");
   for (std::sregex_iterator at(section.begin(), section.end(), item), end; at != end; ++at) {
-    const std::string text = std::regex_replace((*at)[4].str(), planner, "");
-    found.push_back({(*at)[1], (*at)[2], std::regex_replace(text, tag, ""), (*at)[3].matched});
+    found.push_back(
+        {(*at)[1], (*at)[2], std::regex_replace((*at)[4].str(), tag, ""), (*at)[3].matched});
   }
   return found;
 }

@@ -16,6 +16,7 @@
 #include "analysis/figure_columns.h"
 #include "analysis/planet_row.h"
 #include "analysis/warnings.h"
+#include "planner/order_words.h"
 #include "planner/settings_words.h"
 #include "record/planet_record.h"
 #include "writers/rows/planet_texts.h"
@@ -53,11 +54,11 @@ consteval std::size_t TurnColumn(std::string_view name) {
 using TurnCells = std::array<analysis::Cell, kTurnColumns.size()>;
 
 // An own planet's proposed plan as the page's «proponer» takes it: its
-// orders as the planner's named words (those not 0), its sentence and value.
+// orders as the planner's words and the limits that held its builds back;
+// the page says its sentence from the plan's rows.
 struct WebProposal {
-  std::vector<std::pair<std::string_view, int32_t>> Words;
-  std::string Sentence;  // UTF-8
-  int64_t Value = 0;
+  planner::OrderWordArray Words{};           // in the order words' table order
+  std::vector<std::array<int32_t, 3>> Held;  // [limit, structure, built] where one held
 };
 
 struct WebPlanet {

@@ -166,11 +166,6 @@ void AppendBuiltSections(const WebPlanet& planet, HtmlBuffer& html) {
 void AppendPlanet(const WebPlanet& planet, HtmlBuffer& html) {
   html << "<article class=\"planeta\" id=\"p" << PlanetId(planet) << "\">\n";
   AppendHeading(planet, html);
-  // First in the section: the keyboard reaches the planner in one step.
-  if (HasPlannerModule()) {
-    AppendPlannerLink(PlanetId(planet), "Planificador", html);
-    html << "\n";
-  }
   html << "<div class=\"vista\">";
   AppendPlanetChart(planet, html);
   AppendKeyFigures(planet, html);

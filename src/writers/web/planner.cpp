@@ -72,10 +72,6 @@ void AppendPlanetPlanner(const WebPlanet& planet, HtmlBuffer& html) {
           "</details>\n";
 }
 
-void AppendPlannerLink(int64_t planetId, std::string_view text, HtmlBuffer& html) {
-  html << "<a href=\"#plan-" << planetId << "\">" << text << "</a>";
-}
-
 void AppendPlanetRecord(const WebPlanet& planet, HtmlBuffer& html) {
   if (!HasPlannerModule()) return;
   std::string record;

@@ -10,8 +10,10 @@ namespace keldran::writers::web {
 // Nothing for a planet that cannot be planned.
 std::optional<WebProposal> WebProposalOf(const rows::ProposalLine& line);
 
-// ,"propuesta":{"ordenes":{"colonos_suelo":1,…},"frase":…,"valor":…}: the
-// words not 0; nothing without a proposal.
+// ,"propuesta":{"ordenes":[0,…,1],"frena":[[1,1,12]]}: the order words in
+// their table's order (the page's «palabras»), and, only where a limit held
+// a build back, [limit, structure, built] by the limits' and structures'
+// order; nothing without a proposal.
 void AppendPlanetProposal(const WebPlanet& planet, HtmlBuffer& html);
 
 }  // namespace keldran::writers::web

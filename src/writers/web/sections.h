@@ -52,10 +52,6 @@ void AppendThisTurnOrders(const WebContext& context);
 // A planet's planner, which the script fills once the module is compiled;
 // its id is «plan-» and the planet's id, for the links to it.
 void AppendPlanetPlanner(const WebPlanet& planet, HtmlBuffer& html);
-// A link straight to the planet's planner (where the page has one), shown
-// once the planners can be used; its href alone marks it, for pages of
-// thousands of them.
-void AppendPlannerLink(int64_t planetId, std::string_view text, HtmlBuffer& html);
 // The planet's record, a key of its data for the planner.
 void AppendPlanetRecord(const WebPlanet& planet, HtmlBuffer& html);
 // Each own planet: its chart, key figures and warnings, and the data its

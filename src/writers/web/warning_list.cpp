@@ -88,10 +88,6 @@ void AppendWarning(const ListedWarning& listed, const WebPageModel& model, HtmlB
   }
   html.Utf8(listed.Sentence);
   if (listed.New) html << " <span class=\"nuevo\">nuevo</span>";
-  if (listed.OwnPlanet && HasPlannerModule()) {
-    html << " ";
-    AppendPlannerLink(warning.PlanetId, "Planificar", html);
-  }
   html << "</li>\n";
 }
 

@@ -9,7 +9,10 @@ const path = require("node:path");
 
 const script = (name) => require(path.join(__dirname, "../../../src/writers/web/script", name));
 const orders = script("orders.js");
-const { proposalValues, heldOf, proposalSentence } = script("proposal.js");
+const { proposalValues, heldOf, embeddedOrders, embeddedHeld, proposalSentence } =
+  script("proposal.js");
+const binding = script("planner_module.js");
+const { noSample, samplePage, workbookSheet } = require("./sample_page.js");
 const { runLimits, limitsOf, limitsFromKept, refusedLimitsText } = script("limits.js");
 const { rateToApply, valuesWithRate } = script("apply_rate.js");
 
@@ -79,7 +82,7 @@ const horizon = (changes) => ({ turno: 56, mc: 1000, supplies: 300, colonos_feli
   nativos_felicidad: null, neutronium_superficie: 100, duranium_superficie: 0,
   tritanium_superficie: 0, molybdenum_superficie: 0, ...changes });
 
-test("a searched proposal's sentence: its orders, its gain at the horizon, what held it", () => {
+test("a proposal's sentence: its orders, its gain at the horizon, what held it", () => {
   const base = horizon({ colonos_felicidad: 40 });
   const cases = [
     [{ orders: { colonos_suelo: 1, nativos_suelo: 1, minas_todas: 1, respetar_limites: 1 },
@@ -112,7 +115,7 @@ test("a searched proposal's sentence: its orders, its gain at the horizon, what 
     assert.equal(proposalSentence({ ...proposal, base, limits: LIMITS }), expected);
 });
 
-test("the limits that held a searched proposal back come from its words, in their keys' order",
+test("the limits that held a proposal back come from its words or the page's, in their keys' order",
   () => {
     const none = { planeable: 1, frena_felcol: 0, frena_felcol_estructura: 0,
       frena_felcol_construidas: 0, frena_felnat: 0, frena_felnat_estructura: 0,
@@ -124,6 +127,39 @@ test("the limits that held a searched proposal back come from its words, in thei
       frena_felcol_construidas: 40 }), [
       { limite: "FELCOL", estructura: "minas", construidas: 40 },
       { limite: "RESERVA", estructura: "factorias", construidas: 3 }]);
+    assert.deepEqual(embeddedHeld([[0, 1, 40], [2, 0, 3]]), heldOf({ ...none, frena_reserva: 1,
+      frena_reserva_construidas: 3, frena_felcol: 1, frena_felcol_estructura: 1,
+      frena_felcol_construidas: 40 }));
+    assert.deepEqual(embeddedHeld(undefined), []);
+  });
+
+const SENTENCE_FIGURES = ["turno", "mc", "supplies", "neutronium_superficie",
+  "duranium_superficie", "tritanium_superficie", "molybdenum_superficie", "colonos_felicidad",
+  "nativos_felicidad"];
+
+// As «proponer» makes it: the embedded words as the controls' values, their
+// orders planned, the sentence from the horizon's rows.
+function pageSentence(planner, planet) {
+  const byName = embeddedOrders(planet.propuesta.ordenes, planner.orderWords);
+  const given = orders.ordersOf(proposalValues(byName, planner.orderWords), planner.orderWords);
+  const record = binding.base64Bytes(planet.registro);
+  const plan = planner.figures(record, given.orders, SENTENCE_FIGURES).figures;
+  const base = planner.figures(record, {}, SENTENCE_FIGURES).figures;
+  return proposalSentence({ orders: given.orders, plan: plan[plan.length - 1], base: base[base.length - 1],
+    held: embeddedHeld(planet.propuesta.frena), limits: runLimits(planner.settings),
+    megacreditsNow: base[0].mc });
+}
+
+test("the page says each run's proposal of the sample game as the workbook's «Órdenes» does",
+  { skip: noSample }, async () => {
+    const { data, planets, module } = samplePage();
+    const planner = await binding.compilePlanner(binding.base64Bytes(module), data);
+    const said = new Map(workbookSheet("\u00d3rdenes").map((row) =>
+      [row.planeta, row.propuesta]));
+    const proposed = planets.filter((planet) => planet.propuesta);
+    assert.ok(proposed.length > 10 && proposed.some((planet) => planet.propuesta.frena));
+    for (const planet of proposed)
+      assert.equal(pageSentence(planner, planet), said.get(planet.id), `planet ${planet.id}`);
   });
 
 test("the limits come from the run's settings, and a refused one changes none", () => {

@@ -396,10 +396,10 @@ TEST(WebPageTest, ThisTurnsOrdersComeAfterTheWarnings) {
             std::string::npos);
 }
 
-// Each own planet's section opens with a link to its planner, and each
-// warning of an own planet ends with one; every link leads to the one
-// planner of its planet.
-TEST(WebPageTest, SectionsAndWarningsLinkStraightToTheirPlanners) {
+// Each own planet's planner is the one element its links lead to; the
+// script makes the links, so the markup has none, and a warning says its
+// own planet for it.
+TEST(WebPageTest, PlannersAreWhatTheScriptsLinksLeadTo) {
   if (!HasPlannerModule()) GTEST_SKIP() << "this build has no planner module";
   WebPageModel model = Model();
   model.Warnings.push_back(Listed(analysis::Setting{"HIS", "abc", 0, std::nullopt}, 0, 0));
@@ -409,20 +409,17 @@ TEST(WebPageTest, SectionsAndWarningsLinkStraightToTheirPlanners) {
     const std::string id = std::to_string(PlanetId(planet));
     const std::string section =
         Between(page, "<article class=\"planeta\" id=\"p" + id, "</article>");
-    EXPECT_NE(section.find("</h3>\n<a href=\"#plan-" + id + "\">"), std::string::npos) << id;
     EXPECT_NE(section.find("<details class=\"planificador\" data-planificador=\"" + id +
                            "\" id=\"plan-" + id + "\""),
               std::string::npos)
         << id;
   }
   EXPECT_EQ(Count(page, "id=\"plan-"), model.Own.size());
+  EXPECT_EQ(Count(page, "href=\"#plan-"), 0u);
   const std::string warnings = Between(page, "<section id=\"avisos\">", "</section>");
-  for (const std::string& item : {Between(warnings, "data-planeta=\"9\"", "</li>"),
-                                  Between(warnings, "data-planeta=\"12\"", "</li>")}) {
-    const std::string planet = item.substr(14, item.find('"', 14) - 14);
-    EXPECT_NE(item.find(" <a href=\"#plan-" + planet + "\">"), std::string::npos) << item;
-  }
-  EXPECT_EQ(Between(warnings, "data-planeta=\"\"", "</li>").find("#plan-"), std::string::npos);
+  EXPECT_EQ(Count(warnings, "data-planeta=\"9\""), 1u);
+  EXPECT_EQ(Count(warnings, "data-planeta=\"12\""), 2u);
+  EXPECT_EQ(Count(warnings, "data-planeta=\"\""), 1u);
 }
 
 TEST(WebPageTest, NoWarningSaysSo) {

@@ -7,7 +7,7 @@
 // to the modules that need it.
 "use strict";
 
-const { readJson } = require("./dom.js");
+const { readJson, makeElement } = require("./dom.js");
 const { makeSortable, shareHeadingTitles } = require("./sorting.js");
 const { startFilter } = require("./filter.js");
 const { compilePlanner, base64Bytes } = require("./planner_module.js");
@@ -45,6 +45,25 @@ function planChanged(page, planet) {
   forgetRestored(planet);
   empireOutdated(page);
   keepPlans(page);
+}
+
+// The links straight to a planner, made once the planners can be used:
+// first in each own planet's section (the keyboard reaches the planner in
+// one step), and after each of its warnings' sentence.
+function addPlannerLinks() {
+  const link = (id, text) => {
+    const element = makeElement("a", null, text);
+    element.setAttribute("href", `#plan-${id}`);
+    return element;
+  };
+  for (const details of document.querySelectorAll("article.planeta details[data-planificador]")) {
+    const heading = details.closest("article").querySelector(":scope > h3");
+    heading.after(link(details.getAttribute("data-planificador"), "Planificador"));
+  }
+  for (const warning of document.querySelectorAll("#avisos li[data-planeta]")) {
+    const id = warning.getAttribute("data-planeta");
+    if (id && document.getElementById(`plan-${id}`)) warning.append(" ", link(id, "Planificar"));
+  }
 }
 
 // A planner that a link leads to (from its planet's section or a warning)
@@ -107,6 +126,7 @@ async function startPlanner(page) {
   page.planChanged = (planet) => planChanged(page, planet);
   startProposals(page);
   if (restorePlans(page)) showOrders(page);
+  addPlannerLinks();
   startRateButtons(page);
   document.documentElement.setAttribute("data-planificador-listo", "1");
   for (const details of document.querySelectorAll("details[data-planificador][open]"))

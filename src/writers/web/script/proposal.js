@@ -1,13 +1,14 @@
 // The proposed plan as the planner shows it: its order words as the
-// controls' values, and, for a proposal the page searched itself, its
-// sentence of orders, gain at the horizon and the limits that held it back
-// (the run writes the sentence of its own proposals).
+// controls' values, and its sentence of orders, gain at the horizon and the
+// limits that held it back, as the workbook says it.
 "use strict";
 
 const { spanishFigure, signedFigure, counted, joinedWithY } = require("./figures.js");
 const { STRUCTURES } = require("./orders.js");
 
 const GIVEN = "_dado";
+
+const LIMIT_KEYS = ["FELCOL", "FELNAT", "RESERVA"];
 
 // The controls' values of order words by name (`byName`, a word not named
 // being 0; `orderWords` the module's table): a flag ticked where 1, a number
@@ -107,12 +108,25 @@ function heldWords(held, limits) {
 // proposal words by name («frena_felnat», «frena_felnat_estructura»,
 // «frena_felnat_construidas»), in the order of their keys.
 function heldOf(words) {
-  return ["FELCOL", "FELNAT", "RESERVA"].filter((key) => words[`frena_${key.toLowerCase()}`])
+  return LIMIT_KEYS.filter((key) => words[`frena_${key.toLowerCase()}`])
     .map((key) => {
       const prefix = `frena_${key.toLowerCase()}`;
       return { limite: key, estructura: STRUCTURES[words[`${prefix}_estructura`]][0],
         construidas: words[`${prefix}_construidas`] };
     });
+}
+
+// The run's proposal's order words by name, as the page embeds them: in
+// the order of the module's table.
+function embeddedOrders(ordenes, orderWords) {
+  return Object.fromEntries(orderWords.map((word, at) => [word.nombre, ordenes[at]]));
+}
+
+// The limits that held the run's proposal back, as the page embeds them:
+// [limit, structure, built] by the keys' and structures' order.
+function embeddedHeld(frena) {
+  return (frena || []).map(([limit, structure, built]) =>
+    ({ limite: LIMIT_KEYS[limit], estructura: STRUCTURES[structure][0], construidas: built }));
 }
 
 // The sentence of a proposal: `orders` by word name, `plan` and `base` the
@@ -129,4 +143,4 @@ function proposalSentence({ orders, plan, base, held, limits, megacreditsNow }) 
     spanishFigure(limits.RESERVA)}.`;
 }
 
-module.exports = { proposalValues, heldOf, proposalSentence };
+module.exports = { proposalValues, heldOf, embeddedOrders, embeddedHeld, proposalSentence };

@@ -10,7 +10,8 @@ const { setFormValues } = require("./controls.js");
 const { hasPlan, keepPlans, keptLimits } = require("./storage.js");
 const { buildPlanner, recomputePlanet } = require("./planner_view.js");
 const { planEach, askFirst, plansOfTheirOwn } = require("./empire_view.js");
-const { proposalValues, heldOf, proposalSentence } = require("./proposal.js");
+const { proposalValues, heldOf, embeddedOrders, embeddedHeld, proposalSentence } =
+  require("./proposal.js");
 const { runLimits, limitsFromKept, sameLimits, makeLimitControls } = require("./limits.js");
 
 // The orders whose rows depend on the limits.
@@ -29,27 +30,28 @@ function setLimits(page, limits) {
   page.planner.setSettings(limits);
 }
 
-// The planet's proposal under the limits in force: { values, sentence,
-// held } (a sentence null is made once its plan is, from the limits that
-// `held` its builds back), or { why } it has none.
+// The planet's proposal under the limits in force: { values, held } (its
+// sentence is made once its plan is, from the limits that `held` its builds
+// back), or { why } it has none.
 function proposalOf(page, planet) {
   const { planner } = page;
   if (!page.limitsChanged) {
     if (!planet.proposal) return { why: "El programa no propone nada para este planeta." };
-    return { values: proposalValues(planet.proposal.ordenes, planner.orderWords),
-      sentence: planet.proposal.frase || null, held: [] };
+    const byName = embeddedOrders(planet.proposal.ordenes, planner.orderWords);
+    return { values: proposalValues(byName, planner.orderWords),
+      held: embeddedHeld(planet.proposal.frena) };
   }
   if (!planner.propose)
     return { why: "Este m\u00f3dulo no busca propuestas con otros l\u00edmites." };
   const found = planner.propose(planet.record);
   if (found.refusal !== undefined || !found.proposal.planeable)
     return { why: "El planificador no puede planear este planeta." };
-  return { values: proposalValues(found.orders, planner.orderWords), sentence: null,
+  return { values: proposalValues(found.orders, planner.orderWords),
     held: heldOf(found.proposal) };
 }
 
-// The sentence of a proposal the page searched, once it is the plan.
-function searchedSentence(page, planet, held) {
+// The sentence of a proposal, once it is the plan.
+function sentenceOf(page, planet, held) {
   const horizon = planet.plan.length - 1;
   return proposalSentence({ orders: planet.orders, plan: planet.plan[horizon],
     base: planet.base[horizon], held, limits: page.limits, megacreditsNow: planet.base[0].mc });
@@ -57,7 +59,7 @@ function searchedSentence(page, planet, held) {
 
 function showProposal(page, planet, found) {
   const line = planet.view.proposal;
-  line.textContent = found.why || found.sentence || searchedSentence(page, planet, found.held);
+  line.textContent = found.why || sentenceOf(page, planet, found.held);
   line.hidden = false;
 }
 
