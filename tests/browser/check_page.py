@@ -1286,7 +1286,8 @@ def check_limits_kept(driver, page, failures):
 
 def check_print_planners(driver, failures):
     """Printed, an open planner with a plan shows its sentence and table,
-    none of its controls; an open planner without one does not print."""
+    none of its controls; an open planner without one does not print, nor
+    do the links to the planners."""
     planner = shown_planner(driver, PLANNED_PLANET)
     set_control(driver, planner, "colonos_impuesto", "9")
     other = driver.execute_script(
@@ -1301,13 +1302,15 @@ def check_print_planners(driver, failures):
             const [mirenor, other] = [planner(arguments[0]), planner(arguments[1])];
             return [shows(mirenor.querySelector('.plan-diferencia')),
                     shows(mirenor.querySelector('table.plan')),
-                    shows(mirenor.querySelector('.plan-controles')), shows(other)]""",
+                    shows(mirenor.querySelector('.plan-controles')), shows(other),
+                    Array.from(document.querySelectorAll('a[href^="#plan-"]')).some(shows)]""",
                                         PLANNED_PLANET, other)
     finally:
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
-    if printed != [True, True, False, False]:
-        failures.append("printed: Mirenor's plan's sentence, table, controls and a planner "
-                        f"without a plan show {printed}, expected [True, True, False, False]")
+    if printed != [True, True, False, False, False]:
+        failures.append("printed: Mirenor's plan's sentence, table, controls, a planner "
+                        f"without a plan and the links to the planners show {printed}, "
+                        "expected [True, True, False, False, False]")
     reset_planner(driver, planner)
 
 
