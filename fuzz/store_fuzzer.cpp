@@ -102,10 +102,12 @@ std::vector<fuzz::Section> Untouchable(const std::vector<fuzz::Section>& section
 
 void CheckWriting(const gamedata::TurnStore& store, int32_t turn, const std::string& planets) {
   const gamedata::StoreListing listing = gamedata::ListSnapshots(store.Folder, kRace);
-  fuzz::Expect(listing.Temporaries.empty(), "no temporary name left");
+  std::error_code error;
+  fuzz::Expect(std::all_of(listing.Temporaries.begin(), listing.Temporaries.end(),
+                           [&error](const fs::path& p) { return fs::is_directory(p, error); }),
+               "no temporary name left but for folders");
   std::size_t beyond = 0;
   for (const gamedata::Snapshot& snapshot : listing.Snapshots) {
-    std::error_code error;
     bool onlyFolders =
         std::all_of(snapshot.Entries.begin(), snapshot.Entries.end(),
                     [&error](const fs::path& p) { return fs::is_directory(p, error); });

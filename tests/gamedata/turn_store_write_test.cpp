@@ -141,6 +141,17 @@ TEST_F(TurnStoreTest, FolderInTheWayIsErrorSeventyFive) {
   EXPECT_EQ(after, before);
 }
 
+// A folder under a temporary name is the player's, like any folder: it stays
+// with what it holds, and the turn is written beside it.
+TEST_F(TurnStoreTest, AFolderNamedLikeATemporaryStays) {
+  const fs::path folder = store.Folder / (PlanetCopyName(44) + ".tmp");
+  fs::create_directories(folder);
+  std::ofstream(folder / "notes.txt") << "kept";
+  Write(45);
+  EXPECT_EQ(TurnsHeld(), (std::vector<int32_t>{45}));
+  EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+}
+
 TEST_F(TurnStoreTest, FullDiskIsErrorSixtyOneAndKeepsTheOldCopy) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   PutSnapshot(45);

@@ -13,7 +13,7 @@ TurnCells TurnCellsOf(const analysis::PlanetRow& row) {
 
 OwnPlanetRows::OwnPlanetRows(const analysis::PlanetRow& now, const rows::Utf8Texts& texts,
                              std::size_t step, const std::vector<analysis::PlanetRow>& past)
-    : planet_{now, texts, {}, 0, std::nullopt, false, {}}, turns_(step) {
+    : planet_(now, texts), turns_(step) {
   for (const analysis::PlanetRow& row : past) past_.push_back(TurnCellsOf(row));
   AddTurn(now);
 }

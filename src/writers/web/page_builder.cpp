@@ -40,7 +40,7 @@ void WebPageModelBuilder::Add(const rows::RowView& row) {
 void WebPageModelBuilder::StartPlanet(const rows::RowView& row) {
   EndPlanet();
   if (!row.Planet.Own) {
-    model_.Others.push_back({row.Row, row.Texts, {}, 0, std::nullopt, false, {}});
+    model_.Others.emplace_back(row.Row, row.Texts);
     return;
   }
   own_.emplace(row.Planet.Planet, model_.Own.size());

@@ -62,6 +62,10 @@ struct WebProposal {
 };
 
 struct WebPlanet {
+  WebPlanet() = default;
+  WebPlanet(const analysis::PlanetRow& now, const rows::Utf8Texts& texts)
+      : Now(now), Texts(texts) {}
+
   analysis::PlanetRow Now;  // the current turn
   rows::Utf8Texts Texts;
   // Own planets: the earlier turns the turn memory kept (the first
