@@ -78,7 +78,8 @@ bool SearchColonists(BestPlan& best, const PlanetRecord& planet, const AnalysisC
                      const Races& races, int turns) {
   if (!races.Colonists) return false;
   const Orders now = best.BestOrders();
-  bool better = best.Try(WithGrowthUntil(now, 0));  // the floor alone
+  bool better = best.Try(WithColonistRate(now, kKeepTax));  // no order: the tax as it is
+  better |= best.Try(WithGrowthUntil(now, 0));              // the floor alone
   Orders steady = WithColonistRate(now, kKeepTax);
   steady.ColonistSteady = true;
   better |= best.Try(steady);
@@ -105,7 +106,8 @@ bool SearchNatives(BestPlan& best, const Races& races) {
   floor.NativeFloor = true;
   Orders highest = WithNativeRate(now, kKeepTax);
   highest.NativeBest = true;
-  bool better = best.Try(floor);
+  bool better = best.Try(WithNativeRate(now, kKeepTax));  // no order: the tax as it is
+  better |= best.Try(floor);
   better |= best.Try(highest);
   auto rate = [&best](int value) {
     return best.Try(WithNativeRate(best.BestOrders(), static_cast<int16_t>(value)));
@@ -115,8 +117,9 @@ bool SearchNatives(BestPlan& best, const Races& races) {
 }
 
 // Beyond the families: the best plan moved along one dimension at a time
-// (builds, the colonists' tax order, the natives'), each keeping the
-// others, round after round while a round finds a better plan.
+// (builds, the colonists' tax order, the natives', each with "no order"
+// among its values), each keeping the others, round after round while a
+// round finds a better plan.
 void SearchCombinations(BestPlan& best, const PlanetRecord& planet, const AnalysisContext& context,
                         const Races& races, int turns) {
   for (int round = 0; round < kMostRounds; ++round) {

@@ -107,6 +107,20 @@ bool BuildsCostClans(const PlanetRecord& planet, const AnalysisContext& context,
   return walked.rows.back().Planet.ColonistClans < taxesAlone.rows.back().Planet.ColonistClans;
 }
 
+// The proposal without one race's tax order: that race's tax left as it is.
+Orders WithoutColonistOrder(Orders orders) {
+  orders.ColonistTax = Orders{}.ColonistTax;
+  orders.ColonistSteady = orders.ColonistFloor = false;
+  orders.ColonistGrowUntil = 0;
+  return orders;
+}
+
+Orders WithoutNativeOrder(Orders orders) {
+  orders.NativeTax = Orders{}.NativeTax;
+  orders.NativeBest = orders.NativeFloor = false;
+  return orders;
+}
+
 rules::Settings Limits(int16_t race, int32_t felCol, int32_t felNat, int32_t reserva,
                        int32_t valorMin) {
   rules::Settings settings = rules::DefaultSettings(race);
@@ -159,11 +173,20 @@ TEST(ProposalTest, KeepsTheLimitsAndIsWorthAtLeastEveryFamilyPlanThatDoes) {
         EXPECT_TRUE(proposed.keepsLimits || proposal.Orders == Orders{}) << name;
         ExpectHeldBuildsOfItsRows(proposal, planet, proposed.rows.back().Planet, name);
         EXPECT_FALSE(BuildsCostClans(planet, context, c.turns, proposal.Orders, proposed)) << name;
+        auto keeps = [&](const Orders& orders, const Walked& walked) {
+          return walked.keepsLimits && !BuildsCostClans(planet, context, c.turns, orders, walked);
+        };
         for (const Orders& family : SixFamilies(planet, c.turn, c.turns)) {
           const Walked walked = Walk(planet, context, c.turns, family);
-          if (!walked.keepsLimits || BuildsCostClans(planet, context, c.turns, family, walked))
-            continue;
-          EXPECT_GE(proposal.Value, walked.value) << name;
+          if (keeps(family, walked)) EXPECT_GE(proposal.Value, walked.value) << name;
+        }
+        // A tax order it gives is worth something: without it the plan is
+        // worth less, or breaks a limit.
+        for (const Orders& fewer :
+             {WithoutColonistOrder(proposal.Orders), WithoutNativeOrder(proposal.Orders)}) {
+          if (fewer == proposal.Orders) continue;
+          const Walked walked = Walk(planet, context, c.turns, fewer);
+          if (keeps(fewer, walked)) EXPECT_LT(walked.value, proposal.Value) << name;
         }
       }
     }
@@ -186,6 +209,20 @@ TEST(ProposalTest, MirenorsColonistsNoLongerGrowUnhappier) {
   };
   ASSERT_TRUE(falls(Orders{}));
   EXPECT_FALSE(falls(ProposePlan(*mirenor, context, 20).Orders));
+}
+
+// Oriodia (201) of the sample game: its amorphous natives pay nothing and
+// are taxed nothing already, so its proposal gives them no order.
+TEST(ProposalTest, NoOrderForNativesThatPayNothing) {
+  const std::vector<PlanetRecord> planets = tools::SamplePlanets();
+  const auto oriodia = std::find_if(planets.begin(), planets.end(),
+                                    [](const PlanetRecord& p) { return p.PlanetId == 201; });
+  ASSERT_NE(oriodia, planets.end());
+  ASSERT_EQ(oriodia->NativeTax, 0);
+  const rules::Settings settings = rules::DefaultSettings(3);
+  const Proposal proposal = ProposePlan(*oriodia, AnalysisContext{settings, 3, 45}, 10);
+  EXPECT_EQ(WithoutNativeOrder(proposal.Orders), proposal.Orders);
+  EXPECT_NE(proposal.Orders, Orders{});
 }
 
 // The natives at 92 gain 6 at tax 0 up to 100 structures and less beyond,
