@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "support/file_bytes.h"
 #include "support/game_folder.h"
+#include "support/program_runner.h"
 #include "support/random_planets.h"
 #include "tools/sample_game.h"
 
@@ -82,6 +88,56 @@ TEST(ThreadsRunTest, LargerGameGivesTheSameBytesAtOneTwoAndEightThreads) {
       },
       "/P1 /R3");
 }
+
+#ifndef _WIN32
+// The sample game run as a player runs it, in a folder of its own; what the
+// environment text puts before the program: its outputs and console.
+Outputs RunProgramOnSample(const std::string& environment, std::string& console) {
+  GameFolder game;
+  EXPECT_TRUE(tools::WriteSampleGame(game.Path()));
+  // Open to the unprivileged user the limited run may be.
+  std::filesystem::permissions(game.Path(), std::filesystem::perms::all);
+  const ProgramOutput run =
+      RunProgram(game.Path(), environment, "/P1 /R3 /DJPARTIDA /CSV /XLS /WEB");
+  EXPECT_EQ(run.exitStatus, 0) << run.stdoutBytes;
+  console = run.stdoutBytes;
+  return {FileBytes(game.Path() / "KELDRAN1.CSV"), FileBytes(game.Path() / "KELDRAN1.XLSX"),
+          FileBytes(game.Path() / "KELDRAN1.HTM")};
+}
+
+// A system that gives few threads or none (the user's process limit
+// reached; as root, the run is the unprivileged "nobody", whom the limit
+// holds): asked for 8, the run does with those it gets, or all on its own
+// thread, and writes the same bytes as at one.
+TEST(ThreadsRunTest, ASystemThatGivesFewThreadsOrNoneGetsTheSameBytesAsOneThread) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers start threads of their own";
+#else
+  const std::string user =
+      geteuid() == 0 ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups " : "exec ";
+  auto limitedTo = [&user](int processes) {
+    const std::string limit = std::to_string(processes);
+    return user + "prlimit --nproc=" + limit + ":" + limit + " env KELDRAN_HILOS=8 LC_ALL=C";
+  };
+  ScratchFolder probe;
+  std::filesystem::permissions(probe.Path(), std::filesystem::perms::all);
+  if (RunProgram(probe.Path(), limitedTo(1), "--version").exitStatus != 0)
+    GTEST_SKIP() << "cannot run the program under a process limit here";
+  std::string oneConsole;
+  const Outputs one = RunProgramOnSample("KELDRAN_HILOS=1 LC_ALL=C", oneConsole);
+  ASSERT_FALSE(one.spreadsheet.empty());
+  for (int processes : {1, 3}) {
+    SCOPED_TRACE(::testing::Message() << "at most " << processes << " threads in all");
+    std::string console;
+    const Outputs limited = RunProgramOnSample(limitedTo(processes), console);
+    EXPECT_EQ(console, oneConsole);
+    EXPECT_TRUE(limited.spreadsheet == one.spreadsheet) << "the spreadsheet differs";
+    EXPECT_TRUE(limited.workbook == one.workbook) << "the workbook differs";
+    EXPECT_TRUE(limited.page == one.page) << "the page differs";
+  }
+#endif
+}
+#endif
 
 }  // namespace
 }  // namespace keldran::testing

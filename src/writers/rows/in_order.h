@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "writers/rows/start_threads.h"
+
 namespace keldran::writers::rows {
 
 // Items computed ahead of the one being consumed, per thread and in all:
@@ -21,20 +23,24 @@ namespace keldran::writers::rows {
 inline constexpr std::size_t kItemsAheadPerThread = 2;
 inline constexpr std::size_t kMostItemsAhead = 32;
 
+template <typename Result>
+void ComputeAndConsumeInTurn(std::size_t count, const std::function<Result(std::size_t)>& compute,
+                             const std::function<void(std::size_t, Result&)>& consume) {
+  for (std::size_t i = 0; i < count; ++i) {
+    Result result = compute(i);
+    consume(i, result);
+  }
+}
+
 // compute(i) for every i below count, then consume(i, result) in order of i.
-// With one thread, both on the calling thread, one item after the other.
-// compute must not throw; consume may, and then the workers stop.
+// With one thread, or where the system gives none, both on the calling
+// thread, one item after the other. compute must not throw; consume may, and
+// then the workers stop.
 template <typename Result>
 void ForEachInOrder(std::size_t count, int threads,
                     const std::function<Result(std::size_t)>& compute,
                     const std::function<void(std::size_t, Result&)>& consume) {
-  if (threads <= 1 || count <= 1) {
-    for (std::size_t i = 0; i < count; ++i) {
-      Result result = compute(i);
-      consume(i, result);
-    }
-    return;
-  }
+  if (threads <= 1 || count <= 1) return ComputeAndConsumeInTurn(count, compute, consume);
   const std::size_t window =
       std::min(kItemsAheadPerThread * static_cast<std::size_t>(threads), kMostItemsAhead);
   std::vector<std::optional<Result>> slots(window);
@@ -73,7 +79,8 @@ void ForEachInOrder(std::size_t count, int threads,
       Workers.clear();
     }
   } stop{mutex, room, stopped, workers};
-  for (int i = 0; i < threads; ++i) workers.emplace_back(work);
+  if (StartThreads(workers, threads, work) == 0)
+    return ComputeAndConsumeInTurn(count, compute, consume);
   for (std::size_t i = 0; i < count; ++i) {
     std::optional<Result>& slot = slots[i % window];
     {

@@ -3,6 +3,7 @@
 #include "analysis/figure_columns.h"
 #include "analysis/forecast.h"
 #include "analysis/planet_row.h"
+#include "writers/rows/start_threads.h"
 
 namespace keldran::writers::rows {
 namespace {
@@ -56,8 +57,8 @@ ProposalRun::ProposalRun(const RowContext& context)
       planets_(OwnRowPlanets(context.Routes, context.Game, context.PlayerRace)),
       proposals_(planets_.size()),
       ready_(planets_.size(), false) {
-  if (context.Threads <= 1) return;
-  for (int i = 0; i < context.Threads; ++i) workers_.emplace_back([this] { Search(); });
+  // Without workers (one thread, or none the system gives) Get searches.
+  if (context.Threads > 1) StartThreads(workers_, context.Threads, [this] { Search(); });
 }
 
 ProposalRun::~ProposalRun() {

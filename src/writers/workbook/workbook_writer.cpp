@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <system_error>
 #include <utility>
 
 #include "analysis/figure_columns.h"
@@ -79,13 +80,17 @@ WorkbookWriter::~WorkbookWriter() = default;
 void WorkbookWriter::StartPlan(rows::RowWalk plan, bool apart) {
   planRows_ = std::move(plan);
   if (!apart) return;
-  planThread_ = std::jthread([this] {
-    try {
-      AddPlanRows();
-    } catch (...) {
-      planFailure_ = std::current_exception();
-    }
-  });
+  try {
+    planThread_ = std::jthread([this] {
+      try {
+        AddPlanRows();
+      } catch (...) {
+        planFailure_ = std::current_exception();
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread to give: Finish writes «Plan» after «Planetas».
+  }
 }
 
 void WorkbookWriter::Add(const rows::RowView& row) { AddRow(*planets_, row); }
