@@ -15,8 +15,6 @@ namespace {
 
 using record::PlanetRecord;
 
-bool IsRate(int16_t tax) { return tax >= 0 && tax <= 100; }
-
 // Supplies become megacredits: never more than the planet holds.
 int32_t SellSupplies(PlanetRecord& planet, int64_t supplies) {
   const int32_t sold =

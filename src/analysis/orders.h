@@ -13,6 +13,8 @@ namespace keldran::analysis {
 
 // A rate outside 0 to 100 (this one, or any refused value) keeps the tax.
 inline constexpr int16_t kKeepTax = -1;
+// Whether a tax order names a rate: 0 to 100, where kKeepTax does not.
+inline constexpr bool IsRate(int16_t tax) { return tax >= 0 && tax <= 100; }
 
 struct Orders {
   int16_t ColonistTax = kKeepTax;

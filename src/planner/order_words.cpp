@@ -46,8 +46,8 @@ std::optional<analysis::Orders> FromOrderWords(OrderWords words) {
 
 OrderWordArray ToOrderWords(const analysis::Orders& orders) {
   OrderWordArray words{};
-  const bool colonistRate = orders.ColonistTax >= 0 && orders.ColonistTax <= 100;
-  const bool nativeRate = orders.NativeTax >= 0 && orders.NativeTax <= 100;
+  const bool colonistRate = analysis::IsRate(orders.ColonistTax);
+  const bool nativeRate = analysis::IsRate(orders.NativeTax);
   words[OrderWord("colonos_impuesto_dado")] = colonistRate;
   words[OrderWord("colonos_impuesto")] = colonistRate ? orders.ColonistTax : 0;
   words[OrderWord("colonos_estable")] = orders.ColonistSteady;

@@ -8,11 +8,10 @@
 namespace keldran::writers::rows {
 namespace {
 
+using analysis::IsRate;
 using analysis::Orders;
 using analysis::PlanLimit;
 using analysis::Structure;
-
-bool IsRate(int16_t tax) { return tax >= 0 && tax <= 100; }
 
 std::string Integer(int64_t value) {
   std::string text;

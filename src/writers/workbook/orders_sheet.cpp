@@ -38,24 +38,20 @@ constexpr std::array<std::string_view, 25> kOrderHeaders = {"planeta",
 // The cells from colonos_regla to limite_que_frena are the proposal's.
 constexpr std::size_t kProposalCells = kOrderHeaders.size() - 4;
 
-std::optional<int64_t> RateOf(int16_t tax) {
-  if (tax < 0 || tax > 100) return std::nullopt;
-  return tax;
-}
-
 void Flag(Sheet& file, bool set) { Integer(file, set ? 1 : 0); }
 
 // The proposal's orders as named cells.
 void WriteOrderRules(Sheet& file, const analysis::Orders& orders) {
   const std::string_view colonists = rows::ColonistRule(orders);
   file.Text(colonists);
-  IntegerOrEmpty(file, colonists == "tasa" ? RateOf(orders.ColonistTax) : std::nullopt);
+  IntegerOrEmpty(file,
+                 colonists == "tasa" ? std::optional<int64_t>(orders.ColonistTax) : std::nullopt);
   IntegerOrEmpty(file, orders.ColonistGrowUntil > 0
                            ? std::optional<int64_t>(orders.ColonistGrowUntil)
                            : std::nullopt);
   const std::string_view natives = rows::NativeRule(orders);
   file.Text(natives);
-  IntegerOrEmpty(file, natives == "tasa" ? RateOf(orders.NativeTax) : std::nullopt);
+  IntegerOrEmpty(file, natives == "tasa" ? std::optional<int64_t>(orders.NativeTax) : std::nullopt);
   Flag(file, orders.BuildOut || orders.FactoriesOut);
   Flag(file, orders.BuildOut || orders.MinesOut);
   Flag(file, orders.SellToBuild);
