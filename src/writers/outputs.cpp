@@ -58,7 +58,7 @@ class DeferredWorkbook {
 rows::RowWalk PlanRows(const rows::RowContext& context, rows::ProposalRun& run) {
   return [&context, &run](const rows::RowVisitor& visit) {
     rows::ForEachPlannedRow(
-        context,
+        context, run.Planets(),
         [&run](std::size_t own) -> const analysis::Orders* {
           const analysis::Proposal& proposal = run.Get(own).Proposal;
           return proposal.Plannable ? &proposal.Orders : nullptr;

@@ -133,11 +133,10 @@ void ForEachRow(const RowContext& context, const RowVisitor& visit, const RowTex
       visit, text);
 }
 
-void ForEachPlannedRow(const RowContext& context, const PlanOf& plan, const RowVisitor& visit) {
+void ForEachPlannedRow(const RowContext& context, const std::vector<RowPlanet>& own,
+                       const PlanOf& plan, const RowVisitor& visit) {
   const analysis::AnalysisContext now = AnalysisAt(context, context.Game.TurnNumber);
   const int turns = analysis::ForecastTurns(context.Settings, context.Game.TurnNumber);
-  const std::vector<RowPlanet> own =
-      OwnRowPlanets(context.Routes, context.Game, context.PlayerRace);
   VisitInOrder(
       context, own,
       [&](const RowPlanet& entry, PlanetRows& rows) {

@@ -71,14 +71,15 @@ analysis::AnalysisContext AnalysisAt(const RowContext& context, int16_t turn);
 // visit may be empty, and text null, when no writer asks for it.
 void ForEachRow(const RowContext& context, const RowVisitor& visit, const RowText* text = nullptr);
 
-// The orders of an own planet's plan, by its place among the player's
-// planets in the order of ForEachRow; nothing: the planet has no plan.
-// Called on the walk's threads.
+// The orders of an own planet's plan, by its place in the list of own
+// planets walked; nothing: the planet has no plan. Called on the walk's
+// threads.
 using PlanOf = std::function<const analysis::Orders*(std::size_t ownIndex)>;
 
-// The player's planets in the order of ForEachRow that have a plan, each
-// with its planned rows from the current turn (Turn 0) to the horizon; no
-// earlier turns, and no planets of others.
-void ForEachPlannedRow(const RowContext& context, const PlanOf& plan, const RowVisitor& visit);
+// Of the player's planets (OwnRowPlanets, in the order of ForEachRow), those
+// that have a plan, each with its planned rows from the current turn
+// (Turn 0) to the horizon; no earlier turns, and no planets of others.
+void ForEachPlannedRow(const RowContext& context, const std::vector<RowPlanet>& own,
+                       const PlanOf& plan, const RowVisitor& visit);
 
 }  // namespace keldran::writers::rows
