@@ -1,5 +1,7 @@
 #include "analysis/searches/best_plan.h"
 
+#include <algorithm>
+
 namespace keldran::analysis {
 
 Orders FloorTaxes(const Races& races) {
@@ -53,10 +55,15 @@ int OrderCount(const Orders& orders) {
 }
 
 bool BestPlan::Try(const Orders& orders) {
-  return Consider(orders, WalkPlan(planet_, context_, turns_, orders));
+  return !Tried(orders) && Consider(orders, WalkPlan(planet_, context_, turns_, orders));
+}
+
+bool BestPlan::Tried(const Orders& orders) const {
+  return std::find(tried_.begin(), tried_.end(), orders) != tried_.end();
 }
 
 bool BestPlan::Consider(const Orders& orders, const PlanOutcome& outcome) {
+  tried_.push_back(orders);
   ++effort_.Plans;
   effort_.TurnsWalked += outcome.RowsWalked;
   if (!Wins(orders, outcome) || BuildsCostClans(orders, outcome)) return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "analysis/analysis_context.h"
 #include "analysis/orders.h"
@@ -49,6 +50,9 @@ class BestPlan {
   // clans to its builds: it ends with no fewer than its taxes alone.
   bool Try(const Orders& orders);
   bool Consider(const Orders& orders, const PlanOutcome& outcome);
+  // Whether the plan was met already: the walks are pure and the best only
+  // gets better, so meeting it again could not make it the best.
+  bool Tried(const Orders& orders) const;
 
   bool Found() const { return found_; }
   const PlanOutcome& Outcome() const { return best_; }
@@ -68,6 +72,7 @@ class BestPlan {
   int count_ = 0;
   PlanOutcome best_;
   Orders orders_;
+  std::vector<Orders> tried_;  // a few hundred at most
 };
 
 }  // namespace keldran::analysis

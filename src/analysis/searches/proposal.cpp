@@ -91,8 +91,9 @@ bool SearchColonists(BestPlan& best, const PlanetRecord& planet, const AnalysisC
   // best plan's other orders.
   GrowthPlans plans(planet, context, turns, WithGrowthUntil(best.BestOrders(), 0));
   auto growth = [&](int value) {
-    const auto until = static_cast<int16_t>(context.TurnNumber + value);
-    return best.Consider(WithGrowthUntil(best.BestOrders(), until), plans.Walk(until));
+    const Orders orders =
+        WithGrowthUntil(best.BestOrders(), static_cast<int16_t>(context.TurnNumber + value));
+    return !best.Tried(orders) && best.Consider(orders, plans.Walk(orders.ColonistGrowUntil));
   };
   const int grownUntil = best.BestOrders().ColonistGrowUntil - context.TurnNumber;
   better |= SearchRange(growth, 1, turns, std::max(1, grownUntil));
