@@ -178,7 +178,9 @@ TEST(ProposalTest, KeepsTheLimitsAndIsWorthAtLeastEveryFamilyPlanThatDoes) {
         };
         for (const Orders& family : SixFamilies(planet, c.turn, c.turns)) {
           const Walked walked = Walk(planet, context, c.turns, family);
-          if (keeps(family, walked)) EXPECT_GE(proposal.Value, walked.value) << name;
+          if (keeps(family, walked)) {
+            EXPECT_GE(proposal.Value, walked.value) << name;
+          }
         }
         // A tax order it gives is worth something: without it the plan is
         // worth less, or breaks a limit.
@@ -186,7 +188,9 @@ TEST(ProposalTest, KeepsTheLimitsAndIsWorthAtLeastEveryFamilyPlanThatDoes) {
              {WithoutColonistOrder(proposal.Orders), WithoutNativeOrder(proposal.Orders)}) {
           if (fewer == proposal.Orders) continue;
           const Walked walked = Walk(planet, context, c.turns, fewer);
-          if (keeps(fewer, walked)) EXPECT_LT(walked.value, proposal.Value) << name;
+          if (keeps(fewer, walked)) {
+            EXPECT_LT(walked.value, proposal.Value) << name;
+          }
         }
       }
     }
