@@ -108,10 +108,8 @@ std::optional<base::TrappedError> WriteSheetOutputs(const rows::RowContext& cont
   }
   const std::vector<rows::ListedWarning> listed = warnings.Finish();
   std::optional<base::TrappedError> workbookFailure;
-  std::vector<rows::ProposalLine> lines;
-  if (proposals) lines = rows::ProposalLines(context, *proposals);
-  if (book) workbookFailure = book->Finish(listed, lines);
-  if (page) web::WriteWebPageFile(page->Finish(listed, lines), names.WebPage);
+  if (book) workbookFailure = book->Finish(listed, rows::ProposalLines(context, *proposals));
+  if (page) web::WriteWebPageFile(page->Finish(listed, proposals->Wait()), names.WebPage);
   return workbookFailure;
 }
 

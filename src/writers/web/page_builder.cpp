@@ -95,7 +95,7 @@ void WebPageModelBuilder::AddRoutes() {
 }
 
 WebPageModel WebPageModelBuilder::Finish(const std::vector<rows::ListedWarning>& warnings,
-                                         const std::vector<rows::ProposalLine>& proposals) {
+                                         const std::vector<rows::PlanetProposal>& proposals) {
   EndPlanet();
   for (std::size_t i = 0; i < proposals.size() && i < model_.Own.size(); ++i)
     model_.Own[i].Proposal = WebProposalOf(proposals[i]);

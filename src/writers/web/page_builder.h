@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "writers/rows/proposal_text.h"
+#include "writers/rows/proposals.h"
 #include "writers/rows/row_walk.h"
 #include "writers/rows/warning_list.h"
 #include "writers/web/own_planet_rows.h"
@@ -25,7 +25,7 @@ class WebPageModelBuilder {
   // page and to each planet, and each own planet's proposal (by its place
   // among the own planets).
   WebPageModel Finish(const std::vector<rows::ListedWarning>& warnings,
-                      const std::vector<rows::ProposalLine>& proposals);
+                      const std::vector<rows::PlanetProposal>& proposals);
 
  private:
   void StartPlanet(const rows::RowView& row);

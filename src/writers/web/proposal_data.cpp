@@ -4,8 +4,8 @@
 
 namespace keldran::writers::web {
 
-std::optional<WebProposal> WebProposalOf(const rows::ProposalLine& line) {
-  const analysis::Proposal& proposal = line.Proposal->Proposal;
+std::optional<WebProposal> WebProposalOf(const rows::PlanetProposal& made) {
+  const analysis::Proposal& proposal = made.Proposal;
   if (!proposal.Plannable) return std::nullopt;
   WebProposal web{planner::ToOrderWords(proposal.Orders), {}};
   for (std::size_t limit = 0; limit < proposal.HeldBy.size(); ++limit)
