@@ -118,7 +118,17 @@ function showEmpirePlan(page, view) {
     "todo como est\u00e1.";
 }
 
-function showComplete(page, view) {
+// Runs go side by side (the limits' replanning, «calcular», «aplicar a
+// todos», «proponer a todos»): the sums stand for the plans only once the
+// last one in flight has ended, and not when that one was stopped.
+function startRun(view) {
+  view.details.removeAttribute("data-calculado");
+  view.running += 1;
+}
+
+function endRun(page, view, stopped) {
+  view.running -= 1;
+  if (view.running || stopped) return;
   showEmpirePlan(page, view);
   view.details.setAttribute("data-calculado", "1");
 }
@@ -126,15 +136,15 @@ function showComplete(page, view) {
 // `calcular`: every planet's plan as the player left it, summed; no plan
 // changes.
 function sumPlans(page, view) {
-  view.details.removeAttribute("data-calculado");
+  startRun(view);
   overEveryPlanet(page, view.progress, (planet) => ensureBase(page.planner, planet),
-    () => showComplete(page, view));
+    (stopped) => endRun(page, view, stopped));
 }
 
 // Every own planet given `valuesFor(planet)` (null leaves its plan), then
 // the sums; `onEnd` once done or stopped, with what it returns to stop it.
 function planEach(page, view, valuesFor, doing, onEnd) {
-  view.details.removeAttribute("data-calculado");
+  startRun(view);
   return overEveryPlanet(page, view.progress, (planet) => {
     if (!ensureBase(page.planner, planet)) return;
     const values = valuesFor(planet);
@@ -145,7 +155,7 @@ function planEach(page, view, valuesFor, doing, onEnd) {
     showPlan(page, planet);
   }, (stopped) => {
     showOrders(page);
-    if (!stopped) showComplete(page, view);
+    endRun(page, view, stopped);
     if (onEnd) onEnd();
   }, doing);
 }
@@ -200,7 +210,7 @@ function buildEmpirePlanner(page, details) {
     "de cada planeta tal como lo dej\u00f3 (sin plan, como est\u00e1). \u00abAplicar a todos\u00bb " +
     "da a cada planeta propio estas \u00f3rdenes (los impuestos de los nativos, donde los hay)."));
   const words = page.planner.orderWords;
-  const view = { details, pending: null };
+  const view = { details, pending: null, running: 0 };
   view.form = buildControls(box, page.planner, true, {}, (changed) => {
     hideQuestion(view);
     markRefused(changed, ordersOf(formValues(changed), words).refused, words);
