@@ -1037,6 +1037,7 @@ def check_searched_proposals(driver, failures):
         return
     planner = shown_planner(driver, PLANNED_PLANET)
     details = open_planner(driver, "todos", "[name=proponer_todos]")
+    check_refused_limit(driver, details, failures)
     set_control(driver, details, "felicidad_colonos_min", "60")
     sentence = planner.find_element(By.CSS_SELECTOR, ".plan-propuesta")
     took = driver.execute_script("""
@@ -1064,6 +1065,21 @@ def check_searched_proposals(driver, failures):
                lambda d: details.get_attribute("data-calculado") == "1")
     reset_planner(driver, details)
     apply_to_all(driver, details)
+
+
+def check_refused_limit(driver, details, failures):
+    """A limit out of its range is marked and said, and a limit taken clears
+    both."""
+    limit = details.find_element(By.NAME, "felicidad_colonos_min")
+    refusal = details.find_element(By.CSS_SELECTOR, ".plan-limites .plan-rechazo")
+    set_control(driver, details, "felicidad_colonos_min", "101")
+    said = "Los l\u00edmites no cambian: FELCOL ha de ser un n\u00famero entero de 0 a 100."
+    if limit.get_attribute("aria-invalid") != "true" or refusal.text != said:
+        failures.append(f"FELCOL 101: aria-invalid {limit.get_attribute('aria-invalid')!r}, "
+                        f"the limits' refusal {refusal.text!r}")
+    set_control(driver, details, "felicidad_colonos_min", "70")
+    if limit.get_attribute("aria-invalid") is not None or refusal.is_displayed():
+        failures.append("FELCOL 70 taken, yet it is still marked refused")
 
 
 def check_empire_sums(driver, details, plan, forecast, failures):

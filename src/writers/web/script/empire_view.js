@@ -7,7 +7,7 @@
 const { spanishFigure, signedFigure } = require("./figures.js");
 const { makeElement, makeButton, readJson, tableOf } = require("./dom.js");
 const { ordersOf, showOrders } = require("./orders.js");
-const { buildControls, formValues, markRefused, setFormValues } = require("./controls.js");
+const { buildControls, checkOrders, setFormValues } = require("./controls.js");
 const { EMPIRE_COLUMNS, ensureBase, planPlanet } = require("./plans.js");
 const { showPlan } = require("./planner_view.js");
 const { hasPlan } = require("./storage.js");
@@ -168,10 +168,8 @@ function applyToAll(page, view, values) {
 // `aplicar_a_todos`: where planets have plans of their own that it would
 // change, it says how many first, and `confirmar` applies.
 function askToApply(page, view) {
-  const values = formValues(view.form);
   const words = page.planner.orderWords;
-  const { refused } = ordersOf(values, words);
-  markRefused(view.form, refused, words);
+  const { values, refused } = checkOrders(view.form, words);
   if (refused.length) return;
   const changed = plansThatWouldChange(Array.from(page.planets.values()), values, words);
   if (!changed) {
@@ -213,7 +211,7 @@ function buildEmpirePlanner(page, details) {
   const view = { details, pending: null, running: 0 };
   view.form = buildControls(box, page.planner, true, {}, (changed) => {
     hideQuestion(view);
-    markRefused(changed, ordersOf(formValues(changed), words).refused, words);
+    checkOrders(changed, words);
   });
   const run = makeButton("calcular", "Calcular");
   const apply = makeButton("aplicar_a_todos", "Aplicar a todos");

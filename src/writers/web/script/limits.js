@@ -7,6 +7,7 @@
 const { spanishFigure } = require("./figures.js");
 const { makeElement } = require("./dom.js");
 const { wholeInRange } = require("./orders.js");
+const { appendRefusalLine, formValues, markRefused } = require("./controls.js");
 
 // Each limit: its control, its settings key, its range and its default
 // (where the module has no word for it).
@@ -78,19 +79,10 @@ function makeLimitControls(inForce, run, onChange) {
       placeholder: `${spanishFigure(run[limit.key])} (ajustes)` });
     label.append(limit.label, input);
   }
-  const refusal = form.appendChild(makeElement("p", "plan-rechazo"));
-  refusal.hidden = true;
-  refusal.setAttribute("aria-live", "polite");
+  appendRefusalLine(form);
   form.addEventListener("input", () => {
-    const values = {};
-    for (const input of form.elements)
-      if (input.type === "number") values[input.name] = input.validity.badInput ? "x" : input.value;
-    const { limits: taken, refused } = limitsOf(values, run);
-    for (const input of form.elements)
-      if (refused.includes(input.name)) input.setAttribute("aria-invalid", "true");
-      else input.removeAttribute("aria-invalid");
-    refusal.textContent = refusedLimitsText(refused);
-    refusal.hidden = !refusal.textContent;
+    const { limits: taken, refused } = limitsOf(formValues(form), run);
+    markRefused(form, refused, refusedLimitsText(refused));
     if (!refused.length) onChange(taken);
   });
   return form;

@@ -4,8 +4,8 @@
 
 const { spanishFigure, signedFigure } = require("./figures.js");
 const { makeElement, svgElement, tableOf } = require("./dom.js");
-const { ordersOf, shortOrders, showOrders } = require("./orders.js");
-const { buildControls, formValues, markRefused } = require("./controls.js");
+const { shortOrders, showOrders } = require("./orders.js");
+const { buildControls, checkOrders } = require("./controls.js");
 const { PLAN_COLUMNS, ensureBase, planetTaxesNow, planPlanet } = require("./plans.js");
 
 // The planner chart's panels: the plan's line beside the forecast's.
@@ -109,9 +109,7 @@ function showPlan(page, planet) {
 }
 
 function recomputePlanet(page, planet, form) {
-  const values = formValues(form);
-  const { refused } = ordersOf(values, page.planner.orderWords);
-  markRefused(form, refused, page.planner.orderWords);
+  const { values } = checkOrders(form, page.planner.orderWords);
   const refusal = planPlanet(page, planet, values);
   if (refusal !== null) {
     planet.view.difference.textContent = refusalText(planet, page.planner.refusalName(refusal));
