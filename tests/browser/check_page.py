@@ -888,13 +888,6 @@ def check_planner(driver, path, failures):
         failures.append(f"planner after «restablecer» still says: {short.text!r}")
 
 
-def order_words(driver):
-    """The names of the module's order words, as the page's data gives them."""
-    return driver.execute_script("""
-        return JSON.parse(document.getElementById('planificador').textContent)
-          .palabras.ordenes.map((word) => word.nombre)""")
-
-
 def check_new_orders(driver, failures):
     """Mirenor's planner: each structure's build-out greys its count, the
     whole build-out greys them all; «crecer hasta» takes a turn after this
@@ -909,9 +902,6 @@ def check_new_orders(driver, failures):
     if any(control(name).is_enabled() for name in ("factorias", "factorias_todas", "minas_todas")):
         failures.append("planner: the whole build-out leaves a structure's own build-out usable")
     reset_planner(driver, planner)
-    if "colonos_crecer_hasta" not in order_words(driver):
-        print("planner: the module has no «crecer hasta»; its checks are left out")
-        return
     turns = sorted(map(int, planned_cells(driver, planner)))
     set_control(driver, planner, "colonos_crecer_hasta", str(turns[0]))
     refusal = planner.find_element(By.CSS_SELECTOR, ".plan-rechazo")
@@ -1029,12 +1019,6 @@ def check_searched_proposals(driver, failures):
     """After a limit changes, «proponer» searches Mirenor's proposal in the
     module and says it; «proponer a todos» searches planet by planet and
     «detener» stops it before the last."""
-    if not driver.execute_script(
-            "return !!JSON.parse(document.getElementById('planificador').textContent)"
-            ".palabras.propuesta"):
-        print("proposals: this module does not search; the checks after a limit's change are "
-              "left out")
-        return
     planner = shown_planner(driver, PLANNED_PLANET)
     details = open_planner(driver, "todos", "[name=proponer_todos]")
     check_refused_limit(driver, details, failures)

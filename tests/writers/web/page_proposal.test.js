@@ -165,7 +165,6 @@ test("the page says each run's proposal of the sample game as the workbook's Â«Ã
 test("the limits come from the run's settings, and a refused one changes none", () => {
   const run = runLimits({ FELCOL: 80, FELNAT: 70, RESERVA: 0, VALORMIN: 2, MAXFAC: 9 });
   assert.deepEqual(run, { FELCOL: 80, FELNAT: 70, RESERVA: 0, VALORMIN: 2 });
-  assert.deepEqual(runLimits({}), { FELCOL: 70, FELNAT: 70, RESERVA: 0, VALORMIN: 1 });
   assert.deepEqual(limitsOf({ felicidad_colonos_min: "65", reserva: "2147483647",
     felicidad_nativos_min: "" }, run),
   { limits: { FELCOL: 65, FELNAT: 70, RESERVA: 2147483647, VALORMIN: 2 }, refused: [] });

@@ -60,9 +60,7 @@ function makeControl(control, word, values, placeholders) {
   input.type = control.type;
   input.name = control.name;
   if (control.type === "number") {
-    // A word the module does not have yet gives no range: its value is no order.
-    if (word) Object.assign(input, { min: word.de, max: word.a });
-    Object.assign(input, { step: 1, inputMode: "numeric" });
+    Object.assign(input, { min: word.de, max: word.a, step: 1, inputMode: "numeric" });
     input.value = values[control.name] || "";
     if (placeholders[control.name]) input.placeholder = placeholders[control.name];
     label.append(control.label, input);

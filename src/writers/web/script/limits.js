@@ -9,23 +9,21 @@ const { makeElement } = require("./dom.js");
 const { wholeInRange } = require("./orders.js");
 const { appendRefusalLine, formValues, markRefused } = require("./controls.js");
 
-// Each limit: its control, its settings key, its range and its default
-// (where the module has no word for it).
+// Each limit: its control, its settings key and its range.
 const LIMITS = [
-  { name: "felicidad_colonos_min", key: "FELCOL", low: 0, high: 100, standard: 70,
+  { name: "felicidad_colonos_min", key: "FELCOL", low: 0, high: 100,
     label: "Felicidad m\u00ednima de los colonos (FELCOL)" },
-  { name: "felicidad_nativos_min", key: "FELNAT", low: 0, high: 100, standard: 70,
+  { name: "felicidad_nativos_min", key: "FELNAT", low: 0, high: 100,
     label: "Felicidad m\u00ednima de los nativos (FELNAT)" },
-  { name: "reserva", key: "RESERVA", low: 0, high: 2147483647, standard: 0,
+  { name: "reserva", key: "RESERVA", low: 0, high: 2147483647,
     label: "Reserva de MCs en cada planeta (RESERVA)" },
-  { name: "valor_mineral", key: "VALORMIN", low: 0, high: 1000, standard: 1,
+  { name: "valor_mineral", key: "VALORMIN", low: 0, high: 1000,
     label: "MCs que vale un kt de mineral en superficie (VALORMIN)" },
 ];
 
 // The run's limits by key, from its settings by name.
 function runLimits(settings) {
-  return Object.fromEntries(LIMITS.map((limit) =>
-    [limit.key, settings[limit.key] === undefined ? limit.standard : settings[limit.key]]));
+  return Object.fromEntries(LIMITS.map(({ key }) => [key, settings[key]]));
 }
 
 // { limits, refused }: the controls' texts by name as limits by key; an

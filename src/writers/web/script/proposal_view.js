@@ -41,8 +41,6 @@ function proposalOf(page, planet) {
     return { values: proposalValues(byName, planner.orderWords),
       held: embeddedHeld(planet.proposal.frena) };
   }
-  if (!planner.propose)
-    return { why: "Este m\u00f3dulo no busca propuestas con otros l\u00edmites." };
   const found = planner.propose(planet.record);
   if (found.refusal !== undefined || !found.proposal.planeable)
     return { why: "El planificador no puede planear este planeta." };
