@@ -8,7 +8,7 @@ const { spanishFigure, signedFigure } = require("./figures.js");
 const { makeElement, makeButton, readJson, tableOf } = require("./dom.js");
 const { ordersOf, showOrders } = require("./orders.js");
 const { buildControls, checkOrders, setFormValues } = require("./controls.js");
-const { EMPIRE_COLUMNS, ensureBase, planPlanet } = require("./plans.js");
+const { COLUMN_LABELS, EMPIRE_COLUMNS, ensureBase, planPlanet } = require("./plans.js");
 const { showPlan } = require("./planner_view.js");
 const { hasPlan } = require("./storage.js");
 
@@ -106,8 +106,8 @@ function empireRows(planned, unplanned, columns) {
 function showEmpirePlan(page, view) {
   const planned = Array.from(page.planets.values()).filter((planet) => planet.plan);
   const unplanned = readJson(document.getElementById("sin-planificar"), { turnos: [] }).turnos;
-  const rows = empireRows(planned, unplanned, EMPIRE_COLUMNS.map(([name]) => name));
-  view.table.replaceChildren(tableOf([["turno", "Turno"]].concat(EMPIRE_COLUMNS), rows,
+  const rows = empireRows(planned, unplanned, EMPIRE_COLUMNS);
+  view.table.replaceChildren(tableOf(["turno"].concat(EMPIRE_COLUMNS), COLUMN_LABELS, rows,
     (line, name) => ({ text: spanishFigure(line.row[name]), value: null }), "plan"));
   const last = rows[rows.length - 1];
   const withPlans = planned.filter(hasPlan).length;

@@ -5,6 +5,7 @@
 
 const { spanishFigure, signedFigure, counted, joinedWithY } = require("./figures.js");
 const { STRUCTURES } = require("./orders.js");
+const { MINERAL_COLUMNS } = require("./plans.js");
 
 const GIVEN = "_dado";
 
@@ -70,9 +71,6 @@ function buildWords(orders) {
   if (orders.vender_para_construir) words += ", vendiendo supplies para construir";
   return words;
 }
-
-const MINERAL_COLUMNS = ["neutronium_superficie", "duranium_superficie", "tritanium_superficie",
-  "molybdenum_superficie"];
 
 // «En el turno 56: +1240 MCs, +310 supplies, +2100 kt de minerales,
 // felicidad de los colonos 70.»: `plan` and `base` the horizon's rows.
