@@ -281,5 +281,6 @@ function selectOrders() {
   getSelection().addRange(range);
 }
 
-module.exports = { STRUCTURES, wholeInRange, ordersOf, proposalValues, refusedText, isEmptyPlan, orderAttributes,
-  orderText, empireOrdersText, ordersPlainText, orderEntries, shortOrders, showOrders, copyOrders };
+module.exports = { STRUCTURES, wholeInRange, ordersOf, proposalValues, refusedText, isEmptyPlan,
+  orderAttributes, orderText, empireOrdersText, ordersPlainText, orderEntries, shortOrders,
+  showOrders, copyOrders };

@@ -82,8 +82,8 @@ function makePlanner(exports, data) {
     settings: byName(data.ajustes, data.palabras.ajustes),
     // Settings by name for every plan from now on; a name the module does
     // not have changes nothing.
-    setSettings(byName) {
-      for (const [name, value] of Object.entries(byName)) {
+    setSettings(changed) {
+      for (const [name, value] of Object.entries(changed)) {
         const at = settingNames.indexOf(name);
         if (at >= 0) settingsInForce[at] = value;
       }

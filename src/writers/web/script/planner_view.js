@@ -69,7 +69,8 @@ function planChart(base, plan) {
     const y = (value) => index * panel + 8 + height -
       (high > low ? ((value - low) * height) / (high - low) : height / 2);
     svg.appendChild(svgElement("text", { x: 0, y: index * panel + 30, class: "et" }))
-      .textContent = `${COLUMN_LABELS[column]}: ${spanishFigure(low)}` + (high > low ? ` a ${spanishFigure(high)}` : "");
+      .textContent = `${COLUMN_LABELS[column]}: ${spanishFigure(low)}` +
+        (high > low ? ` a ${spanishFigure(high)}` : "");
     for (const [rows, className] of [[base, "linea-prev"], [plan, "linea-plan"]]) {
       const points = rows.filter((row) => row[column] !== null)
         .map((row) => `${Math.round(left + x(row.turno))},${Math.round(y(row[column]))}`);
