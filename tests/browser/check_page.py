@@ -888,13 +888,6 @@ def check_planner(driver, path, failures):
         failures.append(f"planner after «restablecer» still says: {short.text!r}")
 
 
-def order_words(driver):
-    """The names of the module's order words, as the page's data gives them."""
-    return driver.execute_script("""
-        return JSON.parse(document.getElementById('planificador').textContent)
-          .palabras.ordenes.map((word) => word.nombre)""")
-
-
 def check_new_orders(driver, failures):
     """Mirenor's planner: each structure's build-out greys its count, the
     whole build-out greys them all; «crecer hasta» takes a turn after this
@@ -909,9 +902,6 @@ def check_new_orders(driver, failures):
     if any(control(name).is_enabled() for name in ("factorias", "factorias_todas", "minas_todas")):
         failures.append("planner: the whole build-out leaves a structure's own build-out usable")
     reset_planner(driver, planner)
-    if "colonos_crecer_hasta" not in order_words(driver):
-        print("planner: the module has no «crecer hasta»; its checks are left out")
-        return
     turns = sorted(map(int, planned_cells(driver, planner)))
     set_control(driver, planner, "colonos_crecer_hasta", str(turns[0]))
     refusal = planner.find_element(By.CSS_SELECTOR, ".plan-rechazo")
@@ -1029,14 +1019,9 @@ def check_searched_proposals(driver, failures):
     """After a limit changes, «proponer» searches Mirenor's proposal in the
     module and says it; «proponer a todos» searches planet by planet and
     «detener» stops it before the last."""
-    if not driver.execute_script(
-            "return !!JSON.parse(document.getElementById('planificador').textContent)"
-            ".palabras.propuesta"):
-        print("proposals: this module does not search; the checks after a limit's change are "
-              "left out")
-        return
     planner = shown_planner(driver, PLANNED_PLANET)
     details = open_planner(driver, "todos", "[name=proponer_todos]")
+    check_refused_limit(driver, details, failures)
     set_control(driver, details, "felicidad_colonos_min", "60")
     sentence = planner.find_element(By.CSS_SELECTOR, ".plan-propuesta")
     took = driver.execute_script("""
@@ -1064,6 +1049,21 @@ def check_searched_proposals(driver, failures):
                lambda d: details.get_attribute("data-calculado") == "1")
     reset_planner(driver, details)
     apply_to_all(driver, details)
+
+
+def check_refused_limit(driver, details, failures):
+    """A limit out of its range is marked and said, and a limit taken clears
+    both."""
+    limit = details.find_element(By.NAME, "felicidad_colonos_min")
+    refusal = details.find_element(By.CSS_SELECTOR, ".plan-limites .plan-rechazo")
+    set_control(driver, details, "felicidad_colonos_min", "101")
+    said = "Los l\u00edmites no cambian: FELCOL ha de ser un n\u00famero entero de 0 a 100."
+    if limit.get_attribute("aria-invalid") != "true" or refusal.text != said:
+        failures.append(f"FELCOL 101: aria-invalid {limit.get_attribute('aria-invalid')!r}, "
+                        f"the limits' refusal {refusal.text!r}")
+    set_control(driver, details, "felicidad_colonos_min", "70")
+    if limit.get_attribute("aria-invalid") is not None or refusal.is_displayed():
+        failures.append("FELCOL 70 taken, yet it is still marked refused")
 
 
 def check_empire_sums(driver, details, plan, forecast, failures):

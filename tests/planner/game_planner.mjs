@@ -6,7 +6,10 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 
 const require = createRequire(import.meta.url);
-const { makePlanner } = require('../../src/writers/web/script/planner_module.js');
+const { makePlanner, byName } = require('../../src/writers/web/script/planner_module.js');
+
+// Words the native side wrote in a table's order, by their names.
+export { byName };
 
 export function loadModule(path) {
   const bytes = readFileSync(path);
@@ -22,11 +25,6 @@ export function gamePlanner(module, game, columns = []) {
 
 export function recordOf(planet) {
   return Uint8Array.from(planet.record.match(/../g), (pair) => parseInt(pair, 16));
-}
-
-// Words the native side wrote in a table's order, by their names.
-export function byName(words, table) {
-  return Object.fromEntries(table.map((word, at) => [word.nombre, words[at]]));
 }
 
 // A real cell's bits, as the native side codes them.

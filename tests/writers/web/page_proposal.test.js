@@ -9,8 +9,7 @@ const path = require("node:path");
 
 const script = (name) => require(path.join(__dirname, "../../../src/writers/web/script", name));
 const orders = script("orders.js");
-const { proposalValues, heldOf, embeddedOrders, embeddedHeld, proposalSentence } =
-  script("proposal.js");
+const { heldOf, embeddedHeld, proposalSentence } = script("proposal.js");
 const binding = script("planner_module.js");
 const { noSample, samplePage, workbookSheet } = require("./sample_page.js");
 const { runLimits, limitsOf, limitsFromKept, refusedLimitsText } = script("limits.js");
@@ -70,7 +69,7 @@ test("a proposal's words set the controls, and give back the same orders", () =>
         vender_para_construir: true }],
   ];
   for (const [byName, expected] of cases) {
-    const values = proposalValues(byName, ORDER_WORDS);
+    const values = orders.proposalValues(byName, ORDER_WORDS);
     const ticked = Object.fromEntries(Object.entries(values).filter(([, value]) => value !== false));
     assert.deepEqual(ticked, expected, JSON.stringify(byName));
     assert.deepEqual(orders.ordersOf(values, ORDER_WORDS).orders, byName, JSON.stringify(byName));
@@ -140,8 +139,9 @@ const SENTENCE_FIGURES = ["turno", "mc", "supplies", "neutronium_superficie",
 // As «proponer» makes it: the embedded words as the controls' values, their
 // orders planned, the sentence from the horizon's rows.
 function pageSentence(planner, planet) {
-  const byName = embeddedOrders(planet.propuesta.ordenes, planner.orderWords);
-  const given = orders.ordersOf(proposalValues(byName, planner.orderWords), planner.orderWords);
+  const embedded = binding.byName(planet.propuesta.ordenes, planner.orderWords);
+  const given = orders.ordersOf(orders.proposalValues(embedded, planner.orderWords),
+    planner.orderWords);
   const record = binding.base64Bytes(planet.registro);
   const plan = planner.figures(record, given.orders, SENTENCE_FIGURES).figures;
   const base = planner.figures(record, {}, SENTENCE_FIGURES).figures;
@@ -165,7 +165,6 @@ test("the page says each run's proposal of the sample game as the workbook's «�
 test("the limits come from the run's settings, and a refused one changes none", () => {
   const run = runLimits({ FELCOL: 80, FELNAT: 70, RESERVA: 0, VALORMIN: 2, MAXFAC: 9 });
   assert.deepEqual(run, { FELCOL: 80, FELNAT: 70, RESERVA: 0, VALORMIN: 2 });
-  assert.deepEqual(runLimits({}), { FELCOL: 70, FELNAT: 70, RESERVA: 0, VALORMIN: 1 });
   assert.deepEqual(limitsOf({ felicidad_colonos_min: "65", reserva: "2147483647",
     felicidad_nativos_min: "" }, run),
   { limits: { FELCOL: 65, FELNAT: 70, RESERVA: 2147483647, VALORMIN: 2 }, refused: [] });

@@ -4,7 +4,7 @@
 
 const { spanishFigure } = require("./figures.js");
 const { makeElement } = require("./dom.js");
-const { refusedText } = require("./orders.js");
+const { ordersOf, refusedText } = require("./orders.js");
 
 // The build-out's label gives each target with its setting, as this run
 // read it: `settings` by name.
@@ -60,9 +60,7 @@ function makeControl(control, word, values, placeholders) {
   input.type = control.type;
   input.name = control.name;
   if (control.type === "number") {
-    // A word the module does not have yet gives no range: its value is no order.
-    if (word) Object.assign(input, { min: word.de, max: word.a });
-    Object.assign(input, { step: 1, inputMode: "numeric" });
+    Object.assign(input, { min: word.de, max: word.a, step: 1, inputMode: "numeric" });
     input.value = values[control.name] || "";
     if (placeholders[control.name]) input.placeholder = placeholders[control.name];
     label.append(control.label, input);
@@ -88,9 +86,7 @@ function buildControls(container, planner, hasNatives, values, onChange, placeho
   const reset = makeElement("button", null, "Restablecer: como est\u00e1");
   Object.assign(reset, { type: "button", name: "restablecer" });
   form.appendChild(reset);
-  const refusal = form.appendChild(makeElement("p", "plan-rechazo"));
-  refusal.hidden = true;
-  refusal.setAttribute("aria-live", "polite");
+  appendRefusalLine(form);
   const changed = () => {
     showBuildOut(form);
     onChange(form);
@@ -133,7 +129,15 @@ function formValues(form) {
   return values;
 }
 
-function markRefused(form, refused, orderWords) {
+// The line that says why a value is refused, empty until one is.
+function appendRefusalLine(form) {
+  const line = form.appendChild(makeElement("p", "plan-rechazo"));
+  line.hidden = true;
+  line.setAttribute("aria-live", "polite");
+}
+
+// The refused controls (their names) marked, and `sentence` says why.
+function markRefused(form, refused, sentence) {
   for (const input of form.elements) {
     if (input.type !== "number") continue;
     if (refused.includes(input.name)) input.setAttribute("aria-invalid", "true");
@@ -141,8 +145,16 @@ function markRefused(form, refused, orderWords) {
   }
   // The outline alone would tell only those who see its colour.
   const line = form.querySelector(".plan-rechazo");
-  line.textContent = refusedText(refused, orderWords);
+  line.textContent = sentence;
   line.hidden = !line.textContent;
+}
+
+// The controls' values, those the orders refuse marked: { values, refused }.
+function checkOrders(form, orderWords) {
+  const values = formValues(form);
+  const { refused } = ordersOf(values, orderWords);
+  markRefused(form, refused, refusedText(refused, orderWords));
+  return { values, refused };
 }
 
 function setFormValues(form, values) {
@@ -153,4 +165,5 @@ function setFormValues(form, values) {
   showBuildOut(form);
 }
 
-module.exports = { buildOutLabel, buildControls, formValues, markRefused, setFormValues };
+module.exports = { buildOutLabel, buildControls, appendRefusalLine, formValues, markRefused,
+  checkOrders, setFormValues };

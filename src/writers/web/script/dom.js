@@ -32,15 +32,15 @@ function svgElement(tag, attributes) {
 }
 
 // A table whose rows carry data-turno and whose cells carry data-col, and
-// data-value where cellOf gives one: `columns` [name, heading] pairs.
-function tableOf(columns, rows, cellOf, className) {
+// data-value where cellOf gives one: `columns` names, `headings` by name.
+function tableOf(columns, headings, rows, cellOf, className) {
   const table = makeElement("table", className);
-  appendCells(table.createTHead().insertRow(), "th", columns.map(([, heading]) => heading));
+  appendCells(table.createTHead().insertRow(), "th", columns.map((name) => headings[name]));
   const body = table.createTBody();
   for (const row of rows) {
     const line = body.insertRow();
     line.setAttribute("data-turno", String(row.turn));
-    for (const [name] of columns) {
+    for (const name of columns) {
       const { text, value } = cellOf(row, name);
       const cell = makeElement("td", null, text);
       cell.setAttribute("data-col", name);

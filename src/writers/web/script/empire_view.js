@@ -7,8 +7,8 @@
 const { spanishFigure, signedFigure } = require("./figures.js");
 const { makeElement, makeButton, readJson, tableOf } = require("./dom.js");
 const { ordersOf, showOrders } = require("./orders.js");
-const { buildControls, formValues, markRefused, setFormValues } = require("./controls.js");
-const { EMPIRE_COLUMNS, ensureBase, planPlanet } = require("./plans.js");
+const { buildControls, checkOrders, setFormValues } = require("./controls.js");
+const { COLUMN_LABELS, EMPIRE_COLUMNS, ensureBase, planPlanet } = require("./plans.js");
 const { showPlan } = require("./planner_view.js");
 const { hasPlan } = require("./storage.js");
 
@@ -106,8 +106,8 @@ function empireRows(planned, unplanned, columns) {
 function showEmpirePlan(page, view) {
   const planned = Array.from(page.planets.values()).filter((planet) => planet.plan);
   const unplanned = readJson(document.getElementById("sin-planificar"), { turnos: [] }).turnos;
-  const rows = empireRows(planned, unplanned, EMPIRE_COLUMNS.map(([name]) => name));
-  view.table.replaceChildren(tableOf([["turno", "Turno"]].concat(EMPIRE_COLUMNS), rows,
+  const rows = empireRows(planned, unplanned, EMPIRE_COLUMNS);
+  view.table.replaceChildren(tableOf(["turno"].concat(EMPIRE_COLUMNS), COLUMN_LABELS, rows,
     (line, name) => ({ text: spanishFigure(line.row[name]), value: null }), "plan"));
   const last = rows[rows.length - 1];
   const withPlans = planned.filter(hasPlan).length;
@@ -118,7 +118,17 @@ function showEmpirePlan(page, view) {
     "todo como est\u00e1.";
 }
 
-function showComplete(page, view) {
+// Runs go side by side (the limits' replanning, «calcular», «aplicar a
+// todos», «proponer a todos»): the sums stand for the plans only once the
+// last one in flight has ended, and not when that one was stopped.
+function startRun(view) {
+  view.details.removeAttribute("data-calculado");
+  view.running += 1;
+}
+
+function endRun(page, view, stopped) {
+  view.running -= 1;
+  if (view.running || stopped) return;
   showEmpirePlan(page, view);
   view.details.setAttribute("data-calculado", "1");
 }
@@ -126,15 +136,15 @@ function showComplete(page, view) {
 // `calcular`: every planet's plan as the player left it, summed; no plan
 // changes.
 function sumPlans(page, view) {
-  view.details.removeAttribute("data-calculado");
+  startRun(view);
   overEveryPlanet(page, view.progress, (planet) => ensureBase(page.planner, planet),
-    () => showComplete(page, view));
+    (stopped) => endRun(page, view, stopped));
 }
 
 // Every own planet given `valuesFor(planet)` (null leaves its plan), then
 // the sums; `onEnd` once done or stopped, with what it returns to stop it.
 function planEach(page, view, valuesFor, doing, onEnd) {
-  view.details.removeAttribute("data-calculado");
+  startRun(view);
   return overEveryPlanet(page, view.progress, (planet) => {
     if (!ensureBase(page.planner, planet)) return;
     const values = valuesFor(planet);
@@ -145,7 +155,7 @@ function planEach(page, view, valuesFor, doing, onEnd) {
     showPlan(page, planet);
   }, (stopped) => {
     showOrders(page);
-    if (!stopped) showComplete(page, view);
+    endRun(page, view, stopped);
     if (onEnd) onEnd();
   }, doing);
 }
@@ -158,10 +168,8 @@ function applyToAll(page, view, values) {
 // `aplicar_a_todos`: where planets have plans of their own that it would
 // change, it says how many first, and `confirmar` applies.
 function askToApply(page, view) {
-  const values = formValues(view.form);
   const words = page.planner.orderWords;
-  const { refused } = ordersOf(values, words);
-  markRefused(view.form, refused, words);
+  const { values, refused } = checkOrders(view.form, words);
   if (refused.length) return;
   const changed = plansThatWouldChange(Array.from(page.planets.values()), values, words);
   if (!changed) {
@@ -200,10 +208,10 @@ function buildEmpirePlanner(page, details) {
     "de cada planeta tal como lo dej\u00f3 (sin plan, como est\u00e1). \u00abAplicar a todos\u00bb " +
     "da a cada planeta propio estas \u00f3rdenes (los impuestos de los nativos, donde los hay)."));
   const words = page.planner.orderWords;
-  const view = { details, pending: null };
+  const view = { details, pending: null, running: 0 };
   view.form = buildControls(box, page.planner, true, {}, (changed) => {
     hideQuestion(view);
-    markRefused(changed, ordersOf(formValues(changed), words).refused, words);
+    checkOrders(changed, words);
   });
   const run = makeButton("calcular", "Calcular");
   const apply = makeButton("aplicar_a_todos", "Aplicar a todos");

@@ -7,24 +7,23 @@
 const { spanishFigure } = require("./figures.js");
 const { makeElement } = require("./dom.js");
 const { wholeInRange } = require("./orders.js");
+const { appendRefusalLine, formValues, markRefused } = require("./controls.js");
 
-// Each limit: its control, its settings key, its range and its default
-// (where the module has no word for it).
+// Each limit: its control, its settings key and its range.
 const LIMITS = [
-  { name: "felicidad_colonos_min", key: "FELCOL", low: 0, high: 100, standard: 70,
+  { name: "felicidad_colonos_min", key: "FELCOL", low: 0, high: 100,
     label: "Felicidad m\u00ednima de los colonos (FELCOL)" },
-  { name: "felicidad_nativos_min", key: "FELNAT", low: 0, high: 100, standard: 70,
+  { name: "felicidad_nativos_min", key: "FELNAT", low: 0, high: 100,
     label: "Felicidad m\u00ednima de los nativos (FELNAT)" },
-  { name: "reserva", key: "RESERVA", low: 0, high: 2147483647, standard: 0,
+  { name: "reserva", key: "RESERVA", low: 0, high: 2147483647,
     label: "Reserva de MCs en cada planeta (RESERVA)" },
-  { name: "valor_mineral", key: "VALORMIN", low: 0, high: 1000, standard: 1,
+  { name: "valor_mineral", key: "VALORMIN", low: 0, high: 1000,
     label: "MCs que vale un kt de mineral en superficie (VALORMIN)" },
 ];
 
 // The run's limits by key, from its settings by name.
 function runLimits(settings) {
-  return Object.fromEntries(LIMITS.map((limit) =>
-    [limit.key, settings[limit.key] === undefined ? limit.standard : settings[limit.key]]));
+  return Object.fromEntries(LIMITS.map(({ key }) => [key, settings[key]]));
 }
 
 // { limits, refused }: the controls' texts by name as limits by key; an
@@ -78,19 +77,10 @@ function makeLimitControls(inForce, run, onChange) {
       placeholder: `${spanishFigure(run[limit.key])} (ajustes)` });
     label.append(limit.label, input);
   }
-  const refusal = form.appendChild(makeElement("p", "plan-rechazo"));
-  refusal.hidden = true;
-  refusal.setAttribute("aria-live", "polite");
+  appendRefusalLine(form);
   form.addEventListener("input", () => {
-    const values = {};
-    for (const input of form.elements)
-      if (input.type === "number") values[input.name] = input.validity.badInput ? "x" : input.value;
-    const { limits: taken, refused } = limitsOf(values, run);
-    for (const input of form.elements)
-      if (refused.includes(input.name)) input.setAttribute("aria-invalid", "true");
-      else input.removeAttribute("aria-invalid");
-    refusal.textContent = refusedLimitsText(refused);
-    refusal.hidden = !refusal.textContent;
+    const { limits: taken, refused } = limitsOf(formValues(form), run);
+    markRefused(form, refused, refusedLimitsText(refused));
     if (!refused.length) onChange(taken);
   });
   return form;

@@ -1,7 +1,8 @@
 // The planner's orders: the controls' values as the module's order words
-// (by name, with the ranges the page's data gives), what this turn's orders
-// change in the game's client, and «Órdenes de este turno»: a line per
-// planet whose plan changes something now, the empire's sums, the copy.
+// (by name, with the ranges the page's data gives) and back, what this
+// turn's orders change in the game's client, and «Órdenes de este turno»:
+// a line per planet whose plan changes something now, the empire's sums,
+// the copy.
 "use strict";
 
 const { spanishFigure, counted, joinedWithY } = require("./figures.js");
@@ -66,6 +67,24 @@ function ordersOf(values, orderWords) {
     if (names.has(name + GIVEN)) orders[name + GIVEN] = 1;
   }
   return { orders, refused };
+}
+
+// The controls' values that give orders by name (`byName`, as ordersOf
+// gives them or a proposal's words, a word not named being 0): a flag
+// ticked where 1, a number where given (a rate only with its «_dado»; a
+// count, a sale or a turn where not 0).
+function proposalValues(byName, orderWords) {
+  const word = (name) => byName[name] || 0;
+  const names = new Set(orderWords.map((one) => one.nombre));
+  const values = {};
+  for (const one of orderWords) {
+    const name = one.nombre;
+    if (name.endsWith(GIVEN)) continue;
+    if (isFlag(one)) values[name] = word(name) === 1;
+    else if (names.has(name + GIVEN) ? word(name + GIVEN) === 1 : word(name) !== 0)
+      values[name] = String(word(name));
+  }
+  return values;
 }
 
 // Why the plan does not change, in words: `refused` the controls' names.
@@ -262,5 +281,6 @@ function selectOrders() {
   getSelection().addRange(range);
 }
 
-module.exports = { STRUCTURES, wholeInRange, ordersOf, refusedText, isEmptyPlan, orderAttributes,
-  orderText, empireOrdersText, ordersPlainText, orderEntries, shortOrders, showOrders, copyOrders };
+module.exports = { STRUCTURES, wholeInRange, ordersOf, proposalValues, refusedText, isEmptyPlan,
+  orderAttributes, orderText, empireOrdersText, ordersPlainText, orderEntries, shortOrders,
+  showOrders, copyOrders };

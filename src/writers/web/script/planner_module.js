@@ -22,6 +22,11 @@ function pageOrderWords(data) {
     : { ...word, de: data.turno + 1, a: data.turno + data.turnos });
 }
 
+// Words written in the order of a table of the page's data, by their names.
+function byName(words, table) {
+  return Object.fromEntries(table.map((word, at) => [word.nombre, words[at]]));
+}
+
 function makePlanner(exports, data) {
   if (exports._initialize) exports._initialize();
   const { este_turno: outcomeWords, propuesta: proposalWords } = data.palabras;
@@ -74,12 +79,11 @@ function makePlanner(exports, data) {
     turns: data.turnos,
     orderWords,
     // The run's settings by name («MAXFAC»: 999).
-    settings: Object.fromEntries(
-      data.palabras.ajustes.map((word, at) => [word.nombre, data.ajustes[at]])),
+    settings: byName(data.ajustes, data.palabras.ajustes),
     // Settings by name for every plan from now on; a name the module does
     // not have changes nothing.
-    setSettings(byName) {
-      for (const [name, value] of Object.entries(byName)) {
+    setSettings(changed) {
+      for (const [name, value] of Object.entries(changed)) {
         const at = settingNames.indexOf(name);
         if (at >= 0) settingsInForce[at] = value;
       }
@@ -132,11 +136,8 @@ function makePlanner(exports, data) {
       if (status < 0) return { refusal: status };
       const words = new Int32Array(exports.memory.buffer, blocks.proposal,
         orderWords.length + proposalWords.length);
-      return {
-        orders: Object.fromEntries(orderWords.map((word, at) => [word.nombre, words[at]])),
-        proposal: Object.fromEntries(
-          proposalWords.map((word, at) => [word.nombre, words[orderWords.length + at]])),
-      };
+      return { orders: byName(words, orderWords),
+        proposal: byName(words.subarray(orderWords.length), proposalWords) };
     },
     // What this turn's orders do, by word name; null when refused.
     thisTurn(record, orders) {
@@ -145,7 +146,7 @@ function makePlanner(exports, data) {
         data.turno, blocks.orders, blocks.outcome);
       if (status < 0) return null;
       const words = new Int32Array(exports.memory.buffer, blocks.outcome, outcomeWords.length);
-      return Object.fromEntries(outcomeWords.map((word, at) => [word.nombre, words[at]]));
+      return byName(words, outcomeWords);
     },
   };
 }
@@ -167,4 +168,4 @@ function base64Bytes(text) {
   return bytes;
 }
 
-module.exports = { compilePlanner, makePlanner, rowFigures, base64Bytes };
+module.exports = { compilePlanner, makePlanner, byName, rowFigures, base64Bytes };

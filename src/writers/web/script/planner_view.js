@@ -4,12 +4,13 @@
 
 const { spanishFigure, signedFigure } = require("./figures.js");
 const { makeElement, svgElement, tableOf } = require("./dom.js");
-const { ordersOf, shortOrders, showOrders } = require("./orders.js");
-const { buildControls, formValues, markRefused } = require("./controls.js");
-const { PLAN_COLUMNS, ensureBase, planetTaxesNow, planPlanet } = require("./plans.js");
+const { shortOrders, showOrders } = require("./orders.js");
+const { buildControls, checkOrders } = require("./controls.js");
+const { COLUMN_LABELS, MINERAL_COLUMNS, PLAN_COLUMNS, ensureBase, planetTaxesNow, planPlanet } =
+  require("./plans.js");
 
 // The planner chart's panels: the plan's line beside the forecast's.
-const PLAN_PANELS = [["colonos", "Colonos"], ["mc", "MCs"], ["colonos_felicidad", "Fel. colonos"]];
+const PLAN_PANELS = ["colonos", "mc", "colonos_felicidad"];
 
 // A planned cell as the page writes figures: { text, value }, value being
 // the spreadsheet's field where the cell shows words (null otherwise).
@@ -17,8 +18,6 @@ function plannedFigure(cell, words) {
   if (cell.kind === "integer") return { text: spanishFigure(Number(cell.integer)), value: null };
   return { text: words || "\u2013", value: "" };
 }
-
-const MINERALS = ["neutronium", "duranium", "tritanium", "molybdenum"];
 
 // The plan against the planet left as it is, at the horizon, in words:
 // `base` and `plan` are rows of whole figures by column (null where the
@@ -38,8 +37,8 @@ function horizonDifference(base, plan) {
     parts.push(
       `de los nativos ${signedFigure(plan.nativos_felicidad - base.nativos_felicidad)}`,
     );
-  for (const mineral of MINERALS) {
-    const column = `${mineral}_superficie`;
+  for (const column of MINERAL_COLUMNS) {
+    const mineral = column.replace("_superficie", "");
     const more = plan[column] - base[column];
     if (more) parts.push(`${mineral} ${signedFigure(more)} kt`);
   }
@@ -49,7 +48,7 @@ function horizonDifference(base, plan) {
 function plannedTable(planner, rows) {
   const names = planner.columns;
   const shown = rows.map((cells) => ({ turn: Number(cells[names.indexOf("turno")].integer), cells }));
-  return tableOf(PLAN_COLUMNS, shown, (row, name) => {
+  return tableOf(PLAN_COLUMNS, COLUMN_LABELS, shown, (row, name) => {
     const words = name === "nativos" ? "sin nativos" : null;
     return plannedFigure(row.cells[names.indexOf(name)], words);
   }, "plan");
@@ -64,13 +63,14 @@ function planChart(base, plan) {
   svg.appendChild(svgElement("title", {})).textContent = "El plan frente a la previsi\u00f3n";
   const first = base[0].turno, last = base[base.length - 1].turno;
   const x = (turn) => (last > first ? ((turn - first) * plot) / (last - first) : plot / 2);
-  PLAN_PANELS.forEach(([column, label], index) => {
+  PLAN_PANELS.forEach((column, index) => {
     const values = base.concat(plan).map((row) => row[column]).filter((v) => v !== null);
     const low = Math.min(...values), high = Math.max(...values);
     const y = (value) => index * panel + 8 + height -
       (high > low ? ((value - low) * height) / (high - low) : height / 2);
     svg.appendChild(svgElement("text", { x: 0, y: index * panel + 30, class: "et" }))
-      .textContent = `${label}: ${spanishFigure(low)}` + (high > low ? ` a ${spanishFigure(high)}` : "");
+      .textContent = `${COLUMN_LABELS[column]}: ${spanishFigure(low)}` +
+        (high > low ? ` a ${spanishFigure(high)}` : "");
     for (const [rows, className] of [[base, "linea-prev"], [plan, "linea-plan"]]) {
       const points = rows.filter((row) => row[column] !== null)
         .map((row) => `${Math.round(left + x(row.turno))},${Math.round(y(row[column]))}`);
@@ -109,9 +109,7 @@ function showPlan(page, planet) {
 }
 
 function recomputePlanet(page, planet, form) {
-  const values = formValues(form);
-  const { refused } = ordersOf(values, page.planner.orderWords);
-  markRefused(form, refused, page.planner.orderWords);
+  const { values } = checkOrders(form, page.planner.orderWords);
   const refusal = planPlanet(page, planet, values);
   if (refusal !== null) {
     planet.view.difference.textContent = refusalText(planet, page.planner.refusalName(refusal));

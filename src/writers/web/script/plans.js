@@ -8,45 +8,38 @@
 const { base64Bytes, rowFigures } = require("./planner_module.js");
 const { ordersOf, isEmptyPlan, orderAttributes } = require("./orders.js");
 
-const PLAN_COLUMNS = [
-  ["turno", "Turno"],
-  ["colonos", "Colonos"],
-  ["colonos_felicidad", "Fel. colonos"],
-  ["colonos_impuesto", "% Imp. colonos"],
-  ["colonos_mc", "MCs colonos"],
-  ["nativos", "Nativos"],
-  ["nativos_felicidad", "Fel. nativos"],
-  ["nativos_impuesto", "% Imp. nativos"],
-  ["nativos_mc", "MCs nativos"],
-  ["mc", "MCs"],
-  ["supplies", "Supplies"],
-  ["minas", "Minas"],
-  ["factorias", "Factor\u00edas"],
-  ["defensas", "Defensas"],
-  ["neutronium_superficie", "Neutronium"],
-  ["duranium_superficie", "Duranium"],
-  ["tritanium_superficie", "Tritanium"],
-  ["molybdenum_superficie", "Molybdenum"],
-];
-const EMPIRE_COLUMNS = [
-  ["colonos", "Colonos"],
-  ["nativos", "Nativos"],
-  ["mc", "MCs"],
-  ["supplies", "Supplies"],
-  ["colonos_mc", "MCs colonos"],
-  ["nativos_mc", "MCs nativos"],
-  ["minas", "Minas"],
-  ["factorias", "Factor\u00edas"],
-  ["defensas", "Defensas"],
-  ["neutronium_superficie", "Neutronium"],
-  ["duranium_superficie", "Duranium"],
-  ["tritanium_superficie", "Tritanium"],
-  ["molybdenum_superficie", "Molybdenum"],
-];
-const DIFFERENCE_COLUMNS = ["turno", "mc", "colonos", "nativos", "colonos_felicidad",
-  "nativos_felicidad", "colonos_impuesto", "nativos_impuesto"];
-const FIGURE_NAMES = [...new Set(DIFFERENCE_COLUMNS.concat(PLAN_COLUMNS.map(([name]) => name),
-  EMPIRE_COLUMNS.map(([name]) => name), ["factorias_max", "minas_max", "defensas_max"]))];
+// Each figure column's heading in the planners' tables and chart.
+const COLUMN_LABELS = {
+  turno: "Turno",
+  colonos: "Colonos",
+  colonos_felicidad: "Fel. colonos",
+  colonos_impuesto: "% Imp. colonos",
+  colonos_mc: "MCs colonos",
+  nativos: "Nativos",
+  nativos_felicidad: "Fel. nativos",
+  nativos_impuesto: "% Imp. nativos",
+  nativos_mc: "MCs nativos",
+  mc: "MCs",
+  supplies: "Supplies",
+  minas: "Minas",
+  factorias: "Factor\u00edas",
+  defensas: "Defensas",
+  neutronium_superficie: "Neutronium",
+  duranium_superficie: "Duranium",
+  tritanium_superficie: "Tritanium",
+  molybdenum_superficie: "Molybdenum",
+};
+const MINERAL_COLUMNS = ["neutronium_superficie", "duranium_superficie", "tritanium_superficie",
+  "molybdenum_superficie"];
+const PLAN_COLUMNS = ["turno", "colonos", "colonos_felicidad", "colonos_impuesto", "colonos_mc",
+  "nativos", "nativos_felicidad", "nativos_impuesto", "nativos_mc", "mc", "supplies", "minas",
+  "factorias", "defensas", ...MINERAL_COLUMNS];
+const EMPIRE_COLUMNS = ["colonos", "nativos", "mc", "supplies", "colonos_mc", "nativos_mc",
+  "minas", "factorias", "defensas", ...MINERAL_COLUMNS];
+// The figures a plan keeps: its table's (the empire's sums and the
+// differences at the horizon among them) and each structure's most, which
+// this turn's shortfalls name.
+const FIGURE_NAMES = PLAN_COLUMNS.concat(["factorias_max", "minas_max", "defensas_max"]);
 
 // Each own planet's state from the page's planets ({ id, nombre,
 // temperatura, registro, propuesta }, the record in base64, on own planets
@@ -110,5 +103,5 @@ function planPlanet(page, planet, values) {
   return null;
 }
 
-module.exports = { PLAN_COLUMNS, EMPIRE_COLUMNS, readPlanets, ensureBase, planetTaxesNow,
+module.exports = { COLUMN_LABELS, MINERAL_COLUMNS, PLAN_COLUMNS, EMPIRE_COLUMNS, readPlanets, ensureBase, planetTaxesNow,
   planPlanet };

@@ -1,31 +1,12 @@
-// The proposed plan as the planner shows it: its order words as the
-// controls' values, and its sentence of orders, gain at the horizon and the
-// limits that held it back, as the workbook says it.
+// The proposed plan as the planner says it: its sentence of orders, gain
+// at the horizon and the limits that held it back, as the workbook says it.
 "use strict";
 
 const { spanishFigure, signedFigure, counted, joinedWithY } = require("./figures.js");
 const { STRUCTURES } = require("./orders.js");
-
-const GIVEN = "_dado";
+const { MINERAL_COLUMNS } = require("./plans.js");
 
 const LIMIT_KEYS = ["FELCOL", "FELNAT", "RESERVA"];
-
-// The controls' values of order words by name (`byName`, a word not named
-// being 0; `orderWords` the module's table): a flag ticked where 1, a number
-// where given (a rate only with its «_dado»; a count, a sale or a turn
-// where not 0).
-function proposalValues(byName, orderWords) {
-  const word = (name) => byName[name] || 0;
-  const names = new Set(orderWords.map((one) => one.nombre));
-  const values = {};
-  for (const { nombre: name, de, a } of orderWords) {
-    if (name.endsWith(GIVEN)) continue;
-    if (de === 0 && a === 1) values[name] = word(name) === 1;
-    else if (names.has(name + GIVEN) ? word(name + GIVEN) === 1 : word(name) !== 0)
-      values[name] = String(word(name));
-  }
-  return values;
-}
 
 // «con suelo 70», «estable», «del 12 %»; growth first «0 hasta el turno
 // 50, luego con suelo 70»; empty without a tax order. As the workbook says
@@ -71,9 +52,6 @@ function buildWords(orders) {
   return words;
 }
 
-const MINERAL_COLUMNS = ["neutronium_superficie", "duranium_superficie", "tritanium_superficie",
-  "molybdenum_superficie"];
-
 // «En el turno 56: +1240 MCs, +310 supplies, +2100 kt de minerales,
 // felicidad de los colonos 70.»: `plan` and `base` the horizon's rows.
 function gainWords(plan, base) {
@@ -116,12 +94,6 @@ function heldOf(words) {
     });
 }
 
-// The run's proposal's order words by name, as the page embeds them: in
-// the order of the module's table.
-function embeddedOrders(ordenes, orderWords) {
-  return Object.fromEntries(orderWords.map((word, at) => [word.nombre, ordenes[at]]));
-}
-
 // The limits that held the run's proposal back, as the page embeds them:
 // [limit, structure, built] by the keys' and structures' order.
 function embeddedHeld(frena) {
@@ -143,4 +115,4 @@ function proposalSentence({ orders, plan, base, held, limits, megacreditsNow }) 
     spanishFigure(limits.RESERVA)}.`;
 }
 
-module.exports = { proposalValues, heldOf, embeddedOrders, embeddedHeld, proposalSentence };
+module.exports = { heldOf, embeddedHeld, proposalSentence };

@@ -6,12 +6,13 @@
 "use strict";
 
 const { makeElement, makeButton } = require("./dom.js");
+const { byName } = require("./planner_module.js");
+const { proposalValues } = require("./orders.js");
 const { setFormValues } = require("./controls.js");
 const { hasPlan, keepPlans, keptLimits } = require("./storage.js");
 const { buildPlanner, recomputePlanet } = require("./planner_view.js");
 const { planEach, askFirst, plansOfTheirOwn } = require("./empire_view.js");
-const { proposalValues, heldOf, embeddedOrders, embeddedHeld, proposalSentence } =
-  require("./proposal.js");
+const { heldOf, embeddedHeld, proposalSentence } = require("./proposal.js");
 const { runLimits, limitsFromKept, sameLimits, makeLimitControls } = require("./limits.js");
 
 // The orders whose rows depend on the limits.
@@ -37,12 +38,10 @@ function proposalOf(page, planet) {
   const { planner } = page;
   if (!page.limitsChanged) {
     if (!planet.proposal) return { why: "El programa no propone nada para este planeta." };
-    const byName = embeddedOrders(planet.proposal.ordenes, planner.orderWords);
-    return { values: proposalValues(byName, planner.orderWords),
+    const embedded = byName(planet.proposal.ordenes, planner.orderWords);
+    return { values: proposalValues(embedded, planner.orderWords),
       held: embeddedHeld(planet.proposal.frena) };
   }
-  if (!planner.propose)
-    return { why: "Este m\u00f3dulo no busca propuestas con otros l\u00edmites." };
   const found = planner.propose(planet.record);
   if (found.refusal !== undefined || !found.proposal.planeable)
     return { why: "El planificador no puede planear este planeta." };
