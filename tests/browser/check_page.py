@@ -651,6 +651,7 @@ def main():
                     check_plans_kept(driver, page, failures)
                     check_limits_kept(driver, page, failures)
                     check_keyboard(driver, failures)
+                    check_link_builds_planner(driver, failures)
                     check_warning_links(driver, failures)
                     check_print_planners(driver, failures)
                 check_filter_enter(driver, failures)
@@ -1350,6 +1351,31 @@ def check_keyboard(driver, failures):
                lambda d: d.execute_script(f"""
                    const details = document.querySelector('{planner}');
                    return details.open && details.contains(document.activeElement)"""))
+
+
+def check_link_builds_planner(driver, failures):
+    """A planner never opened is built as its link is followed, not later at
+    its toggle event: the Tab pressed at once is on its first control."""
+    followed = driver.execute_script("""
+        const details = Array.from(document.querySelectorAll('details[data-planificador]'))
+          .find((d) => d.dataset.planificador !== 'todos' && !d.querySelector('.plan'));
+        if (!details) return null;
+        document.querySelector(`a[href="#${details.id}"]`).click();
+        return [details.dataset.planificador, !!details.querySelector('.plan input'),
+                document.activeElement === details.querySelector('summary')];""")
+    if followed is None:
+        failures.append("keyboard: every planner was opened before its link could be followed")
+        return
+    planet, built, focused = followed
+    if not built or not focused:
+        failures.append(f"keyboard: planner {planet} not built, or not focused, as its link is "
+                        f"followed (built {built}, focused {focused})")
+        return
+    press(driver, Keys.TAB)
+    if not driver.execute_script(f"""return document.activeElement.matches(
+            'details[data-planificador="{planet}"] .plan input')"""):
+        failures.append(f"keyboard: the Tab after following planner {planet}'s link is not on "
+                        "its first control")
 
 
 def check_warning_links(driver, failures):

@@ -67,15 +67,18 @@ function addPlannerLinks() {
 }
 
 // A planner that a link leads to (from its planet's section or a warning)
-// opens, the focus on it, so that the keyboard goes on inside it.
-function openPlanner(id) {
+// opens, the focus on it, so that the keyboard goes on inside it. It is
+// built here, not at its toggle event, which comes later: a Tab pressed at
+// once goes to its first control.
+function openPlanner(page, id) {
   const details = id && document.getElementById(id);
   if (!details || !details.matches("details[data-planificador]") || details.hidden) return;
-  details.open = true;  // its toggle builds it
+  details.open = true;
+  buildOpenedPlanner(page, details);
   details.querySelector("summary").focus();
 }
 
-function followPlannerLinks() {
+function followPlannerLinks(page) {
   document.addEventListener("click", (event) => {
     const link = event.target.closest && event.target.closest('a[href^="#plan-"]');
     if (!link) return;
@@ -86,10 +89,10 @@ function followPlannerLinks() {
     } catch {
       // the address keeps its old fragment; the planner opens all the same
     }
-    openPlanner(hash.slice(1));
+    openPlanner(page, hash.slice(1));
   });
-  addEventListener("hashchange", () => openPlanner(location.hash.slice(1)));
-  openPlanner(location.hash.slice(1));
+  addEventListener("hashchange", () => openPlanner(page, location.hash.slice(1)));
+  openPlanner(page, location.hash.slice(1));
 }
 
 function plannerUnavailable(why) {
@@ -131,7 +134,7 @@ async function startPlanner(page) {
   document.documentElement.setAttribute("data-planificador-listo", "1");
   for (const details of document.querySelectorAll("details[data-planificador][open]"))
     buildOpenedPlanner(page, details);
-  followPlannerLinks();
+  followPlannerLinks(page);
 }
 
 function buildOpenedPlanner(page, details) {
